@@ -1,0 +1,75 @@
+// The IAPWS-IF97 equations of water and steam, in the units of the release:
+// p in MPa, T in K, v in m^3/kg, u and h in kJ/kg, s, cp and cv in kJ/(kg K),
+// w in m/s. These functions compute; they do not check ranges and do not touch
+// the library's last-error state: the entry layer decides what is valid.
+#pragma once
+
+#include <optional>
+
+namespace if97 {
+
+inline constexpr double kGasConstant = 0.461526;     // R, kJ/(kg K)
+inline constexpr double kCriticalTemperature = 647.096;  // K
+inline constexpr double kCriticalPressure = 22.064;      // MPa
+inline constexpr double kCriticalDensity = 322.0;        // kg/m^3
+
+// One state with every quantity that the property codes are made from.
+// The eight derivatives are taken at constant T (per MPa) and at constant p
+// (per K), in the units above.
+struct State {
+  double p, T, v, u, s, h, cp, cv, w;
+  double dv_dp_T, du_dp_T, ds_dp_T, dh_dp_T;
+  double dv_dT_p, du_dT_p, ds_dT_p, dh_dT_p;
+};
+
+// How an iteration decides that it has converged; the library's settings
+// TOLERANCE, TOLERANCEMODE and MAXITERATION fill it.
+struct IterationControl {
+  double tolerance = 1e-10;
+  bool absolute = false;  // false: relative to the value sought
+  int max_iterations = 100;
+};
+
+// Basic equations, each valid in its own region (and usable beyond it).
+State region1(double p, double T);
+State region2(double p, double T);
+State region2_metastable(double p, double T);
+State region5(double p, double T);
+State region3_rho_T(double rho, double T);
+
+// Region 3 from (p, T): the supplementary backward v(p, T) as start value,
+// refined by iteration on the basic equation until p(rho, T) matches p.
+// Empty when the iteration does not converge within the control's limits.
+std::optional<State> region3_p_T(double p, double T, const IterationControl& control);
+
+// Region 4: the saturation line, 273.15 K <= T <= 647.096 K.
+double saturation_pressure(double T);     // MPa
+double saturation_temperature(double p);  // K, 611.213 Pa <= p <= 22.064 MPa
+
+// Saturated liquid and saturated vapour at T, from the basic equations
+// (regions 1 and 2 up to 623.15 K, region 3 above, where the phase
+// equilibrium is solved on the basic equation of region 3).
+struct SaturatedPair {
+  State liquid;
+  State vapour;
+};
+std::optional<SaturatedPair> saturated_states(double T, const IterationControl& control);
+
+// The boundary between regions 2 and 3.
+double b23_pressure(double T);     // MPa, 623.15 K <= T <= 863.15 K
+double b23_temperature(double p);  // K, 16.5292 MPa <= p <= 100 MPa
+
+// The boundary between subregions 2b and 2c, as p(h) and h(p).
+double b2bc_pressure(double h);  // MPa
+double b2bc_enthalpy(double p);  // kJ/kg
+
+// The IF97 region of a (p, T) state: 1, 2, 3, 5, or 0 outside every region.
+// A state on the saturation line itself is given to region 1 or 2 by the
+// side it is reached from (below T_s(p): liquid); region 4 is never returned
+// here, because (p, T) cannot tell a two-phase state.
+int region_p_T(double p, double T);
+
+// Subregion of region 2: 1 (2a, p <= 4 MPa), 2 (2b), 3 (2c).
+int region2_subregion(double p, double T);
+
+}  // namespace if97

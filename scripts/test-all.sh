@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds, and runs every test: the C++ tests and the
+# Scilab-level tests in a Release build (build/), then the C++ tests again
+# under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-dependencies.sh
+
+jobs=$(nproc)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+# Scilab loads no sanitizer runtime, so the Scilab-level tests run only above.
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTULKVR6_SANITIZE=ON \
+      -DTULKVR6_SCILAB_BRIDGE=OFF
+cmake --build build-sanitize -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE scilab
