@@ -1,0 +1,90 @@
+// The dispatching entry sci_tulkvr6_lib_ and the gateway table through
+// which it reaches the wrappers.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <string_view>
+
+#include "gateway/host_interface.h"
+#include "gateway/name_order.h"
+#include "wrappers/all_members.h"
+#include "wrappers/element_wise.h"
+
+#define TULKVR6_MEMBER(name, ...) extern "C" TULKVR6_EXPORTED int sci_##name(char* fname);
+TULKVR6_ALL_MEMBERS
+#undef TULKVR6_MEMBER
+
+namespace tulkvr6 {
+namespace {
+
+using GatewayCaller = int (*)(char* fname, GatewayWrapper wrapper);
+
+struct GatewayRow {
+  GatewayCaller caller;  // always the host's generic caller
+  GatewayWrapper wrapper;
+  const char* name;
+};
+
+constexpr std::size_t function_count = 368;
+
+// Row i (from 1) is the function the host calls with index i, so the host
+// must register the names in this order: sorted, as the member tables are
+// not.
+constexpr auto gateway_table = [] {
+#define TULKVR6_MEMBER(name, ...) GatewayRow{&sci_gateway, &sci_##name, #name},
+  std::array<GatewayRow, function_count> rows{{TULKVR6_ALL_MEMBERS}};
+#undef TULKVR6_MEMBER
+  std::sort(rows.begin(), rows.end(),
+            [](const GatewayRow& a, const GatewayRow& b) { return name_before(a.name, b.name); });
+  return rows;
+}();
+
+constexpr bool strictly_ascending() {
+  for (std::size_t i = 1; i < gateway_table.size(); ++i) {
+    if (compare_names(gateway_table[i - 1].name, gateway_table[i].name) >= 0) return false;
+  }
+  return true;
+}
+static_assert(strictly_ascending(), "two names are equal when case is ignored");
+// Two rows the host's registration is known by.
+static_assert(std::string_view{gateway_table[83 - 1].name} == "kvrGETKVRVERSION");
+static_assert(std::string_view{gateway_table[88 - 1].name} == "kvrgGASESCOUNT");
+
+constexpr int own_error_code = 999;
+constexpr int function_index_word = 8;
+constexpr int input_count_word = 11;
+constexpr int api_context_line = 758;
+
+}  // namespace
+}  // namespace tulkvr6
+
+extern "C" TULKVR6_EXPORTED int sci_tulkvr6_lib_() {
+  using namespace tulkvr6;
+  if (com_[input_count_word] < 0) com_[input_count_word] = 0;
+
+  const int index = com_[function_index_word];
+  if (index < 1 || index > static_cast<int>(function_count)) {
+    char text[96];
+    std::snprintf(text, sizeof text, "sci_tulkvr6_lib: function index %d is outside 1 to %zu.",
+                  index, function_count);
+    Scierror(own_error_code, "%s", text);
+    return 0;
+  }
+  const GatewayRow& row = gateway_table[static_cast<std::size_t>(index - 1)];
+
+  if (pvApiCtx == nullptr) {
+    void* record = MyHeapAlloc(sizeof(void*), "sci_tulkvr6_lib", api_context_line);
+    if (record == nullptr) {
+      // Nothing is dispatched without the record; the next call tries again.
+      Scierror(own_error_code, "%s", "sci_tulkvr6_lib: cannot allocate the API context record.");
+      return 0;
+    }
+    pvApiCtx = static_cast<ApiContext*>(record);
+  }
+  // The host's interface takes names as char*; it only reads them.
+  char* name = const_cast<char*>(row.name);
+  pvApiCtx->pstName = name;
+  row.caller(name, row.wrapper);
+  return 0;
+}

@@ -1,0 +1,158 @@
+// The one pattern every wrapper follows: check the argument counts, fetch the
+// inputs and check their dimensions against input 1, create the outputs and
+// check each for data, call the entry once per element (reading the
+// last-error code after each, where the family does), and map the outputs
+// only after an error-free loop. Every exit returns 0: errors reach the user
+// through the host's error state alone.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <tuple>
+#include <utility>
+
+#include "gateway/host_interface.h"
+#include "gateway/property_library.h"
+#include "wrappers/call_forms.h"
+
+// The wrappers and the entry are the gateway's only exported symbols.
+#define TULKVR6_EXPORTED __attribute__((visibility("default")))
+
+namespace tulkvr6 {
+
+struct Dimensions {
+  int rows;
+  int columns;
+};
+
+// Each step returns false when the call has to end: the host or the wrapper
+// has raised the error by then.
+bool check_argument_counts(char* fname, int inputs, int outputs);
+// Fills dims from input 1 (left 1-by-1 when there is no input) and the data
+// address of every input; for string matrices the address of the array of
+// text addresses.
+bool fetch_inputs(char* fname, std::span<const char> letters,
+                  std::span<const char* const> names, Dimensions& dims,
+                  std::span<std::uintptr_t> data);
+bool create_outputs(char* fname, const char* function_name, std::span<const char> letters,
+                    std::span<const char* const> extra_names, int first_position,
+                    Dimensions dims, std::span<std::uintptr_t> data);
+bool entries_bound(char* fname, int ordinal, bool reads_last_error);
+void map_outputs(int inputs, int outputs);
+// Rows times columns without overflow; a negative dimension counts as empty.
+std::int64_t element_count(Dimensions dims);
+[[gnu::cold, gnu::noinline]] void raise_library_error();
+
+namespace detail {
+
+// Typed views of a matrix on the host's stack and of its element k, per
+// entry parameter type.
+template <typename T>
+struct Column;
+template <>
+struct Column<double> {
+  using Data = const double*;
+  static Data at(std::uintptr_t address) { return reinterpret_cast<Data>(address); }
+  static double element(Data data, std::int64_t k) { return data[k]; }
+};
+template <>
+struct Column<int> {
+  using Data = const int*;
+  static Data at(std::uintptr_t address) { return reinterpret_cast<Data>(address); }
+  static int element(Data data, std::int64_t k) { return data[k]; }
+};
+template <>
+struct Column<const char*> {
+  using Data = char* const*;
+  static Data at(std::uintptr_t address) { return reinterpret_cast<Data>(address); }
+  static const char* element(Data data, std::int64_t k) { return data[k]; }
+};
+template <>
+struct Column<double*> {
+  using Data = double*;
+  static Data at(std::uintptr_t address) { return reinterpret_cast<Data>(address); }
+  static double* element(Data data, std::int64_t k) { return data + k; }
+};
+
+// Parameter I is input I while inputs last, then result address I - N,
+// which is output I - N + 2 (output 1 holds the returned value).
+template <std::size_t I, std::size_t N, std::size_t K>
+std::uintptr_t parameter_address(const std::array<std::uintptr_t, N>& inputs,
+                                 const std::array<std::uintptr_t, K>& outputs) {
+  if constexpr (I < N) {
+    return inputs[I];
+  } else {
+    return outputs[I - N + 1];
+  }
+}
+
+template <bool ReadsLastError, typename R, typename... A, std::size_t N, std::size_t K,
+          std::size_t... I>
+[[gnu::hot]] bool element_loop(R (*entry)(A...), const std::array<std::uintptr_t, N>& inputs,
+                               const std::array<std::uintptr_t, K>& outputs, std::int64_t count,
+                               std::index_sequence<I...>) {
+  const std::tuple<typename Column<A>::Data...> data{
+      Column<A>::at(parameter_address<I, N, K>(inputs, outputs))...};
+  R* const results = reinterpret_cast<R*>(outputs[0]);
+  if constexpr (ReadsLastError) {
+    const auto last_error =
+        reinterpret_cast<int (*)()>(bound_entry(last_error_code_ordinal));
+    for (std::int64_t k = 0; k < count; ++k) {
+      results[k] = entry(Column<A>::element(std::get<I>(data), k)...);
+      if (last_error() != 0) [[unlikely]] {
+        raise_library_error();
+        return false;
+      }
+    }
+  } else {
+    for (std::int64_t k = 0; k < count; ++k) {
+      results[k] = entry(Column<A>::element(std::get<I>(data), k)...);
+    }
+  }
+  return true;
+}
+
+}  // namespace detail
+
+template <typename Family>
+int run_member(char* fname, const Member<Family>& member) {
+  using Form = typename Family::Form;
+  using Traits = FormTraits<Form>;
+  constexpr int inputs = static_cast<int>(Traits::inputs);
+  constexpr int outputs = static_cast<int>(Traits::outputs);
+
+  if (!check_argument_counts(fname, inputs, outputs)) return 0;
+  Dimensions dims{1, 1};
+  std::array<std::uintptr_t, Traits::inputs> input_data{};
+  if (!fetch_inputs(fname, Traits::input_letters, member.input_names, dims, input_data)) return 0;
+  std::array<std::uintptr_t, Traits::outputs> output_data{};
+  if (!create_outputs(fname, member.name, Traits::output_letters, member.output_names,
+                      inputs + 1, dims, output_data)) {
+    return 0;
+  }
+  if (!entries_bound(fname, member.ordinal, Family::reads_last_error)) return 0;
+
+  // void (*)() is the generic function pointer type: casting it back to the
+  // entry's own signature is exactly how the export table is meant to be read.
+  const auto entry = reinterpret_cast<Form*>(bound_entry(member.ordinal));
+  const bool completed = [&]<typename R, typename... A>(R (*typed)(A...)) {
+    return detail::element_loop<Family::reads_last_error>(typed, input_data, output_data,
+                                                          element_count(dims),
+                                                          std::index_sequence_for<A...>{});
+  }(entry);
+  if (completed) map_outputs(inputs, outputs);
+  return 0;
+}
+
+}  // namespace tulkvr6
+
+// Defines the exported wrapper sci_<name> of one member row.
+#define TULKVR6_DEFINE_WRAPPER(name, ordinal, Family, inputs, outputs)             \
+  extern "C" TULKVR6_EXPORTED int sci_##name(char* fname) {                        \
+    static constexpr ::tulkvr6::Member<Family> member{                            \
+        #name, ordinal, {TULKVR6_UNPAREN inputs}, {TULKVR6_UNPAREN outputs}};      \
+    static_assert(::tulkvr6::fully_named(member), #name ": a name is missing");   \
+    return ::tulkvr6::run_member(fname, member);                                   \
+  }

@@ -1,0 +1,37 @@
+// Gas-mixture registry: the property library hands out and keeps the
+// mixture identifiers; every function returns the integers its entry gives.
+#pragma once
+
+#include "wrappers/call_forms.h"
+
+namespace tulkvr6 {
+
+struct RegistryWithoutInput : CallForm<int(), true> {
+  static constexpr const char* label = "gas-mixture registry";
+};
+
+struct RegistryByText : CallForm<int(const char*), true> {
+  static constexpr const char* label = "gas-mixture registry";
+};
+
+struct RegistryAddGas : CallForm<int(int, int, double), true> {
+  static constexpr const char* label = "gas-mixture registry";
+};
+
+struct RegistryByIdentifier : CallForm<int(int), true> {
+  static constexpr const char* label = "gas-mixture registry";
+};
+
+}  // namespace tulkvr6
+
+// TULKVR6_MEMBER(name, ordinal, family, (input names), (names of outputs 2..K))
+#define TULKVR6_GAS_REGISTRY_MEMBERS \
+  TULKVR6_MEMBER(kvrgNEWID, 435, ::tulkvr6::RegistryWithoutInput, (), ()) \
+  TULKVR6_MEMBER(kvrgGASESCOUNT, 440, ::tulkvr6::RegistryWithoutInput, (), ()) \
+  TULKVR6_MEMBER(kvrgDELETEGASES, 439, ::tulkvr6::RegistryWithoutInput, (), ()) \
+  TULKVR6_MEMBER(kvrgNEWIDGS, 437, ::tulkvr6::RegistryByText, ("gas_spec"), ()) \
+  TULKVR6_MEMBER(kvrgNEWIDNAME, 436, ::tulkvr6::RegistryByText, ("name"), ()) \
+  TULKVR6_MEMBER(kvrgIDNAME, 434, ::tulkvr6::RegistryByText, ("name"), ()) \
+  TULKVR6_MEMBER(kvrgADDGASM, 441, ::tulkvr6::RegistryAddGas, ("id", "id_source", "mass"), ()) \
+  TULKVR6_MEMBER(kvrgADDGASV, 442, ::tulkvr6::RegistryAddGas, ("id", "id_source", "volume"), ()) \
+  TULKVR6_MEMBER(kvrgDELETEGASID, 438, ::tulkvr6::RegistryByIdentifier, ("id"), ())

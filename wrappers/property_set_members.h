@@ -1,0 +1,35 @@
+// Property set with derivatives: one entry call per element yields six
+// properties and eight derivatives through result addresses, and returns a
+// value of its own; the wrapper returns all fifteen.
+#pragma once
+
+#include "wrappers/call_forms.h"
+
+namespace tulkvr6 {
+
+struct PropertySetFromTwoInputs : CallForm<double(double, double, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*), true> {
+  static constexpr const char* label = "property set with derivatives";
+};
+
+struct PropertySetFromOneInput : CallForm<double(double, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*), true> {
+  static constexpr const char* label = "property set with derivatives";
+};
+
+}  // namespace tulkvr6
+
+// Outputs 2 to 15 of every member, in the order of the result addresses.
+#define TULKVR6_PROPERTY_SET_OUTPUTS \
+  ("v", "u", "s", "h", "Cv", "w", "DVDPt", "DUDPt", "DSDPt", "DHDPt", "DVDTp", "DUDTp", \
+   "DSDTp", "DHDTp")
+
+// TULKVR6_MEMBER(name, ordinal, family, (input names), (names of outputs 2..K))
+#define TULKVR6_PROPERTY_SET_MEMBERS \
+  TULKVR6_MEMBER(kvrVUSHCVWDERPT1PT, 112, ::tulkvr6::PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
+  TULKVR6_MEMBER(kvrVUSHCVWDERPT2PT, 121, ::tulkvr6::PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
+  TULKVR6_MEMBER(kvrVUSHCVWDERPT3PT, 141, ::tulkvr6::PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
+  TULKVR6_MEMBER(kvrVUSHCVWDERPT3RT, 131, ::tulkvr6::PropertySetFromTwoInputs, ("r", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
+  TULKVR6_MEMBER(kvrVUSHCVWDERPT5PT, 150, ::tulkvr6::PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
+  TULKVR6_MEMBER(kvrVUSHCVWDERPTMSPT, 314, ::tulkvr6::PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
+  TULKVR6_MEMBER(kvrVUSHCVWDERPTPT, 2, ::tulkvr6::PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
+  TULKVR6_MEMBER(kvrVUSHCVWDERPTSST, 202, ::tulkvr6::PropertySetFromOneInput, ("t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
+  TULKVR6_MEMBER(kvrVUSHCVWDERPTSWT, 201, ::tulkvr6::PropertySetFromOneInput, ("t"), TULKVR6_PROPERTY_SET_OUTPUTS)

@@ -1,0 +1,22 @@
+// State-area and phase-state functions: two real matrices in, one integer
+// code per element out.
+#pragma once
+
+#include "wrappers/call_forms.h"
+
+namespace tulkvr6 {
+
+struct StateArea : CallForm<int(double, double), true> {
+  static constexpr const char* label = "state area and phase state";
+};
+
+}  // namespace tulkvr6
+
+// TULKVR6_MEMBER(name, ordinal, family, (input names), (names of outputs 2..K))
+#define TULKVR6_STATE_AREA_MEMBERS \
+  TULKVR6_MEMBER(kvrPHASESTATEPT, 253, ::tulkvr6::StateArea, ("p", "t"), ()) \
+  TULKVR6_MEMBER(kvrWATERSTATEAREA, 100, ::tulkvr6::StateArea, ("p", "t"), ()) \
+  TULKVR6_MEMBER(kvrWATERSTATEAREA2, 101, ::tulkvr6::StateArea, ("p", "t"), ()) \
+  TULKVR6_MEMBER(kvrWATERSTATEAREAHS, 264, ::tulkvr6::StateArea, ("h", "s"), ()) \
+  TULKVR6_MEMBER(kvrWATERSTATEAREAPH, 167, ::tulkvr6::StateArea, ("p", "h"), ()) \
+  TULKVR6_MEMBER(kvrWATERSTATEAREAPS, 168, ::tulkvr6::StateArea, ("p", "s"), ())
