@@ -5,7 +5,9 @@
 
 namespace tulkvr6 {
 
-constexpr char fold_case(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char fold_case(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Negative, zero or positive as a sorts before, with or after b.
 constexpr int compare_names(const char* a, const char* b) {

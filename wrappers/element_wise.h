@@ -151,7 +151,7 @@ int run_member(char* fname, const Member<Family>& member) {
 // Defines the exported wrapper sci_<name> of one member row.
 #define TULKVR6_DEFINE_WRAPPER(name, ordinal, Family, inputs, outputs)             \
   extern "C" TULKVR6_EXPORTED int sci_##name(char* fname) {                        \
-    static constexpr ::tulkvr6::Member<Family> member{                            \
+    static constexpr ::tulkvr6::Member<::tulkvr6::Family> member{                \
         #name, ordinal, {TULKVR6_UNPAREN inputs}, {TULKVR6_UNPAREN outputs}};      \
     static_assert(::tulkvr6::fully_named(member), #name ": a name is missing");   \
     return ::tulkvr6::run_member(fname, member);                                   \

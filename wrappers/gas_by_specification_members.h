@@ -26,19 +26,19 @@ struct GasByTwoTexts : CallForm<double(const char*, const char*), true> {
 
 // TULKVR6_MEMBER(name, ordinal, family, (input names), (names of outputs 2..K))
 #define TULKVR6_GAS_BY_SPECIFICATION_MEMBERS \
-  TULKVR6_MEMBER(kvrgCPGST, 401, ::tulkvr6::GasByTextAndOneReal, ("gas_spec", "t"), ()) \
-  TULKVR6_MEMBER(kvrgCVGST, 409, ::tulkvr6::GasByTextAndOneReal, ("gas_spec", "t"), ()) \
-  TULKVR6_MEMBER(kvrgHGST, 403, ::tulkvr6::GasByTextAndOneReal, ("gas_spec", "t"), ()) \
-  TULKVR6_MEMBER(kvrgSGST, 405, ::tulkvr6::GasByTextAndOneReal, ("gas_spec", "t"), ()) \
-  TULKVR6_MEMBER(kvrgUGST, 411, ::tulkvr6::GasByTextAndOneReal, ("gas_spec", "t"), ()) \
-  TULKVR6_MEMBER(kvrgVGST, 417, ::tulkvr6::GasByTextAndOneReal, ("gas_spec", "t"), ()) \
-  TULKVR6_MEMBER(kvrgTGSH, 421, ::tulkvr6::GasByTextAndOneReal, ("gas_spec", "h"), ()) \
-  TULKVR6_MEMBER(kvrgTGSS, 423, ::tulkvr6::GasByTextAndOneReal, ("gas_spec", "s"), ()) \
-  TULKVR6_MEMBER(kvrgPGSTS, 427, ::tulkvr6::GasByTextAndTwoReals, ("gas_spec", "t", "s"), ()) \
-  TULKVR6_MEMBER(kvrgSGSPT, 407, ::tulkvr6::GasByTextAndTwoReals, ("gas_spec", "p", "t"), ()) \
-  TULKVR6_MEMBER(kvrgTGSPS, 425, ::tulkvr6::GasByTextAndTwoReals, ("gas_spec", "p", "s"), ()) \
-  TULKVR6_MEMBER(kvrgVGSPT, 419, ::tulkvr6::GasByTextAndTwoReals, ("gas_spec", "p", "t"), ()) \
-  TULKVR6_MEMBER(kvrgGCGS, 415, ::tulkvr6::GasByText, ("gas_spec"), ()) \
-  TULKVR6_MEMBER(kvrgMMGS, 413, ::tulkvr6::GasByText, ("gas_spec"), ()) \
-  TULKVR6_MEMBER(kvrgMFGSGS, 431, ::tulkvr6::GasByTwoTexts, ("gas_spec", "gas_spec_looked_for"), ()) \
-  TULKVR6_MEMBER(kvrgVFGSGS, 430, ::tulkvr6::GasByTwoTexts, ("gas_spec", "gas_spec_looked_for"), ())
+  TULKVR6_MEMBER(kvrgCPGST, 401, GasByTextAndOneReal, ("gas_spec", "t"), ()) \
+  TULKVR6_MEMBER(kvrgCVGST, 409, GasByTextAndOneReal, ("gas_spec", "t"), ()) \
+  TULKVR6_MEMBER(kvrgHGST, 403, GasByTextAndOneReal, ("gas_spec", "t"), ()) \
+  TULKVR6_MEMBER(kvrgSGST, 405, GasByTextAndOneReal, ("gas_spec", "t"), ()) \
+  TULKVR6_MEMBER(kvrgUGST, 411, GasByTextAndOneReal, ("gas_spec", "t"), ()) \
+  TULKVR6_MEMBER(kvrgVGST, 417, GasByTextAndOneReal, ("gas_spec", "t"), ()) \
+  TULKVR6_MEMBER(kvrgTGSH, 421, GasByTextAndOneReal, ("gas_spec", "h"), ()) \
+  TULKVR6_MEMBER(kvrgTGSS, 423, GasByTextAndOneReal, ("gas_spec", "s"), ()) \
+  TULKVR6_MEMBER(kvrgPGSTS, 427, GasByTextAndTwoReals, ("gas_spec", "t", "s"), ()) \
+  TULKVR6_MEMBER(kvrgSGSPT, 407, GasByTextAndTwoReals, ("gas_spec", "p", "t"), ()) \
+  TULKVR6_MEMBER(kvrgTGSPS, 425, GasByTextAndTwoReals, ("gas_spec", "p", "s"), ()) \
+  TULKVR6_MEMBER(kvrgVGSPT, 419, GasByTextAndTwoReals, ("gas_spec", "p", "t"), ()) \
+  TULKVR6_MEMBER(kvrgGCGS, 415, GasByText, ("gas_spec"), ()) \
+  TULKVR6_MEMBER(kvrgMMGS, 413, GasByText, ("gas_spec"), ()) \
+  TULKVR6_MEMBER(kvrgMFGSGS, 431, GasByTwoTexts, ("gas_spec", "gas_spec_looked_for"), ()) \
+  TULKVR6_MEMBER(kvrgVFGSGS, 430, GasByTwoTexts, ("gas_spec", "gas_spec_looked_for"), ())

@@ -26,12 +26,12 @@ struct RegistryByIdentifier : CallForm<int(int), true> {
 
 // TULKVR6_MEMBER(name, ordinal, family, (input names), (names of outputs 2..K))
 #define TULKVR6_GAS_REGISTRY_MEMBERS \
-  TULKVR6_MEMBER(kvrgNEWID, 435, ::tulkvr6::RegistryWithoutInput, (), ()) \
-  TULKVR6_MEMBER(kvrgGASESCOUNT, 440, ::tulkvr6::RegistryWithoutInput, (), ()) \
-  TULKVR6_MEMBER(kvrgDELETEGASES, 439, ::tulkvr6::RegistryWithoutInput, (), ()) \
-  TULKVR6_MEMBER(kvrgNEWIDGS, 437, ::tulkvr6::RegistryByText, ("gas_spec"), ()) \
-  TULKVR6_MEMBER(kvrgNEWIDNAME, 436, ::tulkvr6::RegistryByText, ("name"), ()) \
-  TULKVR6_MEMBER(kvrgIDNAME, 434, ::tulkvr6::RegistryByText, ("name"), ()) \
-  TULKVR6_MEMBER(kvrgADDGASM, 441, ::tulkvr6::RegistryAddGas, ("id", "id_source", "mass"), ()) \
-  TULKVR6_MEMBER(kvrgADDGASV, 442, ::tulkvr6::RegistryAddGas, ("id", "id_source", "volume"), ()) \
-  TULKVR6_MEMBER(kvrgDELETEGASID, 438, ::tulkvr6::RegistryByIdentifier, ("id"), ())
+  TULKVR6_MEMBER(kvrgNEWID, 435, RegistryWithoutInput, (), ()) \
+  TULKVR6_MEMBER(kvrgGASESCOUNT, 440, RegistryWithoutInput, (), ()) \
+  TULKVR6_MEMBER(kvrgDELETEGASES, 439, RegistryWithoutInput, (), ()) \
+  TULKVR6_MEMBER(kvrgNEWIDGS, 437, RegistryByText, ("gas_spec"), ()) \
+  TULKVR6_MEMBER(kvrgNEWIDNAME, 436, RegistryByText, ("name"), ()) \
+  TULKVR6_MEMBER(kvrgIDNAME, 434, RegistryByText, ("name"), ()) \
+  TULKVR6_MEMBER(kvrgADDGASM, 441, RegistryAddGas, ("id", "id_source", "mass"), ()) \
+  TULKVR6_MEMBER(kvrgADDGASV, 442, RegistryAddGas, ("id", "id_source", "volume"), ()) \
+  TULKVR6_MEMBER(kvrgDELETEGASID, 438, RegistryByIdentifier, ("id"), ())

@@ -15,13 +15,13 @@ struct InverseTwoOutputs : CallForm<double(double, double, double*, double*), tr
 
 // TULKVR6_MEMBER(name, ordinal, family, (input names), (names of outputs 2..K))
 #define TULKVR6_INVERSE_TWO_OUTPUT_MEMBERS \
-  TULKVR6_MEMBER(kvrPT1HS, 274, ::tulkvr6::InverseTwoOutputs, ("h", "s"), ("p", "t")) \
-  TULKVR6_MEMBER(kvrPT1RH, 294, ::tulkvr6::InverseTwoOutputs, ("r", "h"), ("p", "t")) \
-  TULKVR6_MEMBER(kvrPT2HS, 275, ::tulkvr6::InverseTwoOutputs, ("h", "s"), ("p", "t")) \
-  TULKVR6_MEMBER(kvrPT2RH, 295, ::tulkvr6::InverseTwoOutputs, ("r", "h"), ("p", "t")) \
-  TULKVR6_MEMBER(kvrPT3HS, 281, ::tulkvr6::InverseTwoOutputs, ("h", "s"), ("p", "t")) \
-  TULKVR6_MEMBER(kvrPT5HS, 276, ::tulkvr6::InverseTwoOutputs, ("h", "s"), ("p", "t")) \
-  TULKVR6_MEMBER(kvrPT5RH, 296, ::tulkvr6::InverseTwoOutputs, ("r", "h"), ("p", "t")) \
-  TULKVR6_MEMBER(kvrPTHS, 277, ::tulkvr6::InverseTwoOutputs, ("h", "s"), ("p", "t")) \
-  TULKVR6_MEMBER(kvrRT3HS, 280, ::tulkvr6::InverseTwoOutputs, ("h", "s"), ("r", "t")) \
-  TULKVR6_MEMBER(kvrTXSHS, 297, ::tulkvr6::InverseTwoOutputs, ("h", "s"), ("t", "x"))
+  TULKVR6_MEMBER(kvrPT1HS, 274, InverseTwoOutputs, ("h", "s"), ("p", "t")) \
+  TULKVR6_MEMBER(kvrPT1RH, 294, InverseTwoOutputs, ("r", "h"), ("p", "t")) \
+  TULKVR6_MEMBER(kvrPT2HS, 275, InverseTwoOutputs, ("h", "s"), ("p", "t")) \
+  TULKVR6_MEMBER(kvrPT2RH, 295, InverseTwoOutputs, ("r", "h"), ("p", "t")) \
+  TULKVR6_MEMBER(kvrPT3HS, 281, InverseTwoOutputs, ("h", "s"), ("p", "t")) \
+  TULKVR6_MEMBER(kvrPT5HS, 276, InverseTwoOutputs, ("h", "s"), ("p", "t")) \
+  TULKVR6_MEMBER(kvrPT5RH, 296, InverseTwoOutputs, ("r", "h"), ("p", "t")) \
+  TULKVR6_MEMBER(kvrPTHS, 277, InverseTwoOutputs, ("h", "s"), ("p", "t")) \
+  TULKVR6_MEMBER(kvrRT3HS, 280, InverseTwoOutputs, ("h", "s"), ("r", "t")) \
+  TULKVR6_MEMBER(kvrTXSHS, 297, InverseTwoOutputs, ("h", "s"), ("t", "x"))

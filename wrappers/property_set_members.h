@@ -7,11 +7,17 @@
 
 namespace tulkvr6 {
 
-struct PropertySetFromTwoInputs : CallForm<double(double, double, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*), true> {
+struct PropertySetFromTwoInputs
+    : CallForm<double(double, double, double*, double*, double*, double*, double*, double*,
+                        double*, double*, double*, double*, double*, double*, double*, double*),
+               true> {
   static constexpr const char* label = "property set with derivatives";
 };
 
-struct PropertySetFromOneInput : CallForm<double(double, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*), true> {
+struct PropertySetFromOneInput
+    : CallForm<double(double, double*, double*, double*, double*, double*, double*, double*,
+                        double*, double*, double*, double*, double*, double*, double*),
+               true> {
   static constexpr const char* label = "property set with derivatives";
 };
 
@@ -24,12 +30,12 @@ struct PropertySetFromOneInput : CallForm<double(double, double*, double*, doubl
 
 // TULKVR6_MEMBER(name, ordinal, family, (input names), (names of outputs 2..K))
 #define TULKVR6_PROPERTY_SET_MEMBERS \
-  TULKVR6_MEMBER(kvrVUSHCVWDERPT1PT, 112, ::tulkvr6::PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
-  TULKVR6_MEMBER(kvrVUSHCVWDERPT2PT, 121, ::tulkvr6::PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
-  TULKVR6_MEMBER(kvrVUSHCVWDERPT3PT, 141, ::tulkvr6::PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
-  TULKVR6_MEMBER(kvrVUSHCVWDERPT3RT, 131, ::tulkvr6::PropertySetFromTwoInputs, ("r", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
-  TULKVR6_MEMBER(kvrVUSHCVWDERPT5PT, 150, ::tulkvr6::PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
-  TULKVR6_MEMBER(kvrVUSHCVWDERPTMSPT, 314, ::tulkvr6::PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
-  TULKVR6_MEMBER(kvrVUSHCVWDERPTPT, 2, ::tulkvr6::PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
-  TULKVR6_MEMBER(kvrVUSHCVWDERPTSST, 202, ::tulkvr6::PropertySetFromOneInput, ("t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
-  TULKVR6_MEMBER(kvrVUSHCVWDERPTSWT, 201, ::tulkvr6::PropertySetFromOneInput, ("t"), TULKVR6_PROPERTY_SET_OUTPUTS)
+  TULKVR6_MEMBER(kvrVUSHCVWDERPT1PT, 112, PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
+  TULKVR6_MEMBER(kvrVUSHCVWDERPT2PT, 121, PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
+  TULKVR6_MEMBER(kvrVUSHCVWDERPT3PT, 141, PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
+  TULKVR6_MEMBER(kvrVUSHCVWDERPT3RT, 131, PropertySetFromTwoInputs, ("r", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
+  TULKVR6_MEMBER(kvrVUSHCVWDERPT5PT, 150, PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
+  TULKVR6_MEMBER(kvrVUSHCVWDERPTMSPT, 314, PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
+  TULKVR6_MEMBER(kvrVUSHCVWDERPTPT, 2, PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
+  TULKVR6_MEMBER(kvrVUSHCVWDERPTSST, 202, PropertySetFromOneInput, ("t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
+  TULKVR6_MEMBER(kvrVUSHCVWDERPTSWT, 201, PropertySetFromOneInput, ("t"), TULKVR6_PROPERTY_SET_OUTPUTS)

@@ -14,9 +14,9 @@ struct StateArea : CallForm<int(double, double), true> {
 
 // TULKVR6_MEMBER(name, ordinal, family, (input names), (names of outputs 2..K))
 #define TULKVR6_STATE_AREA_MEMBERS \
-  TULKVR6_MEMBER(kvrPHASESTATEPT, 253, ::tulkvr6::StateArea, ("p", "t"), ()) \
-  TULKVR6_MEMBER(kvrWATERSTATEAREA, 100, ::tulkvr6::StateArea, ("p", "t"), ()) \
-  TULKVR6_MEMBER(kvrWATERSTATEAREA2, 101, ::tulkvr6::StateArea, ("p", "t"), ()) \
-  TULKVR6_MEMBER(kvrWATERSTATEAREAHS, 264, ::tulkvr6::StateArea, ("h", "s"), ()) \
-  TULKVR6_MEMBER(kvrWATERSTATEAREAPH, 167, ::tulkvr6::StateArea, ("p", "h"), ()) \
-  TULKVR6_MEMBER(kvrWATERSTATEAREAPS, 168, ::tulkvr6::StateArea, ("p", "s"), ())
+  TULKVR6_MEMBER(kvrPHASESTATEPT, 253, StateArea, ("p", "t"), ()) \
+  TULKVR6_MEMBER(kvrWATERSTATEAREA, 100, StateArea, ("p", "t"), ()) \
+  TULKVR6_MEMBER(kvrWATERSTATEAREA2, 101, StateArea, ("p", "t"), ()) \
+  TULKVR6_MEMBER(kvrWATERSTATEAREAHS, 264, StateArea, ("h", "s"), ()) \
+  TULKVR6_MEMBER(kvrWATERSTATEAREAPH, 167, StateArea, ("p", "h"), ()) \
+  TULKVR6_MEMBER(kvrWATERSTATEAREAPS, 168, StateArea, ("p", "s"), ())
