@@ -1,0 +1,136 @@
+// The export table of the recording property library: an entry of the
+// right calling form for every ordinal a member calls, the last-error code
+// and text, and null everywhere else. Built once per test executable; an
+// executable that must meet a library lacking some entries defines
+// GWTEST_MISSING_ORDINALS, and those entries stay null.
+#include <array>
+#include <cstddef>
+#include <type_traits>
+#include <utility>
+
+#include "../member_tables.h"
+#include "recording_library.h"
+
+namespace gwtest {
+namespace {
+
+// The tables themselves must hold what the gateway is checked against.
+constexpr bool names_sorted_without_case() {
+  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  for (std::size_t i = 1; i < kGatewayOrder.size(); ++i) {
+    const std::string_view a = kGatewayOrder[i - 1], b = kGatewayOrder[i];
+    std::size_t k = 0;
+    while (k < a.size() && k < b.size() && upper(a[k]) == upper(b[k])) ++k;
+    const bool less = k == a.size() ? k < b.size() : k < b.size() && upper(a[k]) < upper(b[k]);
+    if (!less) return false;
+  }
+  return true;
+}
+static_assert(names_sorted_without_case());
+
+constexpr bool every_member_has_one_row_and_own_ordinal() {
+  for (std::size_t i = 0; i < kMembers.size(); ++i) {
+    if (gateway_row(kMembers[i].name) == 0) return false;
+    if (member_of_ordinal(kMembers[i].ordinal) != static_cast<int>(i)) return false;
+  }
+  return true;
+}
+static_assert(every_member_has_one_row_and_own_ordinal());
+
+constexpr int kMissing[] = {-1
+#ifdef GWTEST_MISSING_ORDINALS
+                            , GWTEST_MISSING_ORDINALS
+#endif
+};
+
+constexpr bool is_missing(int ordinal) {
+  for (int m : kMissing) {
+    if (m == ordinal) return true;
+  }
+  return false;
+}
+
+template <char Letter>
+struct Argument;
+template <>
+struct Argument<'d'> {
+  using type = double;
+};
+template <>
+struct Argument<'i'> {
+  using type = int;
+};
+template <>
+struct Argument<'S'> {
+  using type = const char*;
+};
+template <std::size_t>
+using ResultPointer = double*;
+
+// The entry of member Index: its inputs by value in argument order, then one
+// result pointer for each output after the first; it returns output 1's type.
+template <int Index, typename Inputs = std::make_index_sequence<kMembers[Index].input_types.size()>,
+          typename Pointers = std::make_index_sequence<kMembers[Index].output_types.size() - 1>>
+struct RecordingEntry;
+
+template <int Index, std::size_t... I, std::size_t... P>
+struct RecordingEntry<Index, std::index_sequence<I...>, std::index_sequence<P...>> {
+  static constexpr const Member& member = kMembers[Index];
+  using Result = typename Argument<member.output_types[0]>::type;
+
+  static Result call(typename Argument<member.input_types[I]>::type... inputs,
+                     ResultPointer<P>... results) {
+    recording::EntryCall c(member.ordinal);
+    (c.add(inputs), ...);
+    (c.add(results), ...);
+    if constexpr (std::is_same_v<Result, int>) {
+      return c.finish_int();
+    } else {
+      return c.finish_real();
+    }
+  }
+};
+
+using Entry = void (*)(void);
+
+// The typed entry for an ordinal; Entry-typed null where there is none.
+template <int Ordinal>
+constexpr auto typed_entry() {
+  if constexpr (is_missing(Ordinal)) {
+    return Entry{nullptr};
+  } else if constexpr (Ordinal == kLastErrorCodeOrdinal) {
+    return &recording::last_error_code;
+  } else if constexpr (Ordinal == kLastErrorTextOrdinal) {
+    return &recording::last_error_text;
+  } else if constexpr (member_of_ordinal(Ordinal) >= 0) {
+    return &RecordingEntry<member_of_ordinal(Ordinal)>::call;
+  } else {
+    return Entry{nullptr};
+  }
+}
+
+template <int Ordinal>
+struct EntryAt {
+  static constexpr auto pointer = typed_entry<Ordinal>();
+};
+
+}  // namespace
+}  // namespace gwtest
+
+#define GWTEST_E(n) reinterpret_cast<gwtest::Entry>(gwtest::EntryAt<(n)>::pointer)
+#define GWTEST_E10(n)                                                                      \
+  GWTEST_E(n), GWTEST_E(n + 1), GWTEST_E(n + 2), GWTEST_E(n + 3), GWTEST_E(n + 4),         \
+      GWTEST_E(n + 5), GWTEST_E(n + 6), GWTEST_E(n + 7), GWTEST_E(n + 8), GWTEST_E(n + 9)
+#define GWTEST_E100(n)                                                                     \
+  GWTEST_E10(n), GWTEST_E10(n + 10), GWTEST_E10(n + 20), GWTEST_E10(n + 30),               \
+      GWTEST_E10(n + 40), GWTEST_E10(n + 50), GWTEST_E10(n + 60), GWTEST_E10(n + 70),      \
+      GWTEST_E10(n + 80), GWTEST_E10(n + 90)
+
+// Address constants only, so the compiler fills the table statically: the
+// gateway binds its entries while it is loaded, before any initialisation
+// code of the executable has run.
+extern "C" __attribute__((visibility("default"))) const gwtest::Entry
+    TULKVR6_EXPORTS[gwtest::kOrdinalCount] = {
+        GWTEST_E100(0),   GWTEST_E100(100), GWTEST_E100(200), GWTEST_E100(300),
+        GWTEST_E10(400),  GWTEST_E10(410),  GWTEST_E10(420),  GWTEST_E10(430),
+        GWTEST_E(440),    GWTEST_E(441),    GWTEST_E(442)};
