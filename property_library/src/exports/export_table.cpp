@@ -1,7 +1,89 @@
-// The export table by which the gateway binds the library: index = ordinal.
-// Entries are filled in as the library's frame is built.
-using Tulkvr6Entry = void (*)();
-extern "C" {
-__attribute__((visibility("default"))) extern const Tulkvr6Entry TULKVR6_EXPORTS[443];
-const Tulkvr6Entry TULKVR6_EXPORTS[443] = {};
+// The export table, built from the one list of rows in export_rows.h.
+#include "exports/export_table.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "core/last_error.h"
+#include "exports/export_rows.h"
+
+namespace tulkvr6 {
+
+// The table as one object, so that it can be returned and initialised whole.
+struct ExportTableStorage {
+  Tulkvr6Entry entries[kTulkvr6ExportSlots];
+};
+
+namespace {
+
+// Every ordinal that the gateway binds: the 368 toolbox functions' entries
+// and the last-error text.
+constexpr std::size_t kBoundOrdinals = 369;
+
+consteval bool ordinals_fit_and_are_unique() {
+  std::array<bool, kTulkvr6ExportSlots> taken{};
+  for (const ExportRow& row : kExportRows) {
+    if (row.ordinal < 1 || static_cast<std::size_t>(row.ordinal) >= kTulkvr6ExportSlots) return false;
+    if (taken[static_cast<std::size_t>(row.ordinal)]) return false;
+    taken[static_cast<std::size_t>(row.ordinal)] = true;
+  }
+  return true;
 }
+
+consteval Form form_of(int ordinal) {
+  for (const ExportRow& row : kExportRows) {
+    if (row.ordinal == ordinal) return row.form;
+  }
+  return Form::d_v;
+}
+
+static_assert(std::size(kExportRows) == kBoundOrdinals, "an ordinal is missing or extra");
+static_assert(ordinals_fit_and_are_unique(), "an ordinal is outside the table or given twice");
+static_assert(form_of(235) == Form::i_i && form_of(236) == Form::i_v && form_of(237) == Form::s_v,
+              "the last-error entries have fixed forms");
+
+const ExportRow* row_of(int ordinal) noexcept {
+  for (const ExportRow& row : kExportRows) {
+    if (row.ordinal == ordinal) return &row;
+  }
+  return nullptr;
+}
+
+ExportTableStorage build_export_table() noexcept {
+  ExportTableStorage table{};
+  for (const ExportRow& row : kExportRows) {
+    table.entries[static_cast<std::size_t>(row.ordinal)] = row.erased();
+  }
+  return table;
+}
+
+}  // namespace
+
+void report_not_available(int ordinal) noexcept {
+  const ExportRow* row = row_of(ordinal);
+  if (row == nullptr || row->missing == nullptr) {
+    set_last_error(ErrorCode::kNotAvailable, {});
+    return;
+  }
+  try {
+    set_last_error(ErrorCode::kNotAvailable,
+                   std::string(row->name) + " is not available in this version: " + row->missing +
+                       " are not implemented yet");
+  } catch (...) {
+    set_last_error(ErrorCode::kNotAvailable, {});
+  }
+}
+
+}  // namespace tulkvr6
+
+// The function pointers of the rows are converted to the table's one entry
+// type when the library is loaded (such a conversion cannot be a constant
+// expression); the symbol the gateway binds is this storage, seen as the
+// array of entries that the interface declares.
+extern "C" {
+extern const tulkvr6::ExportTableStorage tulkvr6_export_table_storage;
+const tulkvr6::ExportTableStorage tulkvr6_export_table_storage = tulkvr6::build_export_table();
+}
+extern "C" const Tulkvr6Entry TULKVR6_EXPORTS[kTulkvr6ExportSlots]
+    __attribute__((alias("tulkvr6_export_table_storage")));

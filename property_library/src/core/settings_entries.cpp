@@ -1,0 +1,114 @@
+#include "core/settings_entries.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/last_error.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+
+namespace tulkvr6::settings_entries {
+namespace {
+
+// One pattern for every setter: clear the code, keep the value if it is
+// valid, otherwise keep the old one and say why.
+template <typename Value, typename Valid>
+Value assign(Value& setting, Value requested, const char* name, const char* rule,
+             Valid valid) noexcept {
+  clear_last_error();
+  if (valid(requested)) {
+    setting = requested;
+  } else {
+    try {
+      set_last_error(ErrorCode::kInvalidArgument,
+                     std::string(name) + " = " + number_text(static_cast<double>(requested)) +
+                         " is refused: " + rule + "; " +
+                         number_text(static_cast<double>(setting)) + " stays in force");
+    } catch (...) {
+      set_last_error(ErrorCode::kInvalidArgument, {});
+    }
+  }
+  return setting;
+}
+
+template <typename Value>
+Value read(const Value& setting) noexcept {
+  clear_last_error();
+  return setting;
+}
+
+bool is_switch(int v) { return v == 0 || v == 1; }
+bool is_positive(double v) { return std::isfinite(v) && v > 0.0; }
+bool is_non_negative(double v) { return std::isfinite(v) && v >= 0.0; }
+
+}  // namespace
+
+int set_check_range_mode(int mode) noexcept {
+  return assign(mutable_settings().check_range_mode, mode, "CHECKRANGEMODE",
+                "it must be 0 or 1", is_switch);
+}
+int get_check_range_mode() noexcept { return read(settings().check_range_mode); }
+
+double set_tolerance(double tolerance) noexcept {
+  return assign(mutable_settings().tolerance, tolerance, "TOLERANCE",
+                "it must be a positive finite number", is_positive);
+}
+double get_tolerance() noexcept { return read(settings().tolerance); }
+
+int set_tolerance_mode(int mode) noexcept {
+  return assign(mutable_settings().tolerance_mode, mode, "TOLERANCEMODE",
+                "it must be 0 (relative) or 1 (absolute)", is_switch);
+}
+int get_tolerance_mode() noexcept { return read(settings().tolerance_mode); }
+
+int set_max_iteration(int count) noexcept {
+  return assign(mutable_settings().max_iteration, count, "MAXITERATION",
+                "it must be at least 1", [](int v) { return v >= 1; });
+}
+int get_max_iteration() noexcept { return read(settings().max_iteration); }
+
+double set_delta_ts(double kelvin) noexcept {
+  return assign(mutable_settings().delta_ts, kelvin, "DELTATS",
+                "it must be a finite number of kelvin, 0 or more", is_non_negative);
+}
+double get_delta_ts() noexcept { return read(settings().delta_ts); }
+
+double set_delta_pressure(double bar) noexcept {
+  return assign(mutable_settings().delta_pressure, bar, "DELTAPRESSURE",
+                "it must be a finite number of bar, 0 or more", is_non_negative);
+}
+double get_delta_pressure() noexcept { return read(settings().delta_pressure); }
+
+double set_init_water_density(double density) noexcept {
+  return assign(mutable_settings().init_water_density, density, "INITWATERDENSITY",
+                "it must be a positive finite density in kg/m^3", is_positive);
+}
+double get_init_water_density() noexcept { return read(settings().init_water_density); }
+
+double set_init_steam_density(double density) noexcept {
+  return assign(mutable_settings().init_steam_density, density, "INITSTEAMDENSITY",
+                "it must be a positive finite density in kg/m^3", is_positive);
+}
+double get_init_steam_density() noexcept { return read(settings().init_steam_density); }
+
+int set_calc_diss_mode(int mode) noexcept {
+  return assign(mutable_settings().calc_diss_mode, mode, "CALCDISSMODE",
+                "it must be 0 (off) or 1 (on)", is_switch);
+}
+int get_calc_diss_mode() noexcept { return read(settings().calc_diss_mode); }
+
+double get_version() noexcept { return read(kVersion); }
+double get_absolute_gas_constant() noexcept { return read(kAbsoluteGasConstant); }
+
+int set_last_error_code(int code) noexcept {
+  if (code == 0) {
+    clear_last_error();
+  } else {
+    set_last_error_by_user(code);
+  }
+  return last_error_code();
+}
+int get_last_error() noexcept { return last_error_code(); }
+const char* get_last_error_text() noexcept { return last_error_text(); }
+
+}  // namespace tulkvr6::settings_entries
