@@ -1,0 +1,47 @@
+// What the bridge knows about the Scilab call in progress: Scilab's context,
+// and the variables of each stack position as the gateway fetched or created
+// them. There is at most one call at a time: the bridge is not reentrant.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "host_layout.h"
+#include "stack_arena.h"
+
+namespace tulkvr6::bridge {
+
+// Room of stack_, in doubles (256 MiB); see README.md for what fits.
+inline constexpr std::size_t kStackCapacity = std::size_t{1} << 25;
+
+struct Variable {
+  char type = 0;  // 'd', 'i' or 'S'; 0 while the position is unused
+  int rows = 0;
+  int columns = 0;
+  std::size_t offset = 0;  // 'd' and 'i': where the data begin in stack_, in doubles
+  // 'S': the texts, owned by the bridge for the length of the call, and the
+  // array of their addresses that the gateway reads.
+  std::vector<std::string> texts;
+  std::vector<char*> text_addresses;
+};
+
+struct CallState {
+  void* context = nullptr;    // Scilab's per-call context
+  const char* name = nullptr; // the name the function was called under
+  int input_count = 0;        // inputs Scilab actually passed
+  std::array<Variable, kMaxPositions + 1> variables{};  // index = stack position
+};
+
+// The call in progress, or null between calls.
+CallState* current_call();
+void set_current_call(CallState* call);
+
+StackArena& stack_arena();
+double* stack_doubles(std::size_t offset);
+int* stack_int32s(std::size_t offset);
+// Gives the memory of a large call back to the system once it is over.
+void release_stack_pages(std::size_t used_doubles);
+
+}  // namespace tulkvr6::bridge

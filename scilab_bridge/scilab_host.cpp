@@ -1,0 +1,398 @@
+// The host operations of the gateway interface, on top of Scilab 6's C API.
+// Inputs are copied from Scilab onto stack_ (the gateway reads them there in
+// place), outputs are created on stack_ and handed to Scilab by the entry
+// once the gateway has mapped them.
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <optional>
+#include <type_traits>
+
+extern "C" {
+#include "Scierror.h"
+#include "api_scilab.h"
+}
+
+#include "call_state.h"
+#include "host_layout.h"
+#include "integer_input.h"
+
+extern "C" {
+alignas(4096) double stack_[tulkvr6::bridge::kStackCapacity];
+int intersci_[tulkvr6::bridge::kOutputMapBase + tulkvr6::bridge::kMaxOutputs + 1];
+int com_[tulkvr6::bridge::kComWords];
+// The gateway's own API context record; Scilab 6 has none to offer.
+ApiContext* pvApiCtx = nullptr;
+}
+
+namespace tulkvr6::bridge {
+
+namespace {
+
+CallState* g_call = nullptr;
+StackArena g_arena(kStackCapacity);
+
+constexpr const char* kUnknownName = "tulkvr6";
+
+const char* call_name() { return g_call != nullptr ? g_call->name : kUnknownName; }
+
+int name_length(unsigned long length) {
+  return static_cast<int>(std::min<unsigned long>(length, INT_MAX));
+}
+
+bool check_count(const char* fname, unsigned long length, int count, int minimum, int maximum,
+                 int code, const char* what) {
+  if (count >= minimum && count <= maximum) return true;
+  if (minimum == maximum) {
+    Scierror(code, "%.*s: Wrong number of %s arguments: %d expected.\n", name_length(length), fname,
+             what, minimum);
+  } else {
+    Scierror(code, "%.*s: Wrong number of %s arguments: %d to %d expected.\n", name_length(length),
+             fname, what, minimum, maximum);
+  }
+  return false;
+}
+
+std::size_t element_count(int rows, int columns) {
+  return static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns);
+}
+
+void refuse_size(const char* direction, int argument, int rows, int columns) {
+  Scierror(999,
+           "%s: %s argument #%d (%d-by-%d) does not fit the toolbox's data stack of %zu numbers "
+           "for one call; split it into smaller matrices.\n",
+           call_name(), direction, argument, rows, columns, kStackCapacity);
+}
+
+void refuse_scilab_error(int position, const SciErr& error) {
+  Scierror(999, "%s: Scilab could not give argument #%d: %s\n", call_name(), position,
+           error.iMsgCount > 0 ? error.pstMsg[0] : "unknown error");
+}
+
+// The address of input `position`, or null after raising an error.
+int* input_address(int position) {
+  int* address = nullptr;
+  SciErr error = getVarAddressFromPosition(g_call->context, position, &address);
+  if (error.iErr != 0) {
+    refuse_scilab_error(position, error);
+    return nullptr;
+  }
+  return address;
+}
+
+int type_of(int* address) {
+  int type = 0;
+  SciErr error = getVarType(g_call->context, address, &type);
+  return error.iErr == 0 ? type : -1;
+}
+
+bool is_plain_matrix(int* address) { return isHypermatType(g_call->context, address) == 0; }
+
+bool fetch_real(int position, Variable& variable) {
+  int* address = input_address(position);
+  if (address == nullptr) return false;
+  void* context = g_call->context;
+  if (type_of(address) != sci_matrix || isVarComplex(context, address) != 0 ||
+      !is_plain_matrix(address)) {
+    Scierror(999, "%s: Wrong type for input argument #%d: A real matrix expected.\n", call_name(),
+             position);
+    return false;
+  }
+  int rows = 0;
+  int columns = 0;
+  double* data = nullptr;
+  SciErr error = getMatrixOfDouble(context, address, &rows, &columns, &data);
+  if (error.iErr != 0) {
+    refuse_scilab_error(position, error);
+    return false;
+  }
+  const std::size_t count = element_count(rows, columns);
+  const auto offset = g_arena.reserve_doubles(count);
+  if (!offset) {
+    refuse_size("input", position, rows, columns);
+    return false;
+  }
+  if (count > 0) std::memcpy(stack_doubles(*offset), data, count * sizeof(double));
+  variable = Variable{'d', rows, columns, *offset, {}, {}};
+  return true;
+}
+
+template <typename T>
+bool convert_integers(const T* source, std::size_t count, int* target) {
+  for (std::size_t k = 0; k < count; ++k) {
+    std::optional<std::int32_t> value;
+    if constexpr (std::is_floating_point_v<T>) {
+      value = exact_int32(static_cast<double>(source[k]));
+    } else if constexpr (std::is_signed_v<T>) {
+      value = exact_int32(static_cast<std::int64_t>(source[k]));
+    } else {
+      value = exact_int32(static_cast<std::uint64_t>(source[k]));
+    }
+    if (!value) return false;
+    target[k] = *value;
+  }
+  return true;
+}
+
+bool fetch_integer(int position, Variable& variable) {
+  int* address = input_address(position);
+  if (address == nullptr) return false;
+  void* context = g_call->context;
+  const int type = type_of(address);
+  const bool real = type == sci_matrix && isVarComplex(context, address) == 0;
+  if (!(real || type == sci_ints) || !is_plain_matrix(address)) {
+    Scierror(999, "%s: Wrong type for input argument #%d: A real or integer matrix expected.\n",
+             call_name(), position);
+    return false;
+  }
+  int rows = 0;
+  int columns = 0;
+  int precision = 0;
+  SciErr error = real ? getVarDimension(context, address, &rows, &columns)
+                      : getMatrixOfIntegerPrecision(context, address, &precision);
+  if (error.iErr == 0 && !real) error = getVarDimension(context, address, &rows, &columns);
+  if (error.iErr != 0) {
+    refuse_scilab_error(position, error);
+    return false;
+  }
+  const std::size_t count = element_count(rows, columns);
+  const auto offset = g_arena.reserve_int32s(count);
+  if (!offset) {
+    refuse_size("input", position, rows, columns);
+    return false;
+  }
+  int* target = stack_int32s(*offset);
+  int r = 0;
+  int c = 0;
+  bool exact = false;
+  switch (real ? 0 : precision) {
+    case 0: {
+      double* data = nullptr;
+      error = getMatrixOfDouble(context, address, &r, &c, &data);
+      exact = error.iErr == 0 && convert_integers(data, count, target);
+      break;
+    }
+    case SCI_INT8: {
+      char* data = nullptr;
+      error = getMatrixOfInteger8(context, address, &r, &c, &data);
+      exact = error.iErr == 0 && convert_integers(reinterpret_cast<std::int8_t*>(data), count, target);
+      break;
+    }
+    case SCI_UINT8: {
+      unsigned char* data = nullptr;
+      error = getMatrixOfUnsignedInteger8(context, address, &r, &c, &data);
+      exact = error.iErr == 0 && convert_integers(data, count, target);
+      break;
+    }
+    case SCI_INT16: {
+      short* data = nullptr;
+      error = getMatrixOfInteger16(context, address, &r, &c, &data);
+      exact = error.iErr == 0 && convert_integers(data, count, target);
+      break;
+    }
+    case SCI_UINT16: {
+      unsigned short* data = nullptr;
+      error = getMatrixOfUnsignedInteger16(context, address, &r, &c, &data);
+      exact = error.iErr == 0 && convert_integers(data, count, target);
+      break;
+    }
+    case SCI_INT32: {
+      int* data = nullptr;
+      error = getMatrixOfInteger32(context, address, &r, &c, &data);
+      exact = error.iErr == 0 && convert_integers(data, count, target);
+      break;
+    }
+    case SCI_UINT32: {
+      unsigned int* data = nullptr;
+      error = getMatrixOfUnsignedInteger32(context, address, &r, &c, &data);
+      exact = error.iErr == 0 && convert_integers(data, count, target);
+      break;
+    }
+    case SCI_INT64: {
+      long long* data = nullptr;
+      error = getMatrixOfInteger64(context, address, &r, &c, &data);
+      exact = error.iErr == 0 && convert_integers(data, count, target);
+      break;
+    }
+    case SCI_UINT64: {
+      unsigned long long* data = nullptr;
+      error = getMatrixOfUnsignedInteger64(context, address, &r, &c, &data);
+      exact = error.iErr == 0 && convert_integers(data, count, target);
+      break;
+    }
+    default:
+      break;
+  }
+  if (error.iErr != 0) {
+    refuse_scilab_error(position, error);
+    return false;
+  }
+  if (!exact) {
+    Scierror(999,
+             "%s: Wrong value for input argument #%d: whole numbers from -2147483648 to "
+             "2147483647 expected.\n",
+             call_name(), position);
+    return false;
+  }
+  variable = Variable{'i', rows, columns, *offset, {}, {}};
+  return true;
+}
+
+bool fetch_texts(int position, Variable& variable) {
+  int* address = input_address(position);
+  if (address == nullptr) return false;
+  void* context = g_call->context;
+  const int type = type_of(address);
+  variable = Variable{'S', 0, 0, 0, {}, {}};
+  // [] stands for an empty matrix of any type, texts included.
+  if (type == sci_matrix && isEmptyMatrix(context, address) != 0) return true;
+  if (type != sci_strings || !is_plain_matrix(address)) {
+    Scierror(999, "%s: Wrong type for input argument #%d: A string matrix expected.\n",
+             call_name(), position);
+    return false;
+  }
+  int rows = 0;
+  int columns = 0;
+  char** texts = nullptr;
+  if (getAllocatedMatrixOfString(context, address, &rows, &columns, &texts) != 0) {
+    Scierror(999, "%s: Scilab could not give argument #%d as texts.\n", call_name(), position);
+    return false;
+  }
+  const std::size_t count = element_count(rows, columns);
+  variable.rows = rows;
+  variable.columns = columns;
+  try {
+    variable.texts.assign(texts, texts + count);
+  } catch (...) {
+    freeAllocatedMatrixOfString(rows, columns, texts);
+    throw;
+  }
+  freeAllocatedMatrixOfString(rows, columns, texts);
+  variable.text_addresses.reserve(count);
+  for (std::string& text : variable.texts) variable.text_addresses.push_back(text.data());
+  return true;
+}
+
+}  // namespace
+
+CallState* current_call() { return g_call; }
+void set_current_call(CallState* call) { g_call = call; }
+StackArena& stack_arena() { return g_arena; }
+double* stack_doubles(std::size_t offset) { return stack_ + offset; }
+int* stack_int32s(std::size_t offset) { return reinterpret_cast<int*>(stack_ + offset); }
+
+void release_stack_pages(std::size_t used_doubles) {
+  // The first 8 MiB stay: small calls reuse them at no cost.
+  constexpr std::size_t kKeep = std::size_t{1} << 20;
+  if (used_doubles <= kKeep) return;
+  madvise(stack_ + kKeep, (used_doubles - kKeep) * sizeof(double), MADV_DONTNEED);
+}
+
+}  // namespace tulkvr6::bridge
+
+using namespace tulkvr6::bridge;
+
+extern "C" {
+
+int checkrhs_(char* fname, int* iMin, int* iMax, unsigned long fname_len) {
+  return check_count(fname, fname_len, com_[kComInputCount], *iMin, *iMax, 77, "input") ? 1 : 0;
+}
+
+int checklhs_(char* fname, int* iMin, int* iMax, unsigned long fname_len) {
+  return check_count(fname, fname_len, com_[kComOutputCount], *iMin, *iMax, 78, "output") ? 1 : 0;
+}
+
+int getrhsvar_(int* number, char* type, int* m, int* n, int* lr, unsigned long type_len) {
+  if (g_call == nullptr) {
+    Scierror(999, "%s: no call in progress.\n", kUnknownName);
+    return 0;
+  }
+  const int position = *number;
+  if (position < 1 || position > g_call->input_count) {
+    Scierror(999, "%s: input argument #%d is missing.\n", call_name(), position);
+    return 0;
+  }
+  Variable& variable = g_call->variables[static_cast<std::size_t>(position)];
+  const char letter = type_len == 1 ? type[0] : '?';
+  if (variable.type == 0) {
+    bool fetched = false;
+    try {
+      switch (letter) {
+        case 'd': fetched = fetch_real(position, variable); break;
+        case 'i': fetched = fetch_integer(position, variable); break;
+        case 'S': fetched = fetch_texts(position, variable); break;
+        default:
+          Scierror(999, "%s: the gateway asked for input argument #%d as an unknown type.\n",
+                   call_name(), position);
+          break;
+      }
+    } catch (const std::bad_alloc&) {
+      // Never let an exception unwind through the gateway.
+      Scierror(999, "%s: not enough memory for input argument #%d.\n", call_name(), position);
+    }
+    if (!fetched) {
+      variable = Variable{};
+      return 0;
+    }
+  } else if (variable.type != letter) {
+    Scierror(999, "%s: the gateway asked for input argument #%d as two different types.\n",
+             call_name(), position);
+    return 0;
+  }
+  *m = variable.rows;
+  *n = variable.columns;
+  if (letter == 'S') {
+    static char* no_texts[1] = {nullptr};
+    char** addresses = variable.text_addresses.empty() ? no_texts : variable.text_addresses.data();
+    std::memcpy(lr, &addresses, sizeof addresses);
+  } else {
+    const std::size_t index = letter == 'd' ? variable.offset : 2 * variable.offset;
+    *lr = static_cast<int>(index) + 1;
+  }
+  return 1;
+}
+
+int createvar_(int* number, char* type, int* m, int* n, int* lr, unsigned long type_len) {
+  if (g_call == nullptr) {
+    Scierror(999, "%s: no call in progress.\n", kUnknownName);
+    return 0;
+  }
+  const int position = *number;
+  const char letter = type_len == 1 ? type[0] : '?';
+  const int output = position - g_call->input_count;
+  if (position <= g_call->input_count || position > kMaxPositions ||
+      g_call->variables[static_cast<std::size_t>(position)].type != 0) {
+    Scierror(999, "%s: the gateway cannot create a variable at stack position %d.\n", call_name(),
+             position);
+    return 0;
+  }
+  if ((letter != 'd' && letter != 'i') || *m < 0 || *n < 0) {
+    Scierror(999, "%s: the gateway asked for output argument #%d of an unknown type or size.\n",
+             call_name(), output);
+    return 0;
+  }
+  const std::size_t count = element_count(*m, *n);
+  const auto offset = letter == 'd' ? g_arena.reserve_doubles(count) : g_arena.reserve_int32s(count);
+  if (!offset) {
+    refuse_size("output", output, *m, *n);
+    return 0;
+  }
+  const std::size_t bytes = letter == 'd' ? count * sizeof(double) : count * sizeof(int);
+  std::memset(stack_doubles(*offset), 0, bytes);
+  g_call->variables[static_cast<std::size_t>(position)] = Variable{letter, *m, *n, *offset, {}, {}};
+  *lr = static_cast<int>(letter == 'd' ? *offset : 2 * *offset) + 1;
+  return 1;
+}
+
+int sci_gateway(char* fname, GatewayWrapper wrapper) {
+  if (wrapper != nullptr) wrapper(fname);
+  return 0;
+}
+
+void* MyHeapAlloc(std::size_t size, const char*, int) { return std::malloc(size); }
+}
