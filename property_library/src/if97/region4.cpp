@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "if97/if97.h"
+#include "if97/region3_saturation.h"
 #include "if97/region4_coefficients.h"
 
 namespace if97 {
@@ -26,6 +27,16 @@ double saturation_temperature(double p) {
   const double D = 2.0 * G / (-F - std::sqrt(F * F - 4.0 * E * G));
   const double sum = n[10] + D;
   return 0.5 * (sum - std::sqrt(sum * sum - 4.0 * (n[9] + n[10] * D)));
+}
+
+std::optional<SaturatedPair> saturated_states(double T, const IterationControl& control) {
+  // Written so that NaN fails the comparison: no saturation above Tc.
+  if (!(T <= kCriticalTemperature)) return std::nullopt;
+  if (T <= kRegion13Temperature) {
+    const double p = saturation_pressure(T);
+    return SaturatedPair{region1(p, T), region2(p, T)};
+  }
+  return region3_saturated_states(T, control);
 }
 
 }  // namespace if97

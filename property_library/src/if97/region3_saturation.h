@@ -1,0 +1,13 @@
+// The saturated states of region 3 (623.15 K < T <= 647.096 K) by the phase
+// equilibrium on its basic equation.
+#pragma once
+
+#include <optional>
+
+#include "if97/if97.h"
+
+namespace if97 {
+
+std::optional<SaturatedPair> region3_saturated_states(double T, const IterationControl& control);
+
+}  // namespace if97
