@@ -1,0 +1,82 @@
+// Reads the shared verification tables (if97-verification.csv and its
+// siblings): one row per check value, with the columns
+// function, in1, in2, in3, expected, rtol, table, consistent, note,
+// in the library's units. Fields may be quoted with "...".
+#pragma once
+
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tulkvr6_test {
+
+struct VerificationRow {
+  std::string function;
+  std::vector<double> inputs;  // the filled input columns, in argument order
+  double expected = 0.0;
+  double rtol = 0.0;
+  std::string table;
+  std::optional<double> consistent;
+  std::string note;
+};
+
+inline std::vector<std::string> split_csv_line(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      fields.emplace_back();
+    } else if (c != '\r') {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+// Reads TULKVR6_SHARED_DATA_DIR/<file_name>; throws when the file is missing
+// or a row is malformed, so that a lost table cannot pass as an empty one.
+inline std::vector<VerificationRow> read_verification_csv(const std::string& file_name) {
+  const std::string path = std::string(TULKVR6_SHARED_DATA_DIR) + "/" + file_name;
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("cannot open " + path);
+  std::vector<VerificationRow> rows;
+  std::string line;
+  std::getline(in, line);  // header
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    const std::vector<std::string> f = split_csv_line(line);
+    if (f.size() != 9) throw std::runtime_error("malformed row in " + path + ": " + line);
+    VerificationRow row;
+    row.function = f[0];
+    for (int i = 1; i <= 3; ++i) {
+      if (!f[static_cast<std::size_t>(i)].empty()) {
+        row.inputs.push_back(std::stod(f[static_cast<std::size_t>(i)]));
+      }
+    }
+    row.expected = std::stod(f[4]);
+    row.rtol = std::stod(f[5]);
+    row.table = f[6];
+    if (!f[7].empty()) row.consistent = std::stod(f[7]);
+    row.note = f[8];
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// The rows whose function is one of the given names.
+inline std::vector<VerificationRow> rows_of(const std::vector<VerificationRow>& rows,
+                                            const std::vector<std::string>& functions) {
+  std::vector<VerificationRow> selected;
+  for (const VerificationRow& row : rows) {
+    for (const std::string& name : functions) {
+      if (row.function == name) selected.push_back(row);
+    }
+  }
+  return selected;
+}
+
+}  // namespace tulkvr6_test
