@@ -3,6 +3,7 @@
 // library logs that the member must produce.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "recording/recording_library.h"
 
 namespace gwtest {
+
+// Test parameters show as the member's name.
+inline void PrintTo(const Member& m, std::ostream* os) { *os << m.name; }
 
 std::vector<std::string> split_names(std::string_view names);
 std::vector<std::string> later_input_names(const Member& m);

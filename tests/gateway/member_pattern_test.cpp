@@ -13,21 +13,21 @@ namespace {
 constexpr int kRows = 2;
 constexpr int kCols = 3;  // 2-by-3, so that swapped dimensions show
 
-std::vector<const Member*> members_where(const std::function<bool(const Member&)>& keep) {
-  std::vector<const Member*> out;
+std::vector<Member> members_where(const std::function<bool(const Member&)>& keep) {
+  std::vector<Member> out;
   for (const Member& m : kMembers) {
-    if (keep(m)) out.push_back(&m);
+    if (keep(m)) out.push_back(m);
   }
   return out;
 }
 
-std::string member_name(const ::testing::TestParamInfo<const Member*>& info) {
-  return std::string(info.param->name);
+std::string member_name(const ::testing::TestParamInfo<Member>& info) {
+  return std::string(info.param.name);
 }
 
-class MemberTest : public ::testing::TestWithParam<const Member*> {
+class MemberTest : public ::testing::TestWithParam<Member> {
  protected:
-  const Member& m = *GetParam();
+  const Member& m = GetParam();
   int n = static_cast<int>(m.input_count());
   int k = static_cast<int>(m.output_count());
   // Members without input compute one element into a 1-by-1 output.

@@ -110,13 +110,8 @@ void Host::reset(const HostScript& script, std::vector<HostMatrix> inputs) {
   inputs_ = std::move(inputs);
   input_lr_.clear();
   text_arrays_.assign(inputs_.size(), {});
-  stack_used_ = 0;
-  log_.clear();
-  errors_.clear();
-  created_.clear();
-  gateway_calls_.clear();
-  allocations_.clear();
-  std::fill(std::begin(intersci_), std::end(intersci_), kUnmappedSlot);
+  inputs_end_ = 0;
+  rewind();
   std::fill(std::begin(com_), std::end(com_), 0);
   switch (script.context) {
     case HostScript::Context::host_record:
@@ -152,6 +147,17 @@ void Host::reset(const HostScript& script, std::vector<HostMatrix> inputs) {
       input_lr_.push_back(stack_index(at, 'i'));
     }
   }
+  inputs_end_ = stack_used_;
+}
+
+void Host::rewind() {
+  stack_used_ = inputs_end_;
+  log_.clear();
+  errors_.clear();
+  created_.clear();
+  gateway_calls_.clear();
+  allocations_.clear();
+  std::fill(std::begin(intersci_), std::end(intersci_), kUnmappedSlot);
 }
 
 int Host::call(int function_index) {
@@ -163,6 +169,10 @@ int Host::call(int function_index) {
 
 const char* Host::text_address(int position, std::size_t element) const {
   return text_arrays_.at(static_cast<std::size_t>(position - 1)).at(element);
+}
+
+const double* Host::real_data(int position) const {
+  return stack_ + input_lr_.at(static_cast<std::size_t>(position - 1)) - 1;
 }
 
 int Host::output_slot(int j) const { return intersci_[kOutputMapBase + j]; }

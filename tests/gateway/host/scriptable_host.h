@@ -85,6 +85,10 @@ class Host {
   // host its own API context record (as a running interpreter has one).
   void reset(const HostScript& script, std::vector<HostMatrix> inputs);
 
+  // Forget the records and outputs of the last call but keep the inputs in
+  // place, for calls repeated over the same inputs.
+  void rewind();
+
   // Calls the gateway's entry as the interpreter does for function index i.
   int call(int function_index);
 
@@ -92,6 +96,8 @@ class Host {
   // gateway hands on.
   const HostMatrix& input(int position) const { return inputs_.at(static_cast<std::size_t>(position - 1)); }
   const char* text_address(int position, std::size_t element) const;
+  // Where a real input's data lies on the stack.
+  const double* real_data(int position) const;
 
   // Records of the last call.
   const std::vector<std::string>& log() const { return log_; }
@@ -110,6 +116,7 @@ class Host {
   std::vector<int> input_lr_;
   std::vector<std::vector<char*>> text_arrays_;
   std::size_t stack_used_ = 0;  // doubles
+  std::size_t inputs_end_ = 0;
   std::vector<std::string> log_;
   std::vector<ErrorRaised> errors_;
   std::vector<CreatedVariable> created_;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "../member_tables.h"
+#include "export_table.h"
 #include "recording_library.h"
 
 namespace gwtest {
@@ -117,20 +118,8 @@ struct EntryAt {
 }  // namespace
 }  // namespace gwtest
 
-#define GWTEST_E(n) reinterpret_cast<gwtest::Entry>(gwtest::EntryAt<(n)>::pointer)
-#define GWTEST_E10(n)                                                                      \
-  GWTEST_E(n), GWTEST_E(n + 1), GWTEST_E(n + 2), GWTEST_E(n + 3), GWTEST_E(n + 4),         \
-      GWTEST_E(n + 5), GWTEST_E(n + 6), GWTEST_E(n + 7), GWTEST_E(n + 8), GWTEST_E(n + 9)
-#define GWTEST_E100(n)                                                                     \
-  GWTEST_E10(n), GWTEST_E10(n + 10), GWTEST_E10(n + 20), GWTEST_E10(n + 30),               \
-      GWTEST_E10(n + 40), GWTEST_E10(n + 50), GWTEST_E10(n + 60), GWTEST_E10(n + 70),      \
-      GWTEST_E10(n + 80), GWTEST_E10(n + 90)
+using gwtest::Entry;
+using gwtest::EntryAt;
 
-// Address constants only, so the compiler fills the table statically: the
-// gateway binds its entries while it is loaded, before any initialisation
-// code of the executable has run.
-extern "C" __attribute__((visibility("default"))) const gwtest::Entry
-    TULKVR6_EXPORTS[gwtest::kOrdinalCount] = {
-        GWTEST_E100(0),   GWTEST_E100(100), GWTEST_E100(200), GWTEST_E100(300),
-        GWTEST_E10(400),  GWTEST_E10(410),  GWTEST_E10(420),  GWTEST_E10(430),
-        GWTEST_E(440),    GWTEST_E(441),    GWTEST_E(442)};
+extern "C" __attribute__((visibility("default"))) const Entry
+    TULKVR6_EXPORTS[gwtest::kOrdinalCount] = {GWTEST_EXPORT_TABLE_ENTRIES(EntryAt)};
