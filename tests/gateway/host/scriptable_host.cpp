@@ -143,7 +143,7 @@ void Host::reset(const HostScript& script, std::vector<HostMatrix> inputs) {
     } else {
       if (m.ints.size() != n) throw std::logic_error("integer count differs from dimensions");
       const std::size_t at = place_on_stack((n + 1) / 2);
-      std::memcpy(stack_ + at, m.ints.data(), n * sizeof(int));
+      std::copy(m.ints.begin(), m.ints.end(), reinterpret_cast<int*>(stack_ + at));
       input_lr_.push_back(stack_index(at, 'i'));
     }
   }
