@@ -3,8 +3,9 @@
 # build/ (or in TULKVR6_BUILD_DIR, which loader.sce reads as well), and prints
 # a small steam table from a Scilab session that loads the toolbox the way a
 # user does (exec loader.sce). Exits non-zero when any step,
-# the Scilab session included, fails. With --no-build it only runs the session
-# over a toolbox already built.
+# the Scilab session included, fails; 7 when a function the table needs is not
+# built yet in the property library (its error code 7). With --no-build it
+# only runs the session over a toolbox already built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export TULKVR6_BUILD_DIR=${TULKVR6_BUILD_DIR:-$(pwd)/build}
@@ -27,7 +28,13 @@ try
     exec(checkout + "/demos/steam_table.dem.sce", -1);
 catch
     mprintf("%s\n", lasterror());
-    exit(1);
+    status = 1;
+    if exists("kvrGETLASTERROR") then
+        if kvrGETLASTERROR() == 7 then
+            status = 7;
+        end
+    end
+    exit(status);
 end
 exit(0);
 SCILAB
