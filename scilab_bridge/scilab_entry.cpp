@@ -2,6 +2,7 @@
 // which Scilab calls every function of the toolbox: it hands the call to the
 // gateway's dispatching entry as a Scilab 5 host would, then gives the
 // results the gateway mapped back to Scilab.
+#include <algorithm>
 #include <cstdint>
 #include <cwchar>
 #include <new>
@@ -27,26 +28,13 @@ namespace {
 // Creates Scilab's output j from the variable the gateway mapped to it.
 bool deliver_output(const CallState& call, int j, const Variable& variable) {
   const int position = call.input_count + j;
-  SciErr error = sciErrInit();
-  switch (variable.type) {
-    case 'd':
-      error = createMatrixOfDouble(call.context, position, variable.rows, variable.columns,
-                                   stack_doubles(variable.offset));
-      break;
-    case 'i':
-      // Integer results reach the user as real matrices, as under Scilab 5.
-      error = createMatrixOfDoubleAsInteger(call.context, position, variable.rows,
-                                            variable.columns, stack_int32s(variable.offset));
-      break;
-    default:
-      if (variable.rows * variable.columns == 0) {
-        error.iErr = createEmptyMatrix(call.context, position) != 0 ? 0 : 1;
-      } else {
-        error = createMatrixOfString(call.context, position, variable.rows, variable.columns,
-                                     variable.text_addresses.data());
-      }
-      break;
-  }
+  // Integer results reach the user as real matrices, as under Scilab 5.
+  SciErr error =
+      variable.type == 'd'
+          ? createMatrixOfDouble(call.context, position, variable.rows, variable.columns,
+                                 stack_doubles(variable.offset))
+          : createMatrixOfDoubleAsInteger(call.context, position, variable.rows, variable.columns,
+                                          stack_int32s(variable.offset));
   if (error.iErr != 0) {
     Scierror(999, "%s: Scilab could not take output argument #%d (%d-by-%d).\n", call.name, j,
              variable.rows, variable.columns);
@@ -61,8 +49,11 @@ void deliver_outputs(CallState& call, int requested) {
   // gives an error and no partial result.
   for (int j = 1; j <= requested; ++j) {
     const int position = intersci_[kOutputMapBase + j];
-    if (position < 1 || position > kMaxPositions ||
-        call.variables[static_cast<std::size_t>(position)].type == 0) {
+    const char type = position < 1 || position > kMaxPositions
+                          ? 0
+                          : call.variables[static_cast<std::size_t>(position)].type;
+    // Numbers only: no function of the toolbox returns texts.
+    if (type != 'd' && type != 'i') {
       Scierror(999, "%s: the gateway returned no value for output argument #%d.\n", call.name, j);
       return;
     }

@@ -122,6 +122,8 @@ bool fetch_real(int position, Variable& variable) {
   return true;
 }
 
+// Converts `count` elements of any Scilab number type to exact 32-bit
+// integers; false at the first element that has no exact conversion.
 template <typename T>
 bool convert_integers(const T* source, std::size_t count, int* target) {
   for (std::size_t k = 0; k < count; ++k) {
@@ -139,6 +141,38 @@ bool convert_integers(const T* source, std::size_t count, int* target) {
   return true;
 }
 
+// Reads the data of a Scilab number matrix with `getter` and converts them.
+template <typename T, typename Getter>
+bool read_integers(Getter getter, int* address, std::size_t count, int* target, SciErr& error) {
+  int rows = 0;
+  int columns = 0;
+  T* data = nullptr;
+  error = getter(g_call->context, address, &rows, &columns, &data);
+  return error.iErr == 0 && convert_integers(data, count, target);
+}
+
+bool convert_any(int precision, int* address, std::size_t count, int* target, SciErr& error) {
+  switch (precision) {
+    case 0: return read_integers<double>(getMatrixOfDouble, address, count, target, error);
+    case SCI_INT8: {
+      // Scilab hands int8 data out as char; read them as the signed bytes they are.
+      int rows = 0;
+      int columns = 0;
+      char* data = nullptr;
+      error = getMatrixOfInteger8(g_call->context, address, &rows, &columns, &data);
+      return error.iErr == 0 && convert_integers(reinterpret_cast<std::int8_t*>(data), count, target);
+    }
+    case SCI_UINT8: return read_integers<unsigned char>(getMatrixOfUnsignedInteger8, address, count, target, error);
+    case SCI_INT16: return read_integers<short>(getMatrixOfInteger16, address, count, target, error);
+    case SCI_UINT16: return read_integers<unsigned short>(getMatrixOfUnsignedInteger16, address, count, target, error);
+    case SCI_INT32: return read_integers<int>(getMatrixOfInteger32, address, count, target, error);
+    case SCI_UINT32: return read_integers<unsigned int>(getMatrixOfUnsignedInteger32, address, count, target, error);
+    case SCI_INT64: return read_integers<long long>(getMatrixOfInteger64, address, count, target, error);
+    case SCI_UINT64: return read_integers<unsigned long long>(getMatrixOfUnsignedInteger64, address, count, target, error);
+    default: return false;
+  }
+}
+
 bool fetch_integer(int position, Variable& variable) {
   int* address = input_address(position);
   if (address == nullptr) return false;
@@ -152,10 +186,9 @@ bool fetch_integer(int position, Variable& variable) {
   }
   int rows = 0;
   int columns = 0;
-  int precision = 0;
-  SciErr error = real ? getVarDimension(context, address, &rows, &columns)
-                      : getMatrixOfIntegerPrecision(context, address, &precision);
-  if (error.iErr == 0 && !real) error = getVarDimension(context, address, &rows, &columns);
+  int precision = 0;  // 0 stands for a real matrix
+  SciErr error = getVarDimension(context, address, &rows, &columns);
+  if (error.iErr == 0 && !real) error = getMatrixOfIntegerPrecision(context, address, &precision);
   if (error.iErr != 0) {
     refuse_scilab_error(position, error);
     return false;
@@ -166,68 +199,7 @@ bool fetch_integer(int position, Variable& variable) {
     refuse_size("input", position, rows, columns);
     return false;
   }
-  int* target = stack_int32s(*offset);
-  int r = 0;
-  int c = 0;
-  bool exact = false;
-  switch (real ? 0 : precision) {
-    case 0: {
-      double* data = nullptr;
-      error = getMatrixOfDouble(context, address, &r, &c, &data);
-      exact = error.iErr == 0 && convert_integers(data, count, target);
-      break;
-    }
-    case SCI_INT8: {
-      char* data = nullptr;
-      error = getMatrixOfInteger8(context, address, &r, &c, &data);
-      exact = error.iErr == 0 && convert_integers(reinterpret_cast<std::int8_t*>(data), count, target);
-      break;
-    }
-    case SCI_UINT8: {
-      unsigned char* data = nullptr;
-      error = getMatrixOfUnsignedInteger8(context, address, &r, &c, &data);
-      exact = error.iErr == 0 && convert_integers(data, count, target);
-      break;
-    }
-    case SCI_INT16: {
-      short* data = nullptr;
-      error = getMatrixOfInteger16(context, address, &r, &c, &data);
-      exact = error.iErr == 0 && convert_integers(data, count, target);
-      break;
-    }
-    case SCI_UINT16: {
-      unsigned short* data = nullptr;
-      error = getMatrixOfUnsignedInteger16(context, address, &r, &c, &data);
-      exact = error.iErr == 0 && convert_integers(data, count, target);
-      break;
-    }
-    case SCI_INT32: {
-      int* data = nullptr;
-      error = getMatrixOfInteger32(context, address, &r, &c, &data);
-      exact = error.iErr == 0 && convert_integers(data, count, target);
-      break;
-    }
-    case SCI_UINT32: {
-      unsigned int* data = nullptr;
-      error = getMatrixOfUnsignedInteger32(context, address, &r, &c, &data);
-      exact = error.iErr == 0 && convert_integers(data, count, target);
-      break;
-    }
-    case SCI_INT64: {
-      long long* data = nullptr;
-      error = getMatrixOfInteger64(context, address, &r, &c, &data);
-      exact = error.iErr == 0 && convert_integers(data, count, target);
-      break;
-    }
-    case SCI_UINT64: {
-      unsigned long long* data = nullptr;
-      error = getMatrixOfUnsignedInteger64(context, address, &r, &c, &data);
-      exact = error.iErr == 0 && convert_integers(data, count, target);
-      break;
-    }
-    default:
-      break;
-  }
+  const bool exact = convert_any(precision, address, count, stack_int32s(*offset), error);
   if (error.iErr != 0) {
     refuse_scilab_error(position, error);
     return false;
@@ -382,6 +354,7 @@ int createvar_(int* number, char* type, int* m, int* n, int* lr, unsigned long t
     refuse_size("output", output, *m, *n);
     return 0;
   }
+  // Cleared, so that no result ever shows what an earlier call left there.
   const std::size_t bytes = letter == 'd' ? count * sizeof(double) : count * sizeof(int);
   std::memset(stack_doubles(*offset), 0, bytes);
   g_call->variables[static_cast<std::size_t>(position)] = Variable{letter, *m, *n, *offset, {}, {}};

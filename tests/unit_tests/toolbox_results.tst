@@ -29,6 +29,17 @@ end
 kvrHPT(30, 26.85);
 assert_checkalmostequal(ans, 115.331273, 4.34e-09);
 
+// The other shapes at verification points of regions 1, 2 and 5: a third
+// input, integer results (which reach the user as reals), and fifteen
+// outputs in their order (cp first, then v, u, s, h, Cv, w, derivatives).
+assert_checkalmostequal(kvrHPTX(30, 26.85, 0), 115.331273, 4.34e-09);
+regions = kvrWATERSTATEAREA([30 0.035 5], [26.85 26.85 1226.85]);
+assert_checkequal(regions, [1 2 5]);
+assert_checkequal(typeof(regions), "constant");
+[cp, v, u, s, h, cv, w, o8, o9, o10, o11, o12, o13, o14, o15] = kvrVUSHCVWDERPT1PT(30, 26.85);
+assert_checkalmostequal([cp, v, u, s, h, w], ..
+    [4.17301218, 0.00100215168, 112.324818, 0.392294792, 115.331273, 1507.73921], 5e-09);
+
 // Settings: the defaults, a setter over a matrix, an integer setting fetched
 // from an integer type, and the last-error code.
 assert_checkequal(kvrGETKVRVERSION(), 6.5);
