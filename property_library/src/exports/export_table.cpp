@@ -10,9 +10,9 @@
 
 namespace tulkvr6 {
 
-// The table as one object, so that it can be returned and initialised whole.
+// The table as one object, so that it can be built and initialised whole.
 struct ExportTableStorage {
-  Tulkvr6Entry entries[kTulkvr6ExportSlots];
+  EntryPointer entries[kTulkvr6ExportSlots];
 };
 
 namespace {
@@ -50,10 +50,10 @@ const ExportRow* row_of(int ordinal) noexcept {
   return nullptr;
 }
 
-ExportTableStorage build_export_table() noexcept {
+consteval ExportTableStorage build_export_table() {
   ExportTableStorage table{};
   for (const ExportRow& row : kExportRows) {
-    table.entries[static_cast<std::size_t>(row.ordinal)] = row.erased();
+    table.entries[static_cast<std::size_t>(row.ordinal)] = row.entry;
   }
   return table;
 }
@@ -77,13 +77,14 @@ void report_not_available(int ordinal) noexcept {
 
 }  // namespace tulkvr6
 
-// The function pointers of the rows are converted to the table's one entry
-// type when the library is loaded (such a conversion cannot be a constant
-// expression); the symbol the gateway binds is this storage, seen as the
-// array of entries that the interface declares.
+// A constant, so that the table is complete in the library's image: an
+// executable that binds it by copy relocation gets every entry too. The
+// symbol the gateway binds is this storage, seen as the array of entries
+// that the interface declares.
 extern "C" {
 extern const tulkvr6::ExportTableStorage tulkvr6_export_table_storage;
-const tulkvr6::ExportTableStorage tulkvr6_export_table_storage = tulkvr6::build_export_table();
+constinit const tulkvr6::ExportTableStorage tulkvr6_export_table_storage =
+    tulkvr6::build_export_table();
 }
 extern "C" const Tulkvr6Entry TULKVR6_EXPORTS[kTulkvr6ExportSlots]
     __attribute__((alias("tulkvr6_export_table_storage")));

@@ -1,0 +1,45 @@
+// Checks of entry arguments that no setting relaxes: finite numbers, a
+// positive pressure or density, a vapour fraction within 0..1. Each sets
+// code 3 with a text naming the value and returns false when it fails.
+#pragma once
+
+#include <cmath>
+
+namespace tulkvr6::water {
+
+// A named argument as error texts show it ("p", "bar").
+struct Argument {
+  const char* symbol;
+  const char* unit;
+  double value;
+};
+
+void report_not_finite(const Argument& argument) noexcept;
+void report_not_positive(const Argument& argument) noexcept;
+void report_not_a_fraction(double x) noexcept;
+
+template <typename... Arguments>
+bool finite(const Arguments&... arguments) noexcept {
+  if ((std::isfinite(arguments.value) && ...)) return true;
+  ((std::isfinite(arguments.value) ? void() : report_not_finite(arguments)), ...);
+  return false;
+}
+
+inline bool positive(const Argument& argument) noexcept {
+  if (argument.value > 0.0) return true;
+  report_not_positive(argument);
+  return false;
+}
+
+inline bool fraction(double x) noexcept {
+  if (x >= 0.0 && x <= 1.0) return true;
+  report_not_a_fraction(x);
+  return false;
+}
+
+inline Argument pressure_bar(double p) noexcept { return {"p", "bar", p}; }
+inline Argument temperature_celsius(double t) noexcept { return {"t", "\u00b0C", t}; }
+inline Argument density(double rho) noexcept { return {"rho", "kg/m^3", rho}; }
+inline Argument vapour_fraction(double x) noexcept { return {"x", "kg/kg", x}; }
+
+}  // namespace tulkvr6::water

@@ -1,0 +1,104 @@
+#include "water/line_entries.h"
+
+#include "core/failure_value.h"
+#include "core/last_error.h"
+#include "if97/if97.h"
+#include "water/input_checks.h"
+#include "water/ranges.h"
+#include "water/states.h"
+#include "water/units.h"
+
+namespace tulkvr6::water {
+namespace {
+
+constexpr double kB2bcLowestPressureMpa = 6.546699678;  // where the B2bc line meets s = 5.85 kJ/(kg K)
+constexpr double kHighestPressureMpa = 100.0;
+
+// Half-width of the central difference of p_s(T): its truncation error
+// (about 1e-10 relative) and its rounding error (about 1e-12) both stay far
+// below the accuracy of the saturation-pressure equation.
+constexpr double kSlopeStepKelvin = 1e-3;
+
+}  // namespace
+
+double saturation_pressure_at(double t) noexcept {
+  clear_last_error();
+  if (!finite(temperature_celsius(t)) || !admits_saturation_temperature(t)) return kNaN;
+  return bar(if97::saturation_pressure(kelvin(t)));
+}
+
+double saturation_temperature_at(double p) noexcept {
+  clear_last_error();
+  if (!finite(pressure_bar(p)) || !positive(pressure_bar(p)) || !admits_saturation_pressure(p)) {
+    return kNaN;
+  }
+  return celsius(if97::saturation_temperature(megapascal(p)));
+}
+
+double latent_heat_at(double t) noexcept {
+  clear_last_error();
+  if (!finite(temperature_celsius(t))) return kNaN;
+  const auto pair = saturated_pair(t);
+  return pair ? pair->vapour.h - pair->liquid.h : kNaN;
+}
+
+double saturation_slope_at(double t) noexcept {
+  clear_last_error();
+  if (!finite(temperature_celsius(t)) || !admits_saturation_temperature(t)) return kNaN;
+  const double temperature = kelvin(t);
+  const double above = if97::saturation_pressure(temperature + kSlopeStepKelvin);
+  const double below = if97::saturation_pressure(temperature - kSlopeStepKelvin);
+  return bar((above - below) / (2.0 * kSlopeStepKelvin));
+}
+
+double b23_pressure_at(double t) noexcept {
+  clear_last_error();
+  if (!finite(temperature_celsius(t)) || !within(temperature_celsius(t), 350.0, 590.0, "the B23 line")) {
+    return kNaN;
+  }
+  return bar(if97::b23_pressure(kelvin(t)));
+}
+
+double b23_temperature_at(double p) noexcept {
+  clear_last_error();
+  if (!finite(pressure_bar(p)) ||
+      !within(pressure_bar(p), bar(if97::b23_pressure(623.15)), bar(kHighestPressureMpa),
+              "the B23 line")) {
+    return kNaN;
+  }
+  return celsius(if97::b23_temperature(megapascal(p)));
+}
+
+double b2bc_enthalpy_at(double p) noexcept {
+  clear_last_error();
+  if (!finite(pressure_bar(p)) ||
+      !within(pressure_bar(p), bar(kB2bcLowestPressureMpa), bar(kHighestPressureMpa),
+              "the B2bc line")) {
+    return kNaN;
+  }
+  return if97::b2bc_enthalpy(megapascal(p));
+}
+
+double b2bc_pressure_at(double h) noexcept {
+  clear_last_error();
+  const Argument enthalpy{"h", "kJ/kg", h};
+  if (!finite(enthalpy) ||
+      !within(enthalpy, if97::b2bc_enthalpy(kB2bcLowestPressureMpa),
+              if97::b2bc_enthalpy(kHighestPressureMpa), "the B2bc line")) {
+    return kNaN;
+  }
+  return bar(if97::b2bc_pressure(h));
+}
+
+double region3_density_from(double p, double t, double r0) noexcept {
+  clear_last_error();
+  const Argument start{"r0", "kg/m^3", r0};
+  if (!finite(pressure_bar(p), temperature_celsius(t), start) || !positive(pressure_bar(p)) ||
+      !positive(start)) {
+    return kNaN;
+  }
+  const auto state = state_region3_from(p, t, r0);
+  return state ? 1.0 / state->v : kNaN;
+}
+
+}  // namespace tulkvr6::water

@@ -1,0 +1,102 @@
+// The water and steam entries that return one property: one template per
+// argument code, instantiated for each property code by the export rows.
+// Each clears the last error, checks its arguments, finds the state and
+// selects the property; on failure it returns NaN with the error set.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/failure_value.h"
+#include "core/last_error.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "water/equation.h"
+#include "water/input_checks.h"
+#include "water/property.h"
+#include "water/ranges.h"
+#include "water/states.h"
+#include "water/units.h"
+
+namespace tulkvr6::water {
+
+template <Property P>
+double selected(const std::optional<if97::State>& state) noexcept {
+  return state ? select<P>(*state) : kNaN;
+}
+
+// (p, t), by the region found or by the qualifier's equation.
+template <Property P, Equation E>
+double by_pt(double p, double t) noexcept {
+  clear_last_error();
+  if (!finite(pressure_bar(p), temperature_celsius(t)) || !positive(pressure_bar(p))) return kNaN;
+  return selected<P>(state_pt(E, p, t));
+}
+
+// (rho, t), region 3.
+template <Property P>
+double by_rho_t(double rho, double t) noexcept {
+  clear_last_error();
+  if (!finite(density(rho), temperature_celsius(t)) || !positive(density(rho))) return kNaN;
+  return selected<P>(state_rho_t(rho, t));
+}
+
+// Saturated water (SWT) or saturated steam (SST) at t.
+template <Property P, Phase Ph>
+double saturated(double t) noexcept {
+  clear_last_error();
+  if (!finite(temperature_celsius(t))) return kNaN;
+  const auto pair = saturated_pair(t);
+  return pair ? select<P>(phase_of(*pair, Ph)) : kNaN;
+}
+
+// Two-phase state at saturation temperature t with vapour fraction x.
+template <Property P>
+double by_stx(double t, double x) noexcept {
+  clear_last_error();
+  if (!finite(temperature_celsius(t), vapour_fraction(x)) || !fraction(x)) return kNaN;
+  const auto pair = saturated_pair(t);
+  return pair ? two_phase_mean<P>(*pair, x) : kNaN;
+}
+
+void report_outside_two_phase(const PropertyName& name, double value, double liquid, double vapour,
+                              double t) noexcept;
+
+// The vapour fraction at saturation temperature t whose two-phase value of
+// the property is the given one (inverse of by_stx).
+template <Property P>
+double x_by_st(double t, double value) noexcept {
+  clear_last_error();
+  if (!finite(temperature_celsius(t), Argument{property_name<P>().symbol, property_name<P>().unit, value})) {
+    return kNaN;
+  }
+  const auto pair = saturated_pair(t);
+  if (!pair) return kNaN;
+  const double liquid = mixing_quantity<P>(pair->liquid);
+  const double vapour = mixing_quantity<P>(pair->vapour);
+  const double x = (mixing_quantity_of_value<P>(value) - liquid) / (vapour - liquid);
+  const bool inside = x >= 0.0 && x <= 1.0;
+  if (!std::isfinite(x) || (!inside && range_checks_enabled())) {
+    report_outside_two_phase(property_name<P>(), value, select<P>(pair->liquid),
+                             select<P>(pair->vapour), t);
+    return kNaN;
+  }
+  return x;
+}
+
+// (p, t) with a vapour fraction that counts on the saturation line only.
+template <Property P>
+double by_ptx(double p, double t, double x) noexcept {
+  clear_last_error();
+  if (!finite(pressure_bar(p), temperature_celsius(t), vapour_fraction(x)) ||
+      !positive(pressure_bar(p)) || !fraction(x)) {
+    return kNaN;
+  }
+  if (on_saturation_line(p, t)) {
+    const auto pair = saturated_pair(celsius(if97::saturation_temperature(megapascal(p))));
+    return pair ? two_phase_mean<P>(*pair, x) : kNaN;
+  }
+  return selected<P>(state_pt(Equation::found, p, t));
+}
+
+}  // namespace tulkvr6::water
