@@ -9,13 +9,6 @@
 namespace gwtest {
 namespace {
 
-const Member& member(std::string_view name) {
-  for (const Member& m : kMembers) {
-    if (m.name == name) return m;
-  }
-  throw std::invalid_argument(std::string(name));
-}
-
 TEST(Dispatch, ClampsANegativeInputCountToZeroAndLeavesOthersAlone) {
   struct Case {
     const char* function;
@@ -30,7 +23,7 @@ TEST(Dispatch, ClampsANegativeInputCountToZeroAndLeavesOthersAlone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.function) + " with input count " + std::to_string(c.input_count));
-    const Member& m = member(c.function);
+    const Member& m = member_named(c.function);
     HostScript script = exact_counts(m);
     script.input_count = c.input_count;
     EXPECT_EQ(call_member(m, script, distinct_inputs(m, 1, 1)), 0);
@@ -41,7 +34,7 @@ TEST(Dispatch, ClampsANegativeInputCountToZeroAndLeavesOthersAlone) {
 }
 
 TEST(Dispatch, CreatesTheContextRecordOnceAndNamesEachCallInIt) {
-  const Member& first = member("kvrHPT");
+  const Member& first = member_named("kvrHPT");
   HostScript script = exact_counts(first);
   script.context = HostScript::Context::null;
   EXPECT_EQ(call_member(first, script, distinct_inputs(first, 1, 1)), 0);
@@ -59,7 +52,7 @@ TEST(Dispatch, CreatesTheContextRecordOnceAndNamesEachCallInIt) {
 
   // A later call, which the host refuses, reuses the record and still names
   // its own function in it.
-  const Member& second = member("kvrgNEWID");
+  const Member& second = member_named("kvrgNEWID");
   HostScript refused = exact_counts(second);
   refused.context = HostScript::Context::unchanged;
   refused.output_count = 2;
@@ -72,7 +65,7 @@ TEST(Dispatch, CreatesTheContextRecordOnceAndNamesEachCallInIt) {
 }
 
 TEST(Dispatch, DoesNotDispatchWhenTheContextRecordCannotBeAllocated) {
-  const Member& m = member("kvrHPT");
+  const Member& m = member_named("kvrHPT");
   HostScript script = exact_counts(m);
   script.context = HostScript::Context::null;
   script.allocation_fails = true;

@@ -3,8 +3,16 @@
 #include <dlfcn.h>
 
 #include <sstream>
+#include <stdexcept>
 
 namespace gwtest {
+
+const Member& member_named(std::string_view name) {
+  for (const Member& m : kMembers) {
+    if (m.name == name) return m;
+  }
+  throw std::invalid_argument("no member " + std::string(name));
+}
 
 std::vector<std::string> split_names(std::string_view names) {
   std::vector<std::string> out;

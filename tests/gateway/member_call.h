@@ -17,6 +17,9 @@ namespace gwtest {
 // Test parameters show as the member's name.
 inline void PrintTo(const Member& m, std::ostream* os) { *os << m.name; }
 
+// The member of that name; throws when there is none.
+const Member& member_named(std::string_view name);
+
 std::vector<std::string> split_names(std::string_view names);
 std::vector<std::string> later_input_names(const Member& m);
 std::vector<std::string> later_output_names(const Member& m);

@@ -44,12 +44,7 @@ int missing_entry_of(const Member& m) {
 class WithEntriesMissing : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(WithEntriesMissing, ReportsTheMissingOrdinalOrComputesAsUsual) {
-  const Member* found = nullptr;
-  for (const Member& m : kMembers) {
-    if (m.name == GetParam()) found = &m;
-  }
-  ASSERT_NE(found, nullptr);
-  const Member& m = *found;
+  const Member& m = member_named(GetParam());
   const int missing = missing_entry_of(m);
 
   EXPECT_EQ(call_member(m, exact_counts(m), distinct_inputs(m, 1, 2)), 0);

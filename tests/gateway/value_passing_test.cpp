@@ -12,20 +12,13 @@
 namespace gwtest {
 namespace {
 
-const Member& member(std::string_view name) {
-  for (const Member& m : kMembers) {
-    if (m.name == name) return m;
-  }
-  throw std::invalid_argument(std::string(name));
-}
-
 bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(ValuePassing, NonFiniteAndSignedZeroRealsPassBothWaysUnchanged) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const std::vector<double> values = {nan, -inf, -0.0, 4.9e-324};
-  const Member& m = member("kvrHPT");
+  const Member& m = member_named("kvrHPT");
   std::vector<HostMatrix> inputs = distinct_inputs(m, 1, 4);
   inputs[0].reals = values;
   inputs[1].reals = {inf, -0.0, nan, -1e308};
@@ -48,7 +41,7 @@ TEST(ValuePassing, AnyIntegerPassesBothWaysUnchanged) {
   for (const char* name : {"kvrPHASESTATEPT", "kvrgNEWIDGS", "kvrgADDGASM", "kvrgDELETEGASID",
                            "kvrSETMAXITERATION"}) {
     SCOPED_TRACE(name);
-    const Member& m = member(name);
+    const Member& m = member_named(name);
     std::vector<HostMatrix> inputs = distinct_inputs(m, 2, 2);
     for (HostMatrix& input : inputs) {
       if (input.type == 'i') input.ints = {INT_MAX, 0, -1, INT_MIN};
@@ -81,7 +74,7 @@ TEST(ValuePassing, HugeDimensionsNeverReachTheElements) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.function) + " " + std::to_string(c.rows) + "x" +
                  std::to_string(c.cols));
-    const Member& m = member(c.function);
+    const Member& m = member_named(c.function);
     std::vector<HostMatrix> inputs;
     for (char type : m.input_types) {
       HostMatrix huge;
