@@ -158,4 +158,15 @@ TEST(If97Forward, DerivativesMatchDifferencesOfTheEquation) {
   }
 }
 
+// At T = 1080 K the residual series of region 2 runs in tau - 0.5 = 0, where
+// the derivatives cannot be formed as quotients by that variable.
+TEST(If97Forward, SeriesVariableAtZeroGivesTheContinuousValues) {
+  const State at_zero = if97::region2(1.0, 1080.0);
+  const State beside = if97::region2(1.0, 1080.0 * (1.0 + 1e-10));
+  for (double State::*member : {&State::v, &State::h, &State::s, &State::cp, &State::cv,
+                                &State::w, &State::dv_dT_p, &State::dh_dp_T}) {
+    EXPECT_NEAR(at_zero.*member, beside.*member, 1e-7 * std::abs(beside.*member));
+  }
+}
+
 }  // namespace

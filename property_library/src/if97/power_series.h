@@ -39,10 +39,12 @@ class PowerTable {
     at(0) = 1.0;
     if constexpr (Hi >= 1) {
       at(1) = x;
+#pragma GCC unroll 128
       for (int k = 2; k <= Hi; ++k) at(k) = at(k / 2) * at(k - k / 2);
     }
     if constexpr (Lo <= -1) {
       at(-1) = 1.0 / x;
+#pragma GCC unroll 128
       for (int k = -2; k >= Lo; --k) at(k) = at(k / 2) * at(k - k / 2);
     }
   }
@@ -62,8 +64,7 @@ template <std::size_t N>
 consteval int lowest_power(const std::array<Term, N>& terms, int Term::*exponent) {
   int lowest = 0;
   for (const Term& t : terms) lowest = std::min(lowest, t.*exponent);
-  // A negative exponent e needs e - 2 for the second derivative.
-  return lowest < 0 ? lowest - 2 : 0;
+  return lowest;
 }
 
 template <std::size_t N>
@@ -73,41 +74,68 @@ consteval int highest_power(const std::array<Term, N>& terms, int Term::*exponen
   return highest;
 }
 
-// x^(e - d) where the derivative factor vanishes for e in [0, d): the lookup
-// then falls back to x^e, which is finite, so 0 * x^e stays 0 even at x = 0.
+// d^k/dz^k of z^e is e (e - 1) ... z^(e - k): the factor, and z^(e - k)
+// from the table of z^e. Only used where z = 0, so negative exponents give
+// the infinities they should.
 template <class Table>
-double shifted_power(const Table& table, int e, int d) {
-  return (e >= 0 && e < d) ? table[e] : table[e - d];
+double lowered_power(const Table& table, int e, int k, double z) {
+  if (e >= k) return table[e - k];
+  if (e >= 0) return 0.0;  // the factor e (e - 1) ... vanishes
+  return k == 1 ? table[e] / z : table[e] / (z * z);
 }
 
-}  // namespace series_detail
-
-template <const auto& Terms>
-SeriesDerivatives evaluate_series(double x, double y) {
-  using series_detail::highest_power;
-  using series_detail::lowest_power;
-  using series_detail::shifted_power;
-  const PowerTable<lowest_power(Terms, &Term::I), highest_power(Terms, &Term::I)> xp(x);
-  const PowerTable<lowest_power(Terms, &Term::J), highest_power(Terms, &Term::J)> yp(y);
-
+// The derivatives term by term, valid everywhere, for the rare point where
+// a series variable is exactly zero.
+template <const auto& Terms, class XTable, class YTable>
+SeriesDerivatives sum_derivatives_directly(const XTable& xp, const YTable& yp, double x, double y) {
   SeriesDerivatives d;
   for (const Term& t : Terms) {
     const double i = t.I;
     const double j = t.J;
     const double x0 = xp[t.I];
-    const double x1 = shifted_power(xp, t.I, 1);
-    const double x2 = shifted_power(xp, t.I, 2);
     const double y0 = yp[t.J];
-    const double y1 = shifted_power(yp, t.J, 1);
-    const double y2 = shifted_power(yp, t.J, 2);
+    const double x1 = lowered_power(xp, t.I, 1, x);
+    const double y1 = lowered_power(yp, t.J, 1, y);
     d.f += t.n * x0 * y0;
     d.f_x += t.n * i * x1 * y0;
     d.f_y += t.n * j * x0 * y1;
-    d.f_xx += t.n * i * (i - 1.0) * x2 * y0;
-    d.f_yy += t.n * j * (j - 1.0) * x0 * y2;
+    d.f_xx += t.n * i * (i - 1.0) * lowered_power(xp, t.I, 2, x) * y0;
+    d.f_yy += t.n * j * (j - 1.0) * x0 * lowered_power(yp, t.J, 2, y);
     d.f_xy += t.n * i * j * x1 * y1;
   }
   return d;
+}
+
+}  // namespace series_detail
+
+// Each term a = n x^I y^J is computed once; its derivatives are a times
+// I / x, I (I - 1) / x^2, J / y, J (J - 1) / y^2 and I J / (x y), so the
+// sums carry only the integer factors and the division by powers of x and
+// y is done once at the end.
+template <const auto& Terms>
+SeriesDerivatives evaluate_series(double x, double y) {
+  using series_detail::highest_power;
+  using series_detail::lowest_power;
+  const PowerTable<lowest_power(Terms, &Term::I), highest_power(Terms, &Term::I)> xp(x);
+  const PowerTable<lowest_power(Terms, &Term::J), highest_power(Terms, &Term::J)> yp(y);
+  if (x == 0.0 || y == 0.0) return series_detail::sum_derivatives_directly<Terms>(xp, yp, x, y);
+
+  double f = 0.0, fi = 0.0, fj = 0.0, fii = 0.0, fjj = 0.0, fij = 0.0;
+#pragma GCC unroll 64
+  for (const Term& t : Terms) {
+    const double i = t.I;
+    const double j = t.J;
+    const double a = t.n * xp[t.I] * yp[t.J];
+    f += a;
+    fi += i * a;
+    fj += j * a;
+    fii += i * (i - 1.0) * a;
+    fjj += j * (j - 1.0) * a;
+    fij += i * j * a;
+  }
+  const double rx = 1.0 / x;
+  const double ry = 1.0 / y;
+  return SeriesDerivatives{f, fi * rx, fj * ry, fii * rx * rx, fjj * ry * ry, fij * rx * ry};
 }
 
 }  // namespace if97
