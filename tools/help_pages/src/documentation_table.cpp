@@ -278,7 +278,7 @@ constexpr auto kIrregularNames = std::to_array<IrregularName>({
 });
 
 constexpr auto kSettings = std::to_array<SettingDoc>({
-    {"CHECKRANGEMODE", "range checking mode", "",
+    {"CHECKRANGEMODE", "range checking mode of the property library", "",
      "1 (the default): inputs outside the range of an equation are errors (code 1); "
      "0: the equations are extrapolated.",
      "the mode in force after the call", "0"},
@@ -309,8 +309,8 @@ constexpr auto kSettings = std::to_array<SettingDoc>({
      "0 (the default): no dissociation; 1: the gases dissociate at high temperature.",
      "the mode in force after the call", "0"},
     {"LASTERROR", "last-error code of the property library", "",
-     "0 when the last library call succeeded, otherwise the code of its error (see "
-     "the list below). The code stays until the next call of a library function; a "
+     "0 when the last library call succeeded, otherwise the code of its error (the "
+     "codes are listed in tulkvr6_overview). The code stays until the next call of a library function; a "
      "Scilab error raised by a kvr function leaves it for this getter to read.",
      "the code that the library reports after setting it", "0"},
     {"ABSOLUTEGASCONSTANT", "absolute (molar) gas constant", "kJ/(kmol·K)",

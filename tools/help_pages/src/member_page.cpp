@@ -92,7 +92,7 @@ void add_call_rules(const MemberInfo& member, MemberPage& page) {
     return c == 0 ? string("no ") + string(one) + "s"
                   : std::to_string(c) + " " + string(one) + (c == 1 ? "" : "s");
   };
-  page.errors.push_back("The call takes exactly " + count(n, "argument") +
+  page.errors.push_back(string("The call takes ") + (n == 0 ? "" : "exactly ") + count(n, "argument") +
                         " and returns exactly " + count(k, "result") +
                         "; Scilab refuses any other count.");
   if (n == 0) return;
@@ -321,11 +321,11 @@ MemberPage setting_page(const MemberInfo& member, std::span<const MemberInfo> ca
              type_text(member.input_types[0]) +
              ", any size; the elements are set one after the other in column-major "
              "order, so the last one stays in force."});
-    page.parameters.push_back({symbol, string(setting->setter_result) + " of each element: " +
+    page.parameters.push_back({symbol, "for each element, " + string(setting->setter_result) + ": " +
                                            result_type(member.output_types[0]) +
                                            " of the size of " + member.input_names[0] + "."});
     page.description.push_back("`" + page.synopsis + "` sets the " + string(setting->meaning) +
-                               " of the property library and returns, for each element, " +
+                               " and returns, for each element, " +
                                string(setting->setter_result) + ".");
     page.example = symbol + "_before = " + getter + "();\n" + setter_name + "(" +
                    string(setting->example_value) + ")\n" + setter_name + "(" + symbol +
@@ -334,7 +334,7 @@ MemberPage setting_page(const MemberInfo& member, std::span<const MemberInfo> ca
     page.parameters.push_back(
         {symbol, with_unit(setting->meaning, setting->unit) + ": 1-by-1 " + value_kind + "."});
     page.description.push_back("`" + page.synopsis + "` returns the " +
-                               string(setting->meaning) + " of the property library.");
+                               string(setting->meaning) + ".");
     page.example = symbol + " = " + getter + "()\n";
   }
   page.description.emplace_back(setting->values);
