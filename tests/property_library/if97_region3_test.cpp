@@ -45,6 +45,23 @@ TEST(If97Region3, IterationHonoursItsControl) {
   EXPECT_FALSE(if97::region3_p_T(p, T, IterationControl{1e-10, false, 0}).has_value());
 }
 
+// Just above the saturation pressure at 640 K both the stable liquid and a
+// metastable vapour satisfy p(rho, T) = p: the start density picks one.
+TEST(If97Region3, StartDensityChoosesTheBranch) {
+  const double T = 640.0;
+  const double p = if97::saturation_pressure(T) + 0.05;
+  const auto liquid = if97::region3_p_T_from(p, T, 600.0, IterationControl{});
+  const auto vapour = if97::region3_p_T_from(p, T, 150.0, IterationControl{});
+  ASSERT_TRUE(liquid.has_value());
+  ASSERT_TRUE(vapour.has_value());
+  EXPECT_GT(1.0 / liquid->v, 450.0);
+  EXPECT_LT(1.0 / vapour->v, 200.0);
+  EXPECT_NEAR(liquid->p, p, 1e-10 * p);
+  EXPECT_NEAR(vapour->p, p, 1e-10 * p);
+  // Between the spinodals p(rho) falls with rho: no state is found there.
+  EXPECT_FALSE(if97::region3_p_T_from(p, T, 322.0, IterationControl{}).has_value());
+}
+
 TEST(If97Region3, SaturatedStatesReachTheCriticalPoint) {
   const std::vector<double> temperatures{623.16, 630.0, 640.0, 645.0, 647.0,
                                          647.09, 647.0959, 647.09599, 647.095999};

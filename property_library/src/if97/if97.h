@@ -35,6 +35,9 @@ struct State {
 
 // How an iteration decides that it has converged; the library's settings
 // TOLERANCE, TOLERANCEMODE and MAXITERATION fill it.
+// An absolute tolerance is in the IF97 unit of the matched quantity: MPa for
+// a pressure, kJ/kg for a Gibbs energy. max_iterations counts correction
+// steps; the start value is checked before the first one.
 struct IterationControl {
   double tolerance = 1e-10;
   bool absolute = false;  // false: relative to the value sought
@@ -52,6 +55,12 @@ State region3_rho_T(double rho, double T);
 // refined by iteration on the basic equation until p(rho, T) matches p.
 // Empty when the iteration does not converge within the control's limits.
 std::optional<State> region3_p_T(double p, double T, const IterationControl& control);
+
+// The same iteration from a given start density rho0 (kg/m^3), for entries
+// that let the caller choose the branch. Empty when it does not converge or
+// meets a mechanically unstable state ((dp/drho)_T <= 0).
+std::optional<State> region3_p_T_from(double p, double T, double rho0,
+                                      const IterationControl& control);
 
 // Region 4: the saturation line, 273.15 K <= T <= 647.096 K.
 double saturation_pressure(double T);     // MPa

@@ -56,13 +56,12 @@ State region3_rho_T(double rho, double T) {
   return state_from_helmholtz(rho, T, delta, tau, region3_helmholtz(delta, tau));
 }
 
-std::optional<State> region3_p_T(double p, double T, const IterationControl& control) {
+std::optional<State> region3_p_T_from(double p, double T, double rho0,
+                                      const IterationControl& control) {
   using namespace region3_data;
   const double tau = kReducingTemperature / T;
   const double allowed = control.absolute ? control.tolerance : control.tolerance * std::abs(p);
-  double rho = start_density(p, T);
-  // One evaluation per step: the start value is checked too, so a budget of
-  // n iterations allows n Newton steps.
+  double rho = rho0;
   for (int step = 0; std::isfinite(rho) && rho > 0.0; ++step) {
     const double delta = rho / kReducingDensity;
     const HelmholtzDerivatives phi = region3_helmholtz(delta, tau);
@@ -76,6 +75,10 @@ std::optional<State> region3_p_T(double p, double T, const IterationControl& con
     rho = next > 0.0 ? next : 0.5 * rho;
   }
   return std::nullopt;
+}
+
+std::optional<State> region3_p_T(double p, double T, const IterationControl& control) {
+  return region3_p_T_from(p, T, start_density(p, T), control);
 }
 
 }  // namespace if97
