@@ -31,6 +31,10 @@ struct CallState {
   void* context = nullptr;    // Scilab's per-call context
   const char* name = nullptr; // the name the function was called under
   int input_count = 0;        // inputs Scilab actually passed
+  // Set by the bridge's sci_gateway. Scilab 6 exports a sci_gateway too, and
+  // a gateway bound to that one would still run its wrappers; this is how
+  // the entry knows that the call went the bridge's way.
+  bool dispatched = false;
   std::array<Variable, kMaxPositions + 1> variables{};  // index = stack position
 };
 

@@ -84,7 +84,9 @@ void run_call(char* fname, int row, void* context) {
   set_current_call(&call);
   sci_tulkvr6_lib_();
   if (isError() == 0) {
-    if (requested > kMaxOutputs) {
+    if (!call.dispatched) {
+      Scierror(999, "%s: the gateway did not run this call through the bridge's sci_gateway.\n", fname);
+    } else if (requested > kMaxOutputs) {
       Scierror(999, "%s: Wrong number of output arguments.\n", fname);
     } else {
       deliver_outputs(call, requested);

@@ -363,6 +363,7 @@ int createvar_(int* number, char* type, int* m, int* n, int* lr, unsigned long t
 }
 
 int sci_gateway(char* fname, GatewayWrapper wrapper) {
+  if (g_call != nullptr) g_call->dispatched = true;
   if (wrapper != nullptr) wrapper(fname);
   return 0;
 }

@@ -1,8 +1,8 @@
 // The gateway inside the toolbox's module reaches the bridge's sci_gateway
-// and Scilab's own Scierror. With the wrong sci_gateway no wrapper would run
-// (the getter would give no version); with the wrong Scierror the wrapper's
-// error would never reach Scilab and the call would end without an error or
-// with the bridge's "no value" complaint instead of the wrapper's message.
+// and Scilab's own Scierror. Scilab 6's sci_gateway would run the wrappers
+// too, but the bridge refuses a call that did not pass its own, so the getter
+// would fail; with any Scierror but Scilab's the wrapper's error would never
+// reach Scilab, and the call would succeed or end with another message.
 assert_checkequal(kvrGETKVRVERSION(), 6.5);
 try
     kvrTPH(ones(2, 2), ones(2, 3));
