@@ -99,6 +99,15 @@ TEST(If97Region3, SaturatedStatesReachTheCriticalPoint) {
   EXPECT_DOUBLE_EQ(critical->vapour.v, critical->liquid.v);
 }
 
+TEST(If97Region3, NoStateAtNonPositiveDensity) {
+  for (double rho : {0.0, -1.0}) {
+    const State s = if97::region3_rho_T(rho, 650.0);
+    for (double value : {s.p, s.h, s.u, s.s, s.cp, s.cv, s.w, s.dh_dT_p}) {
+      EXPECT_TRUE(std::isnan(value)) << "rho = " << rho;
+    }
+  }
+}
+
 TEST(If97Region3, NoSaturatedStatesAboveTheCriticalTemperature) {
   EXPECT_FALSE(if97::saturated_states(647.1, IterationControl{}).has_value());
   EXPECT_FALSE(

@@ -1,6 +1,7 @@
 // Region 3: the basic Helmholtz equation in (rho, T), and (p, T) states found
 // by Newton's method on p(rho, T).
 #include <cmath>
+#include <limits>
 
 #include "if97/if97.h"
 #include "if97/power_series.h"
@@ -51,6 +52,9 @@ Region3Point region3_point(double rho, double T, const HelmholtzDerivatives& phi
 
 State region3_rho_T(double rho, double T) {
   using namespace region3_data;
+  // The equation holds ln(delta): at rho <= 0 it has no value, and the
+  // derivatives alone would still give plausible-looking numbers.
+  if (!(rho > 0.0)) rho = std::numeric_limits<double>::quiet_NaN();
   const double delta = rho / kReducingDensity;
   const double tau = kReducingTemperature / T;
   return state_from_helmholtz(rho, T, delta, tau, region3_helmholtz(delta, tau));
