@@ -325,7 +325,7 @@ constexpr auto kRegistryFunctions = std::to_array<RegistryDoc>({
      "id = kvrgNEWID()", "6 7"},
     {"kvrgNEWIDNAME", "name", "id", "new empty gas mixture with a name",
      "one identifier per name: that of a new, empty gas mixture of that name",
-     "id = kvrgNEWIDNAME([\"fluegas\" \"fuel\"])", "3 6 7"},
+     "id = kvrgNEWIDNAME([\"FLUEGAS\" \"FUEL\"])", "3 6 7"},
     {"kvrgNEWIDGS", "gas_spec", "id", "new gas mixture from a gas specification text",
      "one identifier per text: that of a new gas mixture of that composition",
      "id = kvrgNEWIDGS(\"N2=0.75; O2=0.05; CO2=0.1; H2O=0.1\")", "4 6 7"},
@@ -334,11 +334,11 @@ constexpr auto kRegistryFunctions = std::to_array<RegistryDoc>({
      "id = kvrgIDNAME([\"N2\" \"AIR\"])", "4 7"},
     {"kvrgADDGASM", "id id_source mass", "status", "add gas to a mixture by mass",
      "one integer per element: what the library returns for the addition",
-     "mixture = kvrgNEWIDNAME(\"fluegas by mass\");\n"
+     "mixture = kvrgNEWIDNAME(\"FLUEGASM\");\n"
      "status = kvrgADDGASM([mixture mixture], kvrgIDNAME([\"N2\" \"CO2\"]), [0.8 0.2])", "3 5 6 7"},
     {"kvrgADDGASV", "id id_source volume", "status", "add gas to a mixture by volume",
      "one integer per element: what the library returns for the addition",
-     "mixture = kvrgNEWIDNAME(\"fluegas by volume\");\n"
+     "mixture = kvrgNEWIDNAME(\"FLUEGASV\");\n"
      "status = kvrgADDGASV([mixture mixture], kvrgIDNAME([\"N2\" \"CO2\"]), [0.8 0.2])", "3 5 6 7"},
     {"kvrgDELETEGASID", "id", "status", "delete a gas mixture",
      "one integer per identifier: what the library returns for the deletion",
