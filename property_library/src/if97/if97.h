@@ -45,6 +45,9 @@ struct IterationControl {
 };
 
 // Basic equations, each valid in its own region (and usable beyond it).
+// The ideal-gas part ln(pi) of regions 2 and 5 and ln(delta) of region 3
+// make those states NaN (or infinite) at p <= 0 and rho <= 0; region 1 is a
+// polynomial in p and gives numbers there.
 State region1(double p, double T);
 State region2(double p, double T);
 State region2_metastable(double p, double T);
@@ -62,25 +65,30 @@ std::optional<State> region3_p_T(double p, double T, const IterationControl& con
 std::optional<State> region3_p_T_from(double p, double T, double rho0,
                                       const IterationControl& control);
 
-// Region 4: the saturation line, 273.15 K <= T <= 647.096 K.
+// Region 4: the saturation line, 273.15 K <= T <= 647.096 K. Both
+// equations extrapolate smoothly past the critical point (no NaN there);
+// saturation_temperature is NaN for p <= 0.
 double saturation_pressure(double T);     // MPa
 double saturation_temperature(double p);  // K, 611.213 Pa <= p <= 22.064 MPa
 
 // Saturated liquid and saturated vapour at T, from the basic equations
 // (regions 1 and 2 up to 623.15 K, region 3 above, where the phase
-// equilibrium is solved on the basic equation of region 3).
+// equilibrium is solved on the basic equation of region 3). Empty above
+// 647.096 K, for NaN, and when the phase equilibrium does not converge.
 struct SaturatedPair {
   State liquid;
   State vapour;
 };
 std::optional<SaturatedPair> saturated_states(double T, const IterationControl& control);
 
-// The boundary between regions 2 and 3.
+// The boundary between regions 2 and 3. b23_temperature is NaN below
+// 13.918839778870 MPa, the vertex of the quadratic.
 double b23_pressure(double T);     // MPa, 623.15 K <= T <= 863.15 K
 double b23_temperature(double p);  // K, 16.5292 MPa <= p <= 100 MPa
 
-// The boundary between subregions 2b and 2c, as p(h) and h(p).
-double b2bc_pressure(double h);  // MPa
+// The boundary between subregions 2b and 2c, as p(h) and h(p);
+// b2bc_enthalpy is NaN below 4.5257578905948 MPa.
+double b2bc_pressure(double h);  // MPa, 6.546 MPa <= p <= 100 MPa
 double b2bc_enthalpy(double p);  // kJ/kg
 
 // The IF97 region of a (p, T) state: 1, 2, 3, 5, or 0 outside every region.
