@@ -45,9 +45,9 @@ struct IterationControl {
 };
 
 // Basic equations, each valid in its own region (and usable beyond it).
-// The ideal-gas part ln(pi) of regions 2 and 5 and ln(delta) of region 3
-// make those states NaN (or infinite) at p <= 0 and rho <= 0; region 1 is a
-// polynomial in p and gives numbers there.
+// Through ln(pi), regions 2 and 5 give an infinite v and s at p = 0 and NaN
+// below; region 3 gives NaN throughout at rho <= 0; region 1 is a
+// polynomial in p and gives numbers at any p.
 State region1(double p, double T);
 State region2(double p, double T);
 State region2_metastable(double p, double T);
