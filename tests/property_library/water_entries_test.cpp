@@ -150,6 +150,9 @@ TEST(TwoPhase, MeansOfTheSaturatedPhasesAndTheirInverse) {
   EXPECT_EQ(last_error_code(), 1);
   EXPECT_EQ(last_error_text().rfind("h = 3000 kJ/kg lies outside the two-phase range from ", 0), 0u)
       << last_error_text();
+  // At the critical point both phases are one state: no division by zero.
+  EXPECT_TRUE(std::isnan(call2(kXSTH, 373.946, 2000.0)));
+  EXPECT_EQ(last_error_code(), 1);
 }
 
 TEST(TwoPhase, PtxIsTwoPhaseOnlyOnTheSaturationLine) {

@@ -2,6 +2,15 @@
 
 namespace tulkvr6::water {
 
+void report_x_undefined(double t) noexcept {
+  try {
+    set_last_error(ErrorCode::kOutOfRange, "x is undefined at t = " + number_text(t) +
+                                               " \u00b0C: saturated water and steam are the same state");
+  } catch (...) {
+    set_last_error(ErrorCode::kOutOfRange, {});
+  }
+}
+
 void report_outside_two_phase(const PropertyName& name, double value, double liquid, double vapour,
                               double t) noexcept {
   try {

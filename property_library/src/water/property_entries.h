@@ -59,6 +59,7 @@ double by_stx(double t, double x) noexcept {
   return pair ? two_phase_mean<P>(*pair, x) : kNaN;
 }
 
+void report_x_undefined(double t) noexcept;
 void report_outside_two_phase(const PropertyName& name, double value, double liquid, double vapour,
                               double t) noexcept;
 
@@ -74,6 +75,10 @@ double x_by_st(double t, double value) noexcept {
   if (!pair) return kNaN;
   const double liquid = mixing_quantity<P>(pair->liquid);
   const double vapour = mixing_quantity<P>(pair->vapour);
+  if (liquid == vapour) {
+    report_x_undefined(t);
+    return kNaN;
+  }
   const double x = (mixing_quantity_of_value<P>(value) - liquid) / (vapour - liquid);
   const bool inside = x >= 0.0 && x <= 1.0;
   if (!std::isfinite(x) || (!inside && range_checks_enabled())) {
