@@ -47,33 +47,34 @@ std::int64_t element_count(Dimensions dims);
 
 namespace detail {
 
-// Typed views of a matrix on the host's stack and of its element k, per
-// entry parameter type.
+// Typed cursors over a matrix on the host's stack, per entry parameter
+// type: take() yields the current element (or, for a result address, the
+// element's address) and moves on to the next.
 template <typename T>
 struct Column;
 template <>
 struct Column<double> {
   using Data = const double*;
   static Data at(std::uintptr_t address) { return reinterpret_cast<Data>(address); }
-  static double element(Data data, std::int64_t k) { return data[k]; }
+  static double take(Data& data) { return *data++; }
 };
 template <>
 struct Column<int> {
   using Data = const int*;
   static Data at(std::uintptr_t address) { return reinterpret_cast<Data>(address); }
-  static int element(Data data, std::int64_t k) { return data[k]; }
+  static int take(Data& data) { return *data++; }
 };
 template <>
 struct Column<const char*> {
   using Data = char* const*;
   static Data at(std::uintptr_t address) { return reinterpret_cast<Data>(address); }
-  static const char* element(Data data, std::int64_t k) { return data[k]; }
+  static const char* take(Data& data) { return *data++; }
 };
 template <>
 struct Column<double*> {
   using Data = double*;
   static Data at(std::uintptr_t address) { return reinterpret_cast<Data>(address); }
-  static double* element(Data data, std::int64_t k) { return data + k; }
+  static double* take(Data& data) { return data++; }
 };
 
 // Parameter I is input I while inputs last, then result address I - N,
@@ -93,22 +94,26 @@ template <bool ReadsLastError, typename R, typename... A, std::size_t N, std::si
 [[gnu::hot]] bool element_loop(R (*entry)(A...), const std::array<std::uintptr_t, N>& inputs,
                                const std::array<std::uintptr_t, K>& outputs, std::int64_t count,
                                std::index_sequence<I...>) {
-  const std::tuple<typename Column<A>::Data...> data{
+  // Cursors that walk every matrix in step, and an end pointer instead of an
+  // element index: the loop then holds no more live values than the
+  // callee-saved registers can keep across the two calls per element.
+  std::tuple<typename Column<A>::Data...> cursors{
       Column<A>::at(parameter_address<I, N, K>(inputs, outputs))...};
-  R* const results = reinterpret_cast<R*>(outputs[0]);
+  R* result = reinterpret_cast<R*>(outputs[0]);
+  R* const end = result + count;
   if constexpr (ReadsLastError) {
     const auto last_error =
         reinterpret_cast<int (*)()>(bound_entry(last_error_code_ordinal));
-    for (std::int64_t k = 0; k < count; ++k) {
-      results[k] = entry(Column<A>::element(std::get<I>(data), k)...);
+    for (; result != end; ++result) {
+      *result = entry(Column<A>::take(std::get<I>(cursors))...);
       if (last_error() != 0) [[unlikely]] {
         raise_library_error();
         return false;
       }
     }
   } else {
-    for (std::int64_t k = 0; k < count; ++k) {
-      results[k] = entry(Column<A>::element(std::get<I>(data), k)...);
+    for (; result != end; ++result) {
+      *result = entry(Column<A>::take(std::get<I>(cursors))...);
     }
   }
   return true;

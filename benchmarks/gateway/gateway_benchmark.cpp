@@ -43,6 +43,17 @@ void GatewayHpt(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRows * kCols);
 }
 
+// The loop a caller would write by hand: one function of its own, as the
+// wrapper is, so that both are compiled and placed alike.
+[[gnu::noinline]] void bare_loop(double (*entry)(double, double), int (*last_error)(),
+                                 const double* p, const double* t, double* out,
+                                 std::size_t count) {
+  for (std::size_t k = 0; k < count; ++k) {
+    out[k] = entry(p[k], t[k]);
+    if (last_error() != 0) break;
+  }
+}
+
 // The same entries over the same stack data, without the gateway.
 void BareLoop(benchmark::State& state) {
   gwtest::HostScript script;
@@ -57,13 +68,8 @@ void BareLoop(benchmark::State& state) {
   const std::size_t count = std::size_t{kRows} * kCols;
   auto entry = reinterpret_cast<double (*)(double, double)>(TULKVR6_EXPORTS[6]);
   auto last_error = reinterpret_cast<int (*)()>(TULKVR6_EXPORTS[236]);
-  benchmark::DoNotOptimize(entry);
-  benchmark::DoNotOptimize(last_error);
   for (auto _ : state) {
-    for (std::size_t k = 0; k < count; ++k) {
-      out[k] = entry(p[k], t[k]);
-      if (last_error() != 0) break;
-    }
+    bare_loop(entry, last_error, p, t, out, count);
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kRows * kCols);
