@@ -57,7 +57,7 @@ constexpr double kLastPrintedDigit = 1e-12;
 
 // Subregions whose coefficient tables are not in the library yet: they must
 // give NaN, never a number. Remove a letter when its table is added.
-constexpr std::string_view kWithoutCoefficients = "bi";
+constexpr std::string_view kWithoutCoefficients = "b";
 
 bool has_coefficients(char subregion) {
   return kWithoutCoefficients.find(subregion) == std::string_view::npos;
