@@ -1,5 +1,5 @@
 // Region 3: the basic Helmholtz equation in (rho, T), and (p, T) states found
-// by Newton's method on p(rho, T).
+// by Newton's method on p(rho, T) from the backward equation v(p, T).
 #include <cmath>
 #include <limits>
 
@@ -8,15 +8,17 @@
 #include "if97/property_formulas.h"
 #include "if97/region3_coefficients.h"
 #include "if97/region3_helmholtz.h"
+#include "if97/region3_v_pt.h"
 
 namespace if97 {
 namespace {
 
-// Newton's method on p(rho) converges from the outer side of each branch:
-// from above on the liquid side, where p(rho) is convex, and from below on
-// the vapour side, where it is concave and the ideal-gas density lies below
-// the real one.
-double start_density(double p, double T) {
+// The fallback start when the backward equation gives none (NaN) or one
+// from which the iteration fails. Newton's method on p(rho) converges from
+// the outer side of each branch: from above on the liquid side, where p(rho)
+// is convex, and from below on the vapour side, where it is concave and the
+// ideal-gas density lies below the real one.
+double outer_start_density(double p, double T) {
   constexpr double kDenseStart = 800.0;  // kg/m^3, above every region-3 liquid
   const bool liquid_like =
       T < kCriticalTemperature ? p >= saturation_pressure(T) : p >= kCriticalPressure;
@@ -82,7 +84,11 @@ std::optional<State> region3_p_T_from(double p, double T, double rho0,
 }
 
 std::optional<State> region3_p_T(double p, double T, const IterationControl& control) {
-  return region3_p_T_from(p, T, start_density(p, T), control);
+  const double backward_start = 1.0 / region3_specific_volume_backward(p, T);
+  if (std::isfinite(backward_start)) {
+    if (auto state = region3_p_T_from(p, T, backward_start, control)) return state;
+  }
+  return region3_p_T_from(p, T, outer_start_density(p, T), control);
 }
 
 }  // namespace if97
