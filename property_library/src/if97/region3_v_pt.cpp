@@ -65,7 +65,7 @@ using Powers = PowerTable<kMinExponent, kMaxExponent>;
 
 double specific_volume(const Subregion& row, double p, double T) {
   // A subregion whose coefficients are not in the table gives no volume
-  // rather than an invented one; callers treat NaN as "no start value".
+  // rather than an invented one: NaN tells the caller to start elsewhere.
   if (row.terms.empty()) return std::numeric_limits<double>::quiet_NaN();
   const Powers x(reducing_power(p / row.p_star - row.a, row.c));
   const Powers y(reducing_power(T / row.T_star - row.b, row.d));
