@@ -5,8 +5,10 @@
 namespace if97 {
 namespace {
 
-// p * v in MPa * m^3/kg is 1000 times the same energy in kJ/kg.
+// p * v in MPa * m^3/kg is 1000 times the same energy in kJ/kg; and the
+// other way round (multiplying, which is cheaper than dividing by 1000).
 constexpr double kJoulesPerKiloJoule = 1e3;
+constexpr double kKiloJoulesPerJoule = 1e-3;
 
 // The eight derivatives follow from v, cp and the two derivatives of v by
 // Maxwell's relation (ds/dp)_T = -(dv/dT)_p and from dh = T ds + v dp,
@@ -28,11 +30,12 @@ State state_from_gibbs(double p, double T, double p_star, double tau,
                        const GibbsDerivatives& gamma) {
   State s{};
   const double RT = kGasConstant * T;
-  const double pi = p / p_star;
+  const double per_p_star = 1.0 / p_star;
+  const double pi = p * per_p_star;
   s.p = p;
   s.T = T;
   // v = R T gamma_pi / p*, in m^3/kg once kJ/MPa is turned into m^3.
-  s.v = RT * gamma.g_pi / p_star / kJoulesPerKiloJoule;
+  s.v = RT * gamma.g_pi * per_p_star * kKiloJoulesPerJoule;
   s.h = RT * tau * gamma.g_tau;
   s.u = RT * (tau * gamma.g_tau - pi * gamma.g_pi);
   s.s = kGasConstant * (tau * gamma.g_tau - gamma.g);
@@ -42,8 +45,8 @@ State state_from_gibbs(double p, double T, double p_star, double tau,
   s.cv = kGasConstant * (-tau2_gtt + a * a / gamma.g_pipi);
   s.w = std::sqrt(kJoulesPerKiloJoule * RT * gamma.g_pi * gamma.g_pi /
                   (a * a / tau2_gtt - gamma.g_pipi));
-  const double dv_dp_T = RT * gamma.g_pipi / (p_star * p_star) / kJoulesPerKiloJoule;
-  const double dv_dT_p = kGasConstant * a / p_star / kJoulesPerKiloJoule;
+  const double dv_dp_T = RT * gamma.g_pipi * per_p_star * per_p_star * kKiloJoulesPerJoule;
+  const double dv_dT_p = kGasConstant * a * per_p_star * kKiloJoulesPerJoule;
   fill_derivatives(s, dv_dp_T, dv_dT_p);
   return s;
 }
@@ -53,7 +56,7 @@ State state_from_helmholtz(double rho, double T, double delta, double tau,
   State s{};
   const double RT = kGasConstant * T;
   // rho R T is in kPa.
-  s.p = rho * RT * delta * phi.f_d / kJoulesPerKiloJoule;
+  s.p = rho * RT * delta * phi.f_d * kKiloJoulesPerJoule;
   s.T = T;
   s.v = 1.0 / rho;
   s.u = RT * tau * phi.f_t;
@@ -65,8 +68,8 @@ State state_from_helmholtz(double rho, double T, double delta, double tau,
   s.cv = -kGasConstant * tau2_ftt;
   s.cp = kGasConstant * (-tau2_ftt + b * b / c);
   s.w = std::sqrt(kJoulesPerKiloJoule * RT * (c - b * b / tau2_ftt));
-  const double dp_drho_T = RT * c / kJoulesPerKiloJoule;
-  const double dp_dT_rho = rho * kGasConstant * b / kJoulesPerKiloJoule;
+  const double dp_drho_T = RT * c * kKiloJoulesPerJoule;
+  const double dp_dT_rho = rho * kGasConstant * b * kKiloJoulesPerJoule;
   const double dv_dp_T = -1.0 / (rho * rho * dp_drho_T);
   fill_derivatives(s, dv_dp_T, -dp_dT_rho * dv_dp_T);
   return s;
