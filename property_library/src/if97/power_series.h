@@ -122,10 +122,6 @@ template <const auto& Terms>
   return d;
 }
 
-}  // namespace series_detail
-
-namespace series_detail {
-
 // The terms form runs of equal I (the tables are ordered by I); each run is
 // summed as x^I times a series in y alone.
 template <const auto& Terms>
