@@ -6,7 +6,6 @@
 #include <functional>
 #include <set>
 #include <string>
-#include <string_view>
 
 #include "if97/if97.h"
 #include "if97/region3_v_pt.h"
@@ -55,14 +54,6 @@ constexpr CheckPoint kCheckPoints[] = {
 // at 22.064 MPa and 647.15 K, where the release prints 3.701940010e-3.
 constexpr double kLastPrintedDigit = 1e-12;
 
-// Subregions whose coefficient tables are not in the library yet: they must
-// give NaN, never a number. Remove a letter when its table is added.
-constexpr std::string_view kWithoutCoefficients = "b";
-
-bool has_coefficients(char subregion) {
-  return kWithoutCoefficients.find(subregion) == std::string_view::npos;
-}
-
 std::string where(double p, double T) {
   return "p = " + std::to_string(p) + " MPa, T = " + std::to_string(T) + " K";
 }
@@ -72,11 +63,7 @@ TEST(Region3VolumeBackward, ReproducesTheReleaseCheckPoints) {
     SCOPED_TRACE(where(point.p, point.T));
     EXPECT_EQ(if97::region3_subregion(point.p, point.T), point.subregion);
     const double v = if97::region3_specific_volume_backward(point.p, point.T);
-    if (has_coefficients(point.subregion)) {
-      EXPECT_NEAR(v, point.v, kLastPrintedDigit);
-    } else {
-      EXPECT_TRUE(std::isnan(v)) << v;
-    }
+    EXPECT_NEAR(v, point.v, kLastPrintedDigit);
   }
 }
 
@@ -121,8 +108,7 @@ std::set<char> walk_and_check_seams(const std::function<std::pair<double, double
       const char after = subregion_at(hi);
       const auto [p_lo, T_lo] = line(lo);
       const auto [p_hi, T_hi] = line(hi);
-      if (!on_saturation_line(p_lo, T_lo) && has_coefficients(before) &&
-          has_coefficients(after)) {
+      if (!on_saturation_line(p_lo, T_lo)) {
         const double v_lo = if97::region3_specific_volume_backward(p_lo, T_lo);
         const double v_hi = if97::region3_specific_volume_backward(p_hi, T_hi);
         EXPECT_LE(std::fabs(v_hi - v_lo) / v_lo, seam_tolerance(before, after))

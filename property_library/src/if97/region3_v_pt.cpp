@@ -35,9 +35,9 @@ constexpr bool terms_fit_power_tables(std::span<const Term> terms) {
 constexpr bool subregion_rows_consistent() {
   for (std::size_t i = 0; i < std::size(kSubregions); ++i) {
     const Subregion& row = kSubregions[i];
-    const bool complete = static_cast<std::size_t>(row.N) == row.terms.size();
     if (row.name != static_cast<char>('a' + static_cast<int>(i)) ||
-        !(complete || row.terms.empty()) || !terms_fit_power_tables(row.terms)) {
+        static_cast<std::size_t>(row.N) != row.terms.size() ||
+        !terms_fit_power_tables(row.terms)) {
       return false;
     }
   }
@@ -64,9 +64,6 @@ double reducing_power(double base, double exponent) {
 using Powers = PowerTable<kMinExponent, kMaxExponent>;
 
 double specific_volume(const Subregion& row, double p, double T) {
-  // A subregion whose coefficients are not in the table gives no volume
-  // rather than an invented one: NaN tells the caller to start elsewhere.
-  if (row.terms.empty()) return std::numeric_limits<double>::quiet_NaN();
   const Powers x(reducing_power(p / row.p_star - row.a, row.c));
   const Powers y(reducing_power(T / row.T_star - row.b, row.d));
   double sum = 0.0;
