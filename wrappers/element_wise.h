@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <tuple>
 #include <utility>
 
 #include "gateway/host_interface.h"
@@ -47,34 +46,43 @@ std::int64_t element_count(Dimensions dims);
 
 namespace detail {
 
-// Typed cursors over a matrix on the host's stack, per entry parameter
-// type: take() yields the current element (or, for a result address, the
-// element's address) and moves on to the next.
+// Typed views of a matrix on the host's stack, per entry parameter type,
+// held as the address one past the last element: element(end, k) yields
+// element k counted back from there (k < 0), or, for a result address, that
+// element's address.
 template <typename T>
 struct Column;
 template <>
 struct Column<double> {
-  using Data = const double*;
-  static Data at(std::uintptr_t address) { return reinterpret_cast<Data>(address); }
-  static double take(Data& data) { return *data++; }
+  using End = const double*;
+  static End end(std::uintptr_t address, std::int64_t count) {
+    return reinterpret_cast<End>(address) + count;
+  }
+  static double element(End end, std::int64_t k) { return end[k]; }
 };
 template <>
 struct Column<int> {
-  using Data = const int*;
-  static Data at(std::uintptr_t address) { return reinterpret_cast<Data>(address); }
-  static int take(Data& data) { return *data++; }
+  using End = const int*;
+  static End end(std::uintptr_t address, std::int64_t count) {
+    return reinterpret_cast<End>(address) + count;
+  }
+  static int element(End end, std::int64_t k) { return end[k]; }
 };
 template <>
 struct Column<const char*> {
-  using Data = char* const*;
-  static Data at(std::uintptr_t address) { return reinterpret_cast<Data>(address); }
-  static const char* take(Data& data) { return *data++; }
+  using End = char* const*;
+  static End end(std::uintptr_t address, std::int64_t count) {
+    return reinterpret_cast<End>(address) + count;
+  }
+  static const char* element(End end, std::int64_t k) { return end[k]; }
 };
 template <>
 struct Column<double*> {
-  using Data = double*;
-  static Data at(std::uintptr_t address) { return reinterpret_cast<Data>(address); }
-  static double* take(Data& data) { return data++; }
+  using End = double*;
+  static End end(std::uintptr_t address, std::int64_t count) {
+    return reinterpret_cast<End>(address) + count;
+  }
+  static double* element(End end, std::int64_t k) { return end + k; }
 };
 
 // Parameter I is input I while inputs last, then result address I - N,
@@ -89,31 +97,30 @@ std::uintptr_t parameter_address(const std::array<std::uintptr_t, N>& inputs,
   }
 }
 
-template <bool ReadsLastError, typename R, typename... A, std::size_t N, std::size_t K,
-          std::size_t... I>
-[[gnu::hot]] bool element_loop(R (*entry)(A...), const std::array<std::uintptr_t, N>& inputs,
-                               const std::array<std::uintptr_t, K>& outputs, std::int64_t count,
-                               std::index_sequence<I...>) {
-  // Cursors that walk every matrix in step, and an end pointer instead of an
-  // element index: the loop then holds no more live values than the
-  // callee-saved registers can keep across the two calls per element.
-  std::tuple<typename Column<A>::Data...> cursors{
-      Column<A>::at(parameter_address<I, N, K>(inputs, outputs))...};
-  R* result = reinterpret_cast<R*>(outputs[0]);
-  R* const end = result + count;
+// The loop takes the matrices as typed end pointers, parameters of a
+// function of its own, and walks them all with one index counted up from
+// -count to 0: live across the two calls per element are then only the
+// ends, the index and the two entries, which the callee-saved registers
+// hold, and the index's increment alone ends the loop. Inlined into the
+// wrapper, where the addresses are integers from the host's stack indices,
+// the compiler rewrote the matrices as offsets of one another and reloaded
+// one of them from the stack for every element.
+template <bool ReadsLastError, typename R, typename... A>
+[[gnu::hot, gnu::noipa]] bool element_loop(R (*entry)(A...), std::int64_t count, R* result_end,
+                                           typename Column<A>::End... ends) {
   if constexpr (ReadsLastError) {
     const auto last_error =
         reinterpret_cast<int (*)()>(bound_entry(last_error_code_ordinal));
-    for (; result != end; ++result) {
-      *result = entry(Column<A>::take(std::get<I>(cursors))...);
+    for (std::int64_t k = -count; k != 0; ++k) {
+      result_end[k] = entry(Column<A>::element(ends, k)...);
       if (last_error() != 0) [[unlikely]] {
         raise_library_error();
         return false;
       }
     }
   } else {
-    for (; result != end; ++result) {
-      *result = entry(Column<A>::take(std::get<I>(cursors))...);
+    for (std::int64_t k = -count; k != 0; ++k) {
+      result_end[k] = entry(Column<A>::element(ends, k)...);
     }
   }
   return true;
@@ -142,11 +149,13 @@ int run_member(char* fname, const Member<Family>& member) {
   // void (*)() is the generic function pointer type: casting it back to the
   // entry's own signature is exactly how the export table is meant to be read.
   const auto entry = reinterpret_cast<Form*>(bound_entry(member.ordinal));
-  const bool completed = [&]<typename R, typename... A>(R (*typed)(A...)) {
-    return detail::element_loop<Family::reads_last_error>(typed, input_data, output_data,
-                                                          element_count(dims),
-                                                          std::index_sequence_for<A...>{});
-  }(entry);
+  const std::int64_t count = element_count(dims);
+  const bool completed = [&]<typename R, typename... A, std::size_t... I>(
+                             R (*typed)(A...), std::index_sequence<I...>) {
+    return detail::element_loop<Family::reads_last_error>(
+        typed, count, reinterpret_cast<R*>(output_data[0]) + count,
+        detail::Column<A>::end(detail::parameter_address<I>(input_data, output_data), count)...);
+  }(entry, std::make_index_sequence<Traits::inputs + Traits::pointer_outputs>{});
   if (completed) map_outputs(inputs, outputs);
   return 0;
 }
