@@ -1,6 +1,12 @@
 // The gateway's path for one kvrHPT call over a million elements, against a
 // bare loop that calls the same library entries directly: the difference is
 // what the gateway adds per element.
+//
+// Both run over the same stack data and write the same output; the host's
+// own work per call (rewind, records) is some 15 thousand instructions
+// against 13 million in the loop. What one process measures still depends
+// on where the loops' code lies in its address space, by as much as the
+// difference itself: compare_in_fresh_processes.sh samples several layouts.
 #include <benchmark/benchmark.h>
 
 #include <vector>

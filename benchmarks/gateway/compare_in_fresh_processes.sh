@@ -1,0 +1,41 @@
+#!/bin/sh
+# Runs the gateway benchmark in several fresh processes and prints, for each
+# benchmark, the median over the processes of each process's own median,
+# and the gateway's time relative to the bare loop's.
+#
+# One process alone says little: a loop of two calls per element runs at one
+# of a few distinct speeds (about 9, 11 and 13 cycles per element on the
+# development host, at a steady clock), and which one it settles on follows
+# from where its code lies in the address space, not from its instructions:
+# the very same loop is fast or slow by its address alone. Each process gets
+# a layout of its own, so several of them sample the layouts of both paths
+# alike. Within a process the two benchmarks are interleaved at random, so
+# that a slower phase of the machine falls on both.
+#
+# Usage: compare_in_fresh_processes.sh path/to/gateway_benchmark [processes]
+set -eu
+
+binary=${1:?usage: $0 path/to/gateway_benchmark [processes]}
+processes=${2:-9}
+
+i=0
+while [ "$i" -lt "$processes" ]; do
+  "$binary" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
+    awk -F, '$1 ~ /_median"$/ { gsub(/"/, "", $1); sub(/_median$/, "", $1); print $1, $3 }'
+  i=$((i + 1))
+done | sort -k1,1 -k2,2n | awk '
+  { values[$1, ++count[$1]] = $2; if (!($1 in seen)) { seen[$1] = 1; order[++names] = $1 } }
+  END {
+    for (n = 1; n <= names; ++n) {
+      name = order[n]; c = count[name]
+      median[name] = c % 2 ? values[name, (c + 1) / 2] \
+                           : (values[name, c / 2] + values[name, c / 2 + 1]) / 2
+      line = ""
+      for (k = 1; k <= c; ++k) line = line sprintf(" %.3f", values[name, k])
+      printf "%-12s median %.3f ms over %d processes:%s\n", name, median[name], c, line
+    }
+    if (median["BareLoop"] > 0) {
+      printf "GatewayHpt / BareLoop = %.3f\n", median["GatewayHpt"] / median["BareLoop"]
+    }
+  }'
