@@ -9,14 +9,24 @@
 
 namespace if97 {
 
-template <const auto& IdealTerms, const auto& ResidualTerms>
+template <const auto& IdealTerms, const auto& ResidualTerms, Order O>
 GibbsDerivatives ideal_plus_residual_gibbs(double pi, double tau, double residual_tau) {
-  const SeriesDerivatives o = evaluate_series<IdealTerms>(pi, tau);
-  const SeriesDerivatives r = evaluate_series<ResidualTerms>(pi, residual_tau);
-  return GibbsDerivatives{
-      std::log(pi) + o.f + r.f,  1.0 / pi + r.f_x, -1.0 / (pi * pi) + r.f_xx,
-      o.f_y + r.f_y,             o.f_yy + r.f_yy,  r.f_xy,
-  };
+  constexpr Wanted kWanted = wanted_for(O);
+  // The ideal-gas part depends on pi only through ln pi.
+  constexpr Wanted kIdealWanted{kWanted.f, false, kWanted.y, false, kWanted.yy, false};
+  const SeriesDerivatives o = evaluate_series<IdealTerms, kIdealWanted>(pi, tau);
+  const SeriesDerivatives r = evaluate_series<ResidualTerms, kWanted>(pi, residual_tau);
+  const double per_pi = 1.0 / pi;
+  GibbsDerivatives gamma{};
+  gamma.g = std::log(pi) + o.f + r.f;
+  gamma.g_pi = per_pi + r.f_x;
+  gamma.g_tau = o.f_y + r.f_y;
+  if constexpr (O == Order::second) {
+    gamma.g_pipi = -per_pi * per_pi + r.f_xx;
+    gamma.g_tautau = o.f_yy + r.f_yy;
+    gamma.g_pitau = r.f_xy;
+  }
+  return gamma;
 }
 
 }  // namespace if97

@@ -44,24 +44,39 @@ struct IterationControl {
   int max_iterations = 100;
 };
 
+// How far an equation fills a State. Order::first gives p, T, v, u, s and
+// h, which need only the first derivatives of the free energy, and leaves
+// every other member NaN; Order::second gives every member. The property
+// codes choose the order they need at compile time.
+enum class Order { first, second };
+
 // Basic equations, each valid in its own region (and usable beyond it).
 // Through ln(pi), regions 2 and 5 give an infinite v and s at p = 0 and NaN
 // below; region 3 gives NaN throughout at rho <= 0; region 1 is a
 // polynomial in p and gives numbers at any p.
+template <Order O = Order::second>
 State region1(double p, double T);
+template <Order O = Order::second>
 State region2(double p, double T);
+template <Order O = Order::second>
 State region2_metastable(double p, double T);
+template <Order O = Order::second>
 State region5(double p, double T);
+template <Order O = Order::second>
 State region3_rho_T(double rho, double T);
 
 // Region 3 from (p, T): the supplementary backward v(p, T) as start value,
-// refined by iteration on the basic equation until p(rho, T) matches p.
+// refined by Newton's method on the basic equation until p(rho, T) matches p;
+// where that start gives none or fails, the outer side of the branch (a
+// dense liquid, or the ideal-gas density) is the start instead.
 // Empty when the iteration does not converge within the control's limits.
+template <Order O = Order::second>
 std::optional<State> region3_p_T(double p, double T, const IterationControl& control);
 
 // The same iteration from a given start density rho0 (kg/m^3), for entries
 // that let the caller choose the branch. Empty when it does not converge or
 // meets a mechanically unstable state ((dp/drho)_T <= 0).
+template <Order O = Order::second>
 std::optional<State> region3_p_T_from(double p, double T, double rho0,
                                       const IterationControl& control);
 

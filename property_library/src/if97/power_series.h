@@ -1,6 +1,8 @@
-// Double power series sum n * x^I * y^J with its first and second partial
-// derivatives, evaluated in one pass over the coefficient table. The powers
-// of x and y are computed once per call into small tables, so no term calls
+// Double power series sum n * x^I * y^J with the partial derivatives that a
+// caller asks for, up to the second order. The terms are summed in runs of
+// equal I: first each run's series in y (once per y), then the runs times
+// x^I. Every exponent and integer factor is a compile-time constant, and the
+// powers come from one chain of products per variable, so no term calls
 // std::pow.
 #pragma once
 
@@ -8,6 +10,8 @@
 #include <array>
 #include <cstddef>
 #include <utility>
+
+#include "if97/power_chain.h"
 
 namespace if97 {
 
@@ -18,7 +22,8 @@ struct Term {
   double n;
 };
 
-// The series value f and its partial derivatives in the series variables.
+// The series value f and its partial derivatives in the series variables;
+// those not asked for stay zero.
 struct SeriesDerivatives {
   double f = 0.0;
   double f_x = 0.0;
@@ -28,7 +33,26 @@ struct SeriesDerivatives {
   double f_xy = 0.0;
 };
 
-// x^k for every k in [Lo, Hi]. Each power is the product of two halves, so
+// Which of f and its partial derivatives a caller needs.
+struct Wanted {
+  bool f = false, x = false, y = false, xx = false, yy = false, xy = false;
+};
+
+constexpr Wanted operator|(Wanted a, Wanted b) {
+  return Wanted{a.f || b.f,   a.x || b.x,   a.y || b.y,
+                a.xx || b.xx, a.yy || b.yy, a.xy || b.xy};
+}
+
+constexpr bool covers(Wanted outer, Wanted inner) {
+  return (outer.f || !inner.f) && (outer.x || !inner.x) && (outer.y || !inner.y) &&
+         (outer.xx || !inner.xx) && (outer.yy || !inner.yy) && (outer.xy || !inner.xy);
+}
+
+inline constexpr Wanted kUpToFirstDerivatives{true, true, true, false, false, false};
+inline constexpr Wanted kUpToSecondDerivatives{true, true, true, true, true, true};
+
+// x^k for every k in [Lo, Hi], for a variable that only runtime indices
+// reach. Each power is the product of two halves, so
 // the multiplications form a shallow tree instead of one long dependency
 // chain.
 template <int Lo, int Hi>
@@ -62,17 +86,14 @@ class PowerTable {
 namespace series_detail {
 
 template <std::size_t N>
-consteval int lowest_power(const std::array<Term, N>& terms, int Term::*exponent) {
-  int lowest = 0;
-  for (const Term& t : terms) lowest = std::min(lowest, t.*exponent);
-  return lowest;
-}
-
-template <std::size_t N>
-consteval int highest_power(const std::array<Term, N>& terms, int Term::*exponent) {
-  int highest = 0;
-  for (const Term& t : terms) highest = std::max(highest, t.*exponent);
-  return highest;
+consteval ExponentSet exponents_of(const std::array<Term, N>& terms, int Term::*exponent) {
+  ExponentSet set;
+  for (const Term& t : terms) {
+    set.lo = std::min(set.lo, t.*exponent);
+    set.hi = std::max(set.hi, t.*exponent);
+  }
+  for (const Term& t : terms) set.add(t.*exponent);
+  return set;
 }
 
 // d^D/dz^D of z^E is E (E - 1) ... z^(E - D): the factor, and z^(E - D)
@@ -91,39 +112,7 @@ double lowered_power(const Table& table, double z) {
   }
 }
 
-template <const auto& Terms, std::size_t K, class XTable, class YTable>
-[[gnu::always_inline]] inline void add_term_directly(const XTable& xp, const YTable& yp, double x,
-                                                     double y, SeriesDerivatives& d) {
-  constexpr Term t = Terms[K];
-  constexpr double i = t.I;
-  constexpr double j = t.J;
-  const double x0 = xp[t.I];
-  const double y0 = yp[t.J];
-  const double x1 = lowered_power<t.I, 1>(xp, x);
-  const double y1 = lowered_power<t.J, 1>(yp, y);
-  d.f += t.n * x0 * y0;
-  d.f_x += t.n * i * x1 * y0;
-  d.f_y += t.n * j * x0 * y1;
-  d.f_xx += t.n * i * (i - 1.0) * lowered_power<t.I, 2>(xp, x) * y0;
-  d.f_yy += t.n * j * (j - 1.0) * x0 * lowered_power<t.J, 2>(yp, y);
-  d.f_xy += t.n * i * j * x1 * y1;
-}
-
-// The derivatives term by term, valid everywhere, for the rare point where
-// a series variable is exactly zero.
-template <const auto& Terms>
-[[gnu::cold, gnu::noinline]] SeriesDerivatives sum_derivatives_directly(double x, double y) {
-  const PowerTable<lowest_power(Terms, &Term::I), highest_power(Terms, &Term::I)> xp(x);
-  const PowerTable<lowest_power(Terms, &Term::J), highest_power(Terms, &Term::J)> yp(y);
-  SeriesDerivatives d;
-  [&]<std::size_t... K>(std::index_sequence<K...>) {
-    (add_term_directly<Terms, K>(xp, yp, x, y, d), ...);
-  }(std::make_index_sequence<Terms.size()>{});
-  return d;
-}
-
-// The terms form runs of equal I (the tables are ordered by I); each run is
-// summed as x^I times a series in y alone.
+// The terms form runs of equal I (the tables are ordered by I).
 template <const auto& Terms>
 consteval std::size_t run_count() {
   std::size_t runs = 0;
@@ -144,59 +133,170 @@ consteval std::array<std::size_t, run_count<Terms>() + 1> run_starts() {
   return starts;
 }
 
-// Sums of the six derivatives before the division by powers of x and y:
-// f, I f, J f, I (I - 1) f, J (J - 1) f, I J f, term by term.
-struct ScaledSums {
-  double f = 0.0, i = 0.0, j = 0.0, ii = 0.0, jj = 0.0, ij = 0.0;
-};
+template <const auto& Terms>
+consteval bool any_exponent_but_zero(int Term::*exponent) {
+  for (const Term& t : Terms) {
+    if (t.*exponent != 0) return true;
+  }
+  return false;
+}
 
-// One run of equal I: the y-series and its J-weighted sums, then x^I and
-// the I factors once for the run. Every index and factor is a constant.
-template <const auto& Terms, std::size_t Run, class XTable, class YTable>
-[[gnu::always_inline]] inline void add_run(const XTable& xp, const YTable& yp, ScaledSums& sums) {
-  constexpr auto starts = run_starts<Terms>();
-  constexpr std::size_t first = starts[Run];
-  constexpr int I = Terms[first].I;
-  constexpr double i = I;
-  double y0 = 0.0, yj = 0.0, yjj = 0.0;
-  [&]<std::size_t... K>(std::index_sequence<K...>) {
-    ((y0 += Terms[first + K].n * yp[Terms[first + K].J],
-      yj += Terms[first + K].n * Terms[first + K].J * yp[Terms[first + K].J],
-      yjj += Terms[first + K].n * Terms[first + K].J * (Terms[first + K].J - 1.0) *
-             yp[Terms[first + K].J]),
-     ...);
-  }(std::make_index_sequence<starts[Run + 1] - first>{});
-  const double x_i = xp[I];
-  const double f = x_i * y0;
-  const double fj = x_i * yj;
-  sums.f += f;
-  sums.i += i * f;
-  sums.ii += i * (i - 1.0) * f;
-  sums.j += fj;
-  sums.ij += i * fj;
-  sums.jj += x_i * yjj;
+// Calls f.template operator()<K>() for K = 0 .. N - 1, with K a constant;
+// f and the expansion are inlined (GCC would otherwise keep the larger runs
+// as calls), so that every index folds into the code.
+template <std::size_t N, class F>
+[[gnu::always_inline]] inline void for_each_index(F&& f) {
+  [&]<std::size_t... K>(std::index_sequence<K...>) __attribute__((always_inline)) {
+    (f.template operator()<K>(), ...);
+  }(std::make_index_sequence<N>{});
 }
 
 }  // namespace series_detail
 
-// Each term's derivatives are the term times I / x, I (I - 1) / x^2, J / y,
-// J (J - 1) / y^2 and I J / (x y): the sums carry only the integer factors
-// and are divided by powers of x and y once at the end.
-template <const auto& Terms>
-SeriesDerivatives evaluate_series(double x, double y) {
-  using namespace series_detail;
-  if (x == 0.0 || y == 0.0) return sum_derivatives_directly<Terms>(x, y);
-  const PowerTable<lowest_power(Terms, &Term::I), highest_power(Terms, &Term::I)> xp(x);
-  const PowerTable<lowest_power(Terms, &Term::J), highest_power(Terms, &Term::J)> yp(y);
+// The series at one y, as a series in x alone: for every run of equal I the
+// sums c0 = sum n y^J, c1 = sum n J y^J and c2 = sum n J (J-1) y^J, as far
+// as the wanted derivatives need them (c1 and c2 are y and y^2 times the
+// run's derivatives in y; at() divides once). An iteration in x at fixed y
+// (region 3 at fixed T) makes them once and evaluates at() per step.
+template <const auto& Terms, Wanted W>
+class SeriesInX {
+  static constexpr std::size_t kRuns = series_detail::run_count<Terms>();
+  static constexpr auto kStarts = series_detail::run_starts<Terms>();
+  static constexpr bool kValue = W.f || W.x || W.xx;
+  static constexpr bool kSlope = W.y || W.xy;
+  static constexpr bool kCurvature = W.yy;
+  static constexpr ExponentSet kJ = series_detail::exponents_of(Terms, &Term::J);
+  static constexpr ExponentSet kI = series_detail::exponents_of(Terms, &Term::I);
+  // y = 0 (or x = 0) needs the term-by-term form where a derivative would
+  // divide by the variable, or where a negative power is infinite.
+  static constexpr bool kYCanDivideByZero =
+      kJ.lo < 0 || ((kSlope || kCurvature) && series_detail::any_exponent_but_zero<Terms>(&Term::J));
 
-  ScaledSums sums;
-  [&]<std::size_t... Run>(std::index_sequence<Run...>) {
-    (add_run<Terms, Run>(xp, yp, sums), ...);
-  }(std::make_index_sequence<run_count<Terms>()>{});
-  const double rx = 1.0 / x;
-  const double ry = 1.0 / y;
-  return SeriesDerivatives{sums.f,           sums.i * rx,       sums.j * ry,
-                           sums.ii * rx * rx, sums.jj * ry * ry, sums.ij * rx * ry};
+ public:
+  explicit SeriesInX(double y) {
+    if constexpr (kYCanDivideByZero) {
+      if (y == 0.0) {
+        sum_runs_at_zero(y);
+        return;
+      }
+    }
+    sum_runs(y);
+  }
+
+  template <Wanted V = W>
+  SeriesDerivatives at(double x) const {
+    static_assert(covers(W, V), "the runs were summed for fewer derivatives");
+    constexpr bool divides = kI.lo < 0 || ((V.x || V.xx || V.xy) &&
+                                           series_detail::any_exponent_but_zero<Terms>(&Term::I));
+    if constexpr (divides) {
+      if (x == 0.0) return at_zero<V>(x);
+    }
+    const ChainedPowers<kI> xp(x);
+    double f = 0.0, fi = 0.0, fii = 0.0, fy = 0.0, fiy = 0.0, fyy = 0.0;
+    series_detail::for_each_index<kRuns>([&]<std::size_t R>() __attribute__((always_inline)) {
+      constexpr int I = Terms[kStarts[R]].I;
+      constexpr double i = I;
+      const double x_i = xp.template get<I>();
+      if constexpr (V.f || V.x || V.xx) {
+        const double t = x_i * c0_[R];
+        if constexpr (V.f) f += t;
+        if constexpr (V.x && I != 0) fi += i * t;
+        if constexpr (V.xx && I != 0 && I != 1) fii += i * (i - 1.0) * t;
+      }
+      if constexpr (V.y || V.xy) {
+        const double t = x_i * c1_[R];
+        if constexpr (V.y) fy += t;
+        if constexpr (V.xy && I != 0) fiy += i * t;
+      }
+      if constexpr (V.yy) fyy += x_i * c2_[R];
+    });
+    SeriesDerivatives d;
+    d.f = f;
+    d.f_y = fy * per_y_;
+    d.f_yy = fyy * per_y_ * per_y_;
+    if constexpr (divides) {
+      // Each x-derivative is the sum with the factors I, I (I - 1) divided
+      // by x once, instead of a lowered power per run.
+      const double rx = 1.0 / x;
+      d.f_x = fi * rx;
+      d.f_xx = fii * rx * rx;
+      d.f_xy = fiy * rx * per_y_;
+    }
+    return d;
+  }
+
+ private:
+  void sum_runs(double y) {
+    const ChainedPowers<kJ> yp(y);
+    series_detail::for_each_index<kRuns>([&]<std::size_t R>() __attribute__((always_inline)) {
+      double s0 = 0.0, s1 = 0.0, s2 = 0.0;
+      series_detail::for_each_index<kStarts[R + 1] - kStarts[R]>([&]<std::size_t K>() __attribute__((always_inline)) {
+        constexpr Term t = Terms[kStarts[R] + K];
+        const double y_j = yp.template get<t.J>();
+        if constexpr (kValue) s0 += t.n * y_j;
+        if constexpr (kSlope && t.J != 0) s1 += t.n * t.J * y_j;
+        if constexpr (kCurvature && t.J != 0 && t.J != 1) s2 += t.n * t.J * (t.J - 1.0) * y_j;
+      });
+      c0_[R] = s0;
+      c1_[R] = s1;
+      c2_[R] = s2;
+    });
+    if constexpr (kSlope || kCurvature) per_y_ = 1.0 / y;
+  }
+
+  // Here c1 and c2 are the derivatives themselves, from lowered powers.
+  [[gnu::cold, gnu::noinline]] void sum_runs_at_zero(double y) {
+    using series_detail::lowered_power;
+    per_y_ = 1.0;
+    const PowerTable<kJ.lo, kJ.hi> yp(y);
+    series_detail::for_each_index<kRuns>([&]<std::size_t R>() __attribute__((always_inline)) {
+      double s0 = 0.0, s1 = 0.0, s2 = 0.0;
+      series_detail::for_each_index<kStarts[R + 1] - kStarts[R]>([&]<std::size_t K>() __attribute__((always_inline)) {
+        constexpr Term t = Terms[kStarts[R] + K];
+        s0 += t.n * yp[t.J];
+        if constexpr (t.J != 0) s1 += t.n * t.J * lowered_power<t.J, 1>(yp, y);
+        if constexpr (t.J != 0 && t.J != 1) {
+          s2 += t.n * t.J * (t.J - 1.0) * lowered_power<t.J, 2>(yp, y);
+        }
+      });
+      c0_[R] = s0;
+      c1_[R] = s1;
+      c2_[R] = s2;
+    });
+  }
+
+  template <Wanted V>
+  [[gnu::cold, gnu::noinline]] SeriesDerivatives at_zero(double x) const {
+    using series_detail::lowered_power;
+    const PowerTable<kI.lo, kI.hi> xp(x);
+    SeriesDerivatives d;
+    series_detail::for_each_index<kRuns>([&]<std::size_t R>() __attribute__((always_inline)) {
+      constexpr int I = Terms[kStarts[R]].I;
+      constexpr double i = I;
+      const double x0 = xp[I];
+      if constexpr (V.f) d.f += x0 * c0_[R];
+      if constexpr (V.y) d.f_y += x0 * c1_[R] * per_y_;
+      if constexpr (V.yy) d.f_yy += x0 * c2_[R] * per_y_ * per_y_;
+      if constexpr (I != 0) {
+        const double x1 = lowered_power<I, 1>(xp, x);
+        if constexpr (V.x) d.f_x += i * x1 * c0_[R];
+        if constexpr (V.xy) d.f_xy += i * x1 * c1_[R] * per_y_;
+      }
+      if constexpr (V.xx && I != 0 && I != 1) {
+        d.f_xx += i * (i - 1.0) * lowered_power<I, 2>(xp, x) * c0_[R];
+      }
+    });
+    return d;
+  }
+
+  // Sums that W does not need stay zero, and the compiler drops them.
+  std::array<double, kRuns> c0_, c1_, c2_;
+  double per_y_ = 1.0;
+};
+
+template <const auto& Terms, Wanted W = kUpToSecondDerivatives>
+SeriesDerivatives evaluate_series(double x, double y) {
+  return SeriesInX<Terms, W>(y).template at<W>(x);
 }
 
 }  // namespace if97

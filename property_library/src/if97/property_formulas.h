@@ -1,31 +1,129 @@
 // The thermodynamic properties of a State, written once for every region:
 // from the reduced Gibbs free energy gamma(pi, tau) of regions 1, 2 and 5,
 // and from the reduced Helmholtz free energy phi(delta, tau) of region 3.
-// Each region supplies only its derivatives.
+// Each region supplies only its derivatives, as far as the order asks.
 #pragma once
 
+#include <cmath>
+#include <limits>
+
 #include "if97/if97.h"
+#include "if97/power_series.h"
 
 namespace if97 {
 
 // gamma = g / (R T) and its derivatives in pi = p / p* and tau = T* / T.
+// Order::first reads only g, g_pi and g_tau.
 struct GibbsDerivatives {
   double g, g_pi, g_pipi, g_tau, g_tautau, g_pitau;
 };
 
 // phi = f / (R T) and its derivatives in delta = rho / rho* and tau = T* / T.
+// Order::first reads only f, f_d and f_t.
 struct HelmholtzDerivatives {
   double f, f_d, f_dd, f_t, f_tt, f_dt;
 };
 
+// The series derivatives that a State of the order is made from.
+constexpr Wanted wanted_for(Order order) {
+  return order == Order::first ? kUpToFirstDerivatives : kUpToSecondDerivatives;
+}
+
+namespace formulas_detail {
+
+// p * v in MPa * m^3/kg is 1000 times the same energy in kJ/kg; and the
+// other way round (multiplying, which is cheaper than dividing by 1000).
+inline constexpr double kJoulesPerKiloJoule = 1e3;
+inline constexpr double kKiloJoulesPerJoule = 1e-3;
+
+// A first-order State has no second derivatives to make these from.
+inline void leave_second_order_unknown(State& s) {
+  constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+  s.cp = s.cv = s.w = kUnknown;
+  s.dv_dp_T = s.du_dp_T = s.ds_dp_T = s.dh_dp_T = kUnknown;
+  s.dv_dT_p = s.du_dT_p = s.ds_dT_p = s.dh_dT_p = kUnknown;
+}
+
+// The eight derivatives follow from v, cp and the two derivatives of v by
+// Maxwell's relation (ds/dp)_T = -(dv/dT)_p and from dh = T ds + v dp,
+// u = h - p v.
+inline void fill_derivatives(State& s, double dv_dp_T, double dv_dT_p) {
+  s.dv_dp_T = dv_dp_T;
+  s.dv_dT_p = dv_dT_p;
+  s.ds_dp_T = -kJoulesPerKiloJoule * dv_dT_p;
+  s.dh_dp_T = kJoulesPerKiloJoule * (s.v - s.T * dv_dT_p);
+  s.du_dp_T = s.dh_dp_T - kJoulesPerKiloJoule * (s.v + s.p * dv_dp_T);
+  s.ds_dT_p = s.cp / s.T;
+  s.dh_dT_p = s.cp;
+  s.du_dT_p = s.cp - kJoulesPerKiloJoule * s.p * dv_dT_p;
+}
+
+}  // namespace formulas_detail
+
 // p in MPa, T in K; p_star is the region's reducing pressure (MPa), tau its
-// reduced inverse temperature at T.
-State state_from_gibbs(double p, double T, double p_star, double tau,
-                       const GibbsDerivatives& gamma);
+// reduced inverse temperature at T. Inline, so that each region builds its
+// State in place.
+template <Order O>
+inline State state_from_gibbs(double p, double T, double p_star, double tau,
+                              const GibbsDerivatives& gamma) {
+  using namespace formulas_detail;
+  State s;
+  const double RT = kGasConstant * T;
+  const double per_p_star = 1.0 / p_star;
+  const double pi = p * per_p_star;
+  s.p = p;
+  s.T = T;
+  // v = R T gamma_pi / p*, in m^3/kg once kJ/MPa is turned into m^3.
+  s.v = RT * gamma.g_pi * per_p_star * kKiloJoulesPerJoule;
+  s.h = RT * tau * gamma.g_tau;
+  s.u = RT * (tau * gamma.g_tau - pi * gamma.g_pi);
+  s.s = kGasConstant * (tau * gamma.g_tau - gamma.g);
+  if constexpr (O == Order::first) {
+    leave_second_order_unknown(s);
+  } else {
+    const double tau2_gtt = tau * tau * gamma.g_tautau;
+    const double a = gamma.g_pi - tau * gamma.g_pitau;
+    s.cp = -kGasConstant * tau2_gtt;
+    s.cv = kGasConstant * (-tau2_gtt + a * a / gamma.g_pipi);
+    s.w = std::sqrt(kJoulesPerKiloJoule * RT * gamma.g_pi * gamma.g_pi /
+                    (a * a / tau2_gtt - gamma.g_pipi));
+    const double dv_dp_T = RT * gamma.g_pipi * per_p_star * per_p_star * kKiloJoulesPerJoule;
+    const double dv_dT_p = kGasConstant * a * per_p_star * kKiloJoulesPerJoule;
+    fill_derivatives(s, dv_dp_T, dv_dT_p);
+  }
+  return s;
+}
 
 // rho in kg/m^3, T in K; delta and tau the reduced density and inverse
 // temperature at (rho, T).
-State state_from_helmholtz(double rho, double T, double delta, double tau,
-                           const HelmholtzDerivatives& phi);
+template <Order O>
+inline State state_from_helmholtz(double rho, double T, double delta, double tau,
+                                  const HelmholtzDerivatives& phi) {
+  using namespace formulas_detail;
+  State s;
+  const double RT = kGasConstant * T;
+  // rho R T is in kPa.
+  s.p = rho * RT * delta * phi.f_d * kKiloJoulesPerJoule;
+  s.T = T;
+  s.v = 1.0 / rho;
+  s.u = RT * tau * phi.f_t;
+  s.s = kGasConstant * (tau * phi.f_t - phi.f);
+  s.h = RT * (tau * phi.f_t + delta * phi.f_d);
+  if constexpr (O == Order::first) {
+    leave_second_order_unknown(s);
+  } else {
+    const double tau2_ftt = tau * tau * phi.f_tt;
+    const double b = delta * phi.f_d - delta * tau * phi.f_dt;
+    const double c = 2.0 * delta * phi.f_d + delta * delta * phi.f_dd;
+    s.cv = -kGasConstant * tau2_ftt;
+    s.cp = kGasConstant * (-tau2_ftt + b * b / c);
+    s.w = std::sqrt(kJoulesPerKiloJoule * RT * (c - b * b / tau2_ftt));
+    const double dp_drho_T = RT * c * kKiloJoulesPerJoule;
+    const double dp_dT_rho = rho * kGasConstant * b * kKiloJoulesPerJoule;
+    const double dv_dp_T = -1.0 / (rho * rho * dp_drho_T);
+    fill_derivatives(s, dv_dp_T, -dp_dT_rho * dv_dp_T);
+  }
+  return s;
+}
 
 }  // namespace if97

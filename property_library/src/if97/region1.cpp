@@ -6,14 +6,19 @@
 
 namespace if97 {
 
+template <Order O>
 State region1(double p, double T) {
   using namespace region1_data;
   const double pi = p / kReducingPressure;
   const double tau = kReducingTemperature / T;
   // The series runs in (7.1 - pi, tau - 1.222): d/dpi is minus d/dx.
-  const SeriesDerivatives d = evaluate_series<kTerms>(kPiShift - pi, tau - kTauShift);
+  const SeriesDerivatives d =
+      evaluate_series<kTerms, wanted_for(O)>(kPiShift - pi, tau - kTauShift);
   const GibbsDerivatives gamma{d.f, -d.f_x, d.f_xx, d.f_y, d.f_yy, -d.f_xy};
-  return state_from_gibbs(p, T, kReducingPressure, tau, gamma);
+  return state_from_gibbs<O>(p, T, kReducingPressure, tau, gamma);
 }
+
+template State region1<Order::first>(double, double);
+template State region1<Order::second>(double, double);
 
 }  // namespace if97

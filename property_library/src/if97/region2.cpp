@@ -7,23 +7,30 @@
 
 namespace if97 {
 
+template <Order O>
 State region2(double p, double T) {
   using namespace region2_data;
   const double pi = p / kReducingPressure;
   const double tau = kReducingTemperature / T;
   const GibbsDerivatives gamma =
-      ideal_plus_residual_gibbs<kIdealTerms, kResidualTerms>(pi, tau, tau - kTauShift);
-  return state_from_gibbs(p, T, kReducingPressure, tau, gamma);
+      ideal_plus_residual_gibbs<kIdealTerms, kResidualTerms, O>(pi, tau, tau - kTauShift);
+  return state_from_gibbs<O>(p, T, kReducingPressure, tau, gamma);
 }
 
+template <Order O>
 State region2_metastable(double p, double T) {
   using namespace region2_data;
   const double pi = p / kReducingPressure;
   const double tau = kReducingTemperature / T;
   const GibbsDerivatives gamma =
-      ideal_plus_residual_gibbs<kMetastableIdealTerms, kMetastableResidualTerms>(
+      ideal_plus_residual_gibbs<kMetastableIdealTerms, kMetastableResidualTerms, O>(
           pi, tau, tau - kTauShift);
-  return state_from_gibbs(p, T, kReducingPressure, tau, gamma);
+  return state_from_gibbs<O>(p, T, kReducingPressure, tau, gamma);
 }
+
+template State region2<Order::first>(double, double);
+template State region2<Order::second>(double, double);
+template State region2_metastable<Order::first>(double, double);
+template State region2_metastable<Order::second>(double, double);
 
 }  // namespace if97

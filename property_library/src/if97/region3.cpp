@@ -13,6 +13,10 @@
 namespace if97 {
 namespace {
 
+using region3_data::kLogCoefficient;
+using region3_data::kReducingDensity;
+using region3_data::kTerms;
+
 // The fallback start when the backward equation gives none (NaN) or one
 // from which the iteration fails. Newton's method on p(rho) converges from
 // the outer side of each branch: from above on the liquid side, where p(rho)
@@ -25,23 +29,66 @@ double outer_start_density(double p, double T) {
   return liquid_like ? kDenseStart : 1e3 * p / (kGasConstant * T);
 }
 
+// phi is n1 ln delta plus the series; the wanted members only.
+template <Wanted W>
+HelmholtzDerivatives with_logarithmic_term(double delta, const SeriesDerivatives& d) {
+  HelmholtzDerivatives phi{};
+  if constexpr (W.f) phi.f = kLogCoefficient * std::log(delta) + d.f;
+  if constexpr (W.x) phi.f_d = kLogCoefficient / delta + d.f_x;
+  if constexpr (W.xx) phi.f_dd = -kLogCoefficient / (delta * delta) + d.f_xx;
+  phi.f_t = d.f_y;
+  phi.f_tt = d.f_yy;
+  phi.f_dt = d.f_xy;
+  return phi;
+}
+
+// A Newton step on p(rho) needs phi_delta and phi_deltadelta alone.
+constexpr Wanted kNewtonStep{.x = true, .xx = true};
+
+// At fixed T the series is one in delta alone: its runs in tau are summed
+// once for the whole iteration.
+template <Order O>
+using SeriesAtTemperature = SeriesInX<kTerms, kNewtonStep | wanted_for(O)>;
+
+template <Order O>
+std::optional<State> iterate_density(double p, double T, double tau, double rho0,
+                                     const SeriesAtTemperature<O>& series,
+                                     const IterationControl& control) {
+  const double allowed = control.absolute ? control.tolerance : control.tolerance * std::abs(p);
+  // rho R T is in kPa; MPa are a thousandth.
+  const double RT_MPa = kGasConstant * T * 1e-3;
+  double rho = rho0;
+  for (int step = 0; std::isfinite(rho) && rho > 0.0; ++step) {
+    const double delta = rho / kReducingDensity;
+    const SeriesDerivatives d = series.template at<kNewtonStep>(delta);
+    // delta phi_delta and delta^2 phi_deltadelta, the logarithm's share being +-n1.
+    const double d_phi_d = kLogCoefficient + delta * d.f_x;
+    const double dd_phi_dd = -kLogCoefficient + delta * delta * d.f_xx;
+    const double residual = rho * RT_MPa * d_phi_d - p;
+    if (std::abs(residual) <= allowed) {
+      constexpr Wanted kState = wanted_for(O);
+      const HelmholtzDerivatives phi =
+          with_logarithmic_term<kState>(delta, series.template at<kState>(delta));
+      return state_from_helmholtz<O>(rho, T, delta, tau, phi);
+    }
+    const double dp_drho = RT_MPa * (2.0 * d_phi_d + dd_phi_dd);
+    // A step on the mechanically unstable branch (dp/drho <= 0) would lead
+    // away from the state; give up instead.
+    if (step >= control.max_iterations || !(dp_drho > 0.0)) break;
+    const double next = rho - residual / dp_drho;
+    rho = next > 0.0 ? next : 0.5 * rho;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 HelmholtzDerivatives region3_helmholtz(double delta, double tau) {
-  using namespace region3_data;
-  const SeriesDerivatives d = evaluate_series<kTerms>(delta, tau);
-  return HelmholtzDerivatives{
-      kLogCoefficient * std::log(delta) + d.f,
-      kLogCoefficient / delta + d.f_x,
-      -kLogCoefficient / (delta * delta) + d.f_xx,
-      d.f_y,
-      d.f_yy,
-      d.f_xy,
-  };
+  return with_logarithmic_term<kUpToSecondDerivatives>(delta, evaluate_series<kTerms>(delta, tau));
 }
 
 Region3Point region3_point(double rho, double T, const HelmholtzDerivatives& phi) {
-  const double delta = rho / region3_data::kReducingDensity;
+  const double delta = rho / kReducingDensity;
   const double RT = kGasConstant * T;
   // rho R T is in kPa; the Gibbs energy is f + p / rho with p in kPa.
   const double p_kPa = rho * RT * delta * phi.f_d;
@@ -52,43 +99,44 @@ Region3Point region3_point(double rho, double T, const HelmholtzDerivatives& phi
   };
 }
 
+template <Order O>
 State region3_rho_T(double rho, double T) {
-  using namespace region3_data;
   // The equation holds ln(delta): at rho <= 0 it has no value, and the
   // derivatives alone would still give plausible-looking numbers.
   if (!(rho > 0.0)) rho = std::numeric_limits<double>::quiet_NaN();
+  constexpr Wanted kState = wanted_for(O);
   const double delta = rho / kReducingDensity;
-  const double tau = kReducingTemperature / T;
-  return state_from_helmholtz(rho, T, delta, tau, region3_helmholtz(delta, tau));
+  const double tau = region3_data::kReducingTemperature / T;
+  const HelmholtzDerivatives phi =
+      with_logarithmic_term<kState>(delta, evaluate_series<kTerms, kState>(delta, tau));
+  return state_from_helmholtz<O>(rho, T, delta, tau, phi);
 }
 
+template <Order O>
 std::optional<State> region3_p_T_from(double p, double T, double rho0,
                                       const IterationControl& control) {
-  using namespace region3_data;
-  const double tau = kReducingTemperature / T;
-  const double allowed = control.absolute ? control.tolerance : control.tolerance * std::abs(p);
-  double rho = rho0;
-  for (int step = 0; std::isfinite(rho) && rho > 0.0; ++step) {
-    const double delta = rho / kReducingDensity;
-    const HelmholtzDerivatives phi = region3_helmholtz(delta, tau);
-    const Region3Point point = region3_point(rho, T, phi);
-    const double residual = point.p - p;
-    if (std::abs(residual) <= allowed) return state_from_helmholtz(rho, T, delta, tau, phi);
-    // A step on the mechanically unstable branch (dp/drho <= 0) would lead
-    // away from the state; give up instead.
-    if (step >= control.max_iterations || !(point.dp_drho > 0.0)) break;
-    const double next = rho - residual / point.dp_drho;
-    rho = next > 0.0 ? next : 0.5 * rho;
-  }
-  return std::nullopt;
+  const double tau = region3_data::kReducingTemperature / T;
+  return iterate_density<O>(p, T, tau, rho0, SeriesAtTemperature<O>(tau), control);
 }
 
+template <Order O>
 std::optional<State> region3_p_T(double p, double T, const IterationControl& control) {
+  const double tau = region3_data::kReducingTemperature / T;
+  const SeriesAtTemperature<O> series(tau);
   const double backward_start = 1.0 / region3_specific_volume_backward(p, T);
   if (std::isfinite(backward_start)) {
-    if (auto state = region3_p_T_from(p, T, backward_start, control)) return state;
+    if (auto state = iterate_density<O>(p, T, tau, backward_start, series, control)) return state;
   }
-  return region3_p_T_from(p, T, outer_start_density(p, T), control);
+  return iterate_density<O>(p, T, tau, outer_start_density(p, T), series, control);
 }
+
+template State region3_rho_T<Order::first>(double, double);
+template State region3_rho_T<Order::second>(double, double);
+template std::optional<State> region3_p_T_from<Order::first>(double, double, double,
+                                                             const IterationControl&);
+template std::optional<State> region3_p_T_from<Order::second>(double, double, double,
+                                                              const IterationControl&);
+template std::optional<State> region3_p_T<Order::first>(double, double, const IterationControl&);
+template std::optional<State> region3_p_T<Order::second>(double, double, const IterationControl&);
 
 }  // namespace if97

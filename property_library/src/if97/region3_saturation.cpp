@@ -27,7 +27,7 @@ Phase evaluate_phase(double rho, double T, double tau) {
 }
 
 State state_of(const Phase& phase, double T, double tau) {
-  return state_from_helmholtz(phase.rho, T, phase.rho / region3_data::kReducingDensity, tau,
+  return state_from_helmholtz<Order::second>(phase.rho, T, phase.rho / region3_data::kReducingDensity, tau,
                               phase.phi);
 }
 

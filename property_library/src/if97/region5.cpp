@@ -6,13 +6,17 @@
 
 namespace if97 {
 
+template <Order O>
 State region5(double p, double T) {
   using namespace region5_data;
   const double pi = p / kReducingPressure;
   const double tau = kReducingTemperature / T;
   const GibbsDerivatives gamma =
-      ideal_plus_residual_gibbs<kIdealTerms, kResidualTerms>(pi, tau, tau);
-  return state_from_gibbs(p, T, kReducingPressure, tau, gamma);
+      ideal_plus_residual_gibbs<kIdealTerms, kResidualTerms, O>(pi, tau, tau);
+  return state_from_gibbs<O>(p, T, kReducingPressure, tau, gamma);
 }
+
+template State region5<Order::first>(double, double);
+template State region5<Order::second>(double, double);
 
 }  // namespace if97

@@ -15,7 +15,7 @@ int region_p_T(double p, double T) {
 
 int region2_subregion(double p, double T) {
   if (p <= kRegion2aMaxPressure) return 1;
-  return p <= b2bc_pressure(region2(p, T).h) ? 2 : 3;
+  return p <= b2bc_pressure(region2<Order::first>(p, T).h) ? 2 : 3;
 }
 
 }  // namespace if97

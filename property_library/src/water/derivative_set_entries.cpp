@@ -32,7 +32,7 @@ double property_set_rho_t(double rho, double t, double* v, double* u, double* s,
   if (!finite(density(rho), temperature_celsius(t)) || !positive(density(rho))) {
     return write_property_set(std::nullopt, results);
   }
-  return write_property_set(state_rho_t(rho, t), results);
+  return write_property_set(state_rho_t<if97::Order::second>(rho, t), results);
 }
 
 std::optional<if97::State> saturated_state(double t, Phase phase) noexcept {

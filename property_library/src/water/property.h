@@ -24,6 +24,23 @@ enum class Property {
   P,              // bar
 };
 
+// The derivative order a property code needs from the equations: v, rho,
+// u, h, s and p come from the free energy and its first derivatives, every
+// other code needs the second.
+constexpr if97::Order order_for(Property p) noexcept {
+  switch (p) {
+    case Property::V:
+    case Property::D:
+    case Property::U:
+    case Property::H:
+    case Property::S:
+    case Property::P:
+      return if97::Order::first;
+    default:
+      return if97::Order::second;
+  }
+}
+
 // (dT/dp)_h in K/MPa: at constant h, dh = (dh/dp)_T dp + cp dT = 0.
 inline double joule_thomson_per_megapascal(const if97::State& s) noexcept {
   return -s.dh_dp_T / s.cp;

@@ -23,60 +23,36 @@ void report_not_converged(const char* what, double p_bar, double t_celsius) noex
   }
 }
 
-bool converged(double residual, double target, const if97::IterationControl& control) noexcept {
-  const double allowed = control.absolute ? control.tolerance : control.tolerance * std::fabs(target);
-  return std::fabs(residual) <= allowed;
-}
-
-// Newton's method on p(rho, T) = p at fixed T. The step is the exact
-// derivative (dp/drho)_T = -1 / (rho^2 (dv/dp)_T) of the region-3 equation; a
-// state where that derivative is not positive has no stable neighbour, so the
-// iteration stops there.
-std::optional<if97::State> newton_region3(double p_mpa, double temperature, double rho0,
-                                          const if97::IterationControl& control) noexcept {
-  double rho = rho0;
-  for (int step = 0; step < control.max_iterations; ++step) {
-    const if97::State s = if97::region3_rho_T(rho, temperature);
-    const double residual = s.p - p_mpa;
-    if (converged(residual, p_mpa, control)) return s;
-    const double dp_drho = -1.0 / (rho * rho * s.dv_dp_T);
-    if (!(dp_drho > 0.0) || !std::isfinite(dp_drho)) return std::nullopt;
-    double next = rho - residual / dp_drho;
-    if (next <= 0.0) next = 0.5 * rho;
-    rho = next;
-  }
-  return std::nullopt;
-}
-
+template <if97::Order O>
 std::optional<if97::State> region3_pt(double p_bar, double t_celsius) noexcept {
   const double p_mpa = megapascal(p_bar);
   const double temperature = kelvin(t_celsius);
   const if97::IterationControl control = iteration_control();
-  if (auto state = if97::region3_p_T(p_mpa, temperature, control)) return state;
+  if (auto state = if97::region3_p_T<O>(p_mpa, temperature, control)) return state;
   // The start from the backward equation failed (near the critical point):
   // try again from the start density of the phase that (p, T) points to.
   const bool liquid_like = temperature < if97::kCriticalTemperature
                                ? p_mpa >= if97::saturation_pressure(temperature)
                                : p_mpa >= if97::kCriticalPressure;
   const Settings& s = settings();
-  if (auto state = newton_region3(p_mpa, temperature,
-                                  liquid_like ? s.init_water_density : s.init_steam_density,
-                                  control)) {
+  if (auto state = if97::region3_p_T_from<O>(
+          p_mpa, temperature, liquid_like ? s.init_water_density : s.init_steam_density, control)) {
     return state;
   }
   report_not_converged("the region-3 density iteration", p_bar, t_celsius);
   return std::nullopt;
 }
 
+template <if97::Order O>
 std::optional<if97::State> by_equation(Equation equation, double p_bar, double t_celsius) noexcept {
   const double p_mpa = megapascal(p_bar);
   const double temperature = kelvin(t_celsius);
   switch (equation) {
-    case Equation::region1: return if97::region1(p_mpa, temperature);
-    case Equation::region2: return if97::region2(p_mpa, temperature);
-    case Equation::region3: return region3_pt(p_bar, t_celsius);
-    case Equation::region5: return if97::region5(p_mpa, temperature);
-    case Equation::metastable: return if97::region2_metastable(p_mpa, temperature);
+    case Equation::region1: return if97::region1<O>(p_mpa, temperature);
+    case Equation::region2: return if97::region2<O>(p_mpa, temperature);
+    case Equation::region3: return region3_pt<O>(p_bar, t_celsius);
+    case Equation::region5: return if97::region5<O>(p_mpa, temperature);
+    case Equation::metastable: return if97::region2_metastable<O>(p_mpa, temperature);
     case Equation::found: break;
   }
   return std::nullopt;
@@ -93,24 +69,32 @@ Equation equation_of_region(int region) noexcept {
 
 }  // namespace
 
+template <if97::Order O>
 std::optional<if97::State> state_pt(Equation equation, double p_bar, double t_celsius) noexcept {
   if (equation == Equation::found) {
     const int region = region_of(p_bar, t_celsius);
     if (region == 0) return std::nullopt;
-    return by_equation(equation_of_region(region), p_bar, t_celsius);
+    return by_equation<O>(equation_of_region(region), p_bar, t_celsius);
   }
   if (!admits(equation, p_bar, t_celsius)) return std::nullopt;
-  return by_equation(equation, p_bar, t_celsius);
+  return by_equation<O>(equation, p_bar, t_celsius);
 }
 
+template <if97::Order O>
 std::optional<if97::State> state_rho_t(double rho, double t_celsius) noexcept {
   if (!admits_region3_temperature(t_celsius)) return std::nullopt;
-  return if97::region3_rho_T(rho, kelvin(t_celsius));
+  return if97::region3_rho_T<O>(rho, kelvin(t_celsius));
 }
+
+template std::optional<if97::State> state_pt<if97::Order::first>(Equation, double, double) noexcept;
+template std::optional<if97::State> state_pt<if97::Order::second>(Equation, double, double) noexcept;
+template std::optional<if97::State> state_rho_t<if97::Order::first>(double, double) noexcept;
+template std::optional<if97::State> state_rho_t<if97::Order::second>(double, double) noexcept;
 
 std::optional<if97::State> state_region3_from(double p_bar, double t_celsius, double rho0) noexcept {
   if (!admits(Equation::region3, p_bar, t_celsius)) return std::nullopt;
-  if (auto state = newton_region3(megapascal(p_bar), kelvin(t_celsius), rho0, iteration_control())) {
+  if (auto state = if97::region3_p_T_from<if97::Order::first>(megapascal(p_bar), kelvin(t_celsius),
+                                                              rho0, iteration_control())) {
     return state;
   }
   report_not_converged("the region-3 density iteration from r0", p_bar, t_celsius);

@@ -11,14 +11,18 @@
 
 namespace tulkvr6::water {
 
-// (p, t) by the equation of the region found, or by the one named.
+// (p, t) by the equation of the region found, or by the one named; filled
+// to the derivative order O (if97::Order).
+template <if97::Order O>
 std::optional<if97::State> state_pt(Equation equation, double p_bar, double t_celsius) noexcept;
 
 // Region 3 from (rho, t).
+template <if97::Order O>
 std::optional<if97::State> state_rho_t(double rho, double t_celsius) noexcept;
 
 // Region 3 from (p, t), by Newton's method on the basic equation started at
-// rho0 (kg/m^3): the state whose density lies nearest to rho0.
+// rho0 (kg/m^3): the state whose density lies nearest to rho0. First order:
+// its entry returns the density.
 std::optional<if97::State> state_region3_from(double p_bar, double t_celsius, double rho0) noexcept;
 
 // Saturated liquid and vapour at t.

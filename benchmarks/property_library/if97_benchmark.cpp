@@ -1,0 +1,70 @@
+// The IF97 equations alone, without the entry layer: what the entries of
+// property_library_benchmark cost beyond their checks and error handling.
+#include <benchmark/benchmark.h>
+
+#include "if97/if97.h"
+#include "if97/region3_v_pt.h"
+
+namespace {
+
+// A few states around (p, T), as the entry benchmark takes them.
+template <class Function>
+void around(benchmark::State& state, double p, double T, Function function) {
+  const double steps[4] = {0.0, 0.05, 0.1, 0.15};
+  int i = 0;
+  for (auto _ : state) {
+    const double step = steps[i++ & 3];
+    benchmark::DoNotOptimize(function(p + step, T + 10.0 * step));
+  }
+}
+
+using if97::Order;
+
+// h needs the first order; cp, w and the derivatives the second.
+template <Order O>
+void region1(benchmark::State& state) {
+  around(state, 5.0, 373.15, [](double p, double T) { return if97::region1<O>(p, T).h; });
+}
+template <Order O>
+void region2(benchmark::State& state) {
+  around(state, 0.5, 573.15, [](double p, double T) { return if97::region2<O>(p, T).h; });
+}
+template <Order O>
+void region5(benchmark::State& state) {
+  around(state, 5.0, 1473.15, [](double p, double T) { return if97::region5<O>(p, T).h; });
+}
+void region3_backward_volume(benchmark::State& state) {
+  around(state, 25.0, 653.15,
+         [](double p, double T) { return if97::region3_specific_volume_backward(p, T); });
+}
+template <Order O>
+void region3_from_p_T(benchmark::State& state) {
+  const if97::IterationControl control;
+  around(state, 25.0, 653.15,
+         [&](double p, double T) { return if97::region3_p_T<O>(p, T, control)->h; });
+}
+template <Order O>
+void region3_rho_T(benchmark::State& state) {
+  around(state, 500.0, 653.15,
+         [](double rho, double T) { return if97::region3_rho_T<O>(rho, T).h; });
+}
+void region_finder(benchmark::State& state) {
+  around(state, 0.5, 573.15, [](double p, double T) { return if97::region_p_T(p, T); });
+}
+
+BENCHMARK(region1<Order::first>);
+BENCHMARK(region1<Order::second>);
+BENCHMARK(region2<Order::first>);
+BENCHMARK(region2<Order::second>);
+BENCHMARK(region5<Order::first>);
+BENCHMARK(region5<Order::second>);
+BENCHMARK(region3_backward_volume);
+BENCHMARK(region3_from_p_T<Order::first>);
+BENCHMARK(region3_from_p_T<Order::second>);
+BENCHMARK(region3_rho_T<Order::first>);
+BENCHMARK(region3_rho_T<Order::second>);
+BENCHMARK(region_finder);
+
+}  // namespace
+
+BENCHMARK_MAIN();
