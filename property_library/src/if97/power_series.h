@@ -23,7 +23,7 @@ struct Term {
 };
 
 // The series value f and its partial derivatives in the series variables;
-// those not asked for stay zero.
+// those not asked for are zero.
 struct SeriesDerivatives {
   double f = 0.0;
   double f_x = 0.0;
@@ -141,6 +141,10 @@ consteval bool any_exponent_but_zero(int Term::*exponent) {
   return false;
 }
 
+// Two doubles in one SSE2 register, for sums that run side by side (c0 and
+// c1 of a run take the same power of y, and the same power of x later).
+using Lanes = double __attribute__((vector_size(16)));
+
 // Calls f.template operator()<K>() for K = 0 .. N - 1, with K a constant;
 // f and the expansion are inlined (GCC would otherwise keep the larger runs
 // as calls), so that every index folds into the code.
@@ -160,9 +164,9 @@ template <std::size_t N, class F>
 // (region 3 at fixed T) makes them once and evaluates at() per step.
 template <const auto& Terms, Wanted W>
 class SeriesInX {
+  using Lanes = series_detail::Lanes;
   static constexpr std::size_t kRuns = series_detail::run_count<Terms>();
   static constexpr auto kStarts = series_detail::run_starts<Terms>();
-  static constexpr bool kValue = W.f || W.x || W.xx;
   static constexpr bool kSlope = W.y || W.xy;
   static constexpr bool kCurvature = W.yy;
   static constexpr ExponentSet kJ = series_detail::exponents_of(Terms, &Term::J);
@@ -170,7 +174,8 @@ class SeriesInX {
   // y = 0 (or x = 0) needs the term-by-term form where a derivative would
   // divide by the variable, or where a negative power is infinite.
   static constexpr bool kYCanDivideByZero =
-      kJ.lo < 0 || ((kSlope || kCurvature) && series_detail::any_exponent_but_zero<Terms>(&Term::J));
+      kJ.lo < 0 ||
+      ((kSlope || kCurvature) && series_detail::any_exponent_but_zero<Terms>(&Term::J));
 
  public:
   explicit SeriesInX(double y) {
@@ -192,35 +197,32 @@ class SeriesInX {
       if (x == 0.0) return at_zero<V>(x);
     }
     const ChainedPowers<kI> xp(x);
-    double f = 0.0, fi = 0.0, fii = 0.0, fy = 0.0, fiy = 0.0, fyy = 0.0;
+    // The sums with c0 and with c1 side by side: one product and one sum
+    // serve both, which halves the work in SSE2.
+    Lanes f_fy = {0.0, 0.0}, fi_fiy = {0.0, 0.0};
+    double fii = 0.0, fyy = 0.0;
     series_detail::for_each_index<kRuns>([&]<std::size_t R>() __attribute__((always_inline)) {
       constexpr int I = Terms[kStarts[R]].I;
       constexpr double i = I;
       const double x_i = xp.template get<I>();
-      if constexpr (V.f || V.x || V.xx) {
-        const double t = x_i * c0_[R];
-        if constexpr (V.f) f += t;
-        if constexpr (V.x && I != 0) fi += i * t;
-        if constexpr (V.xx && I != 0 && I != 1) fii += i * (i - 1.0) * t;
-      }
-      if constexpr (V.y || V.xy) {
-        const double t = x_i * c1_[R];
-        if constexpr (V.y) fy += t;
-        if constexpr (V.xy && I != 0) fiy += i * t;
-      }
+      const Lanes t = x_i * c01_[R];
+      f_fy += t;
+      if constexpr ((V.x || V.xy) && I != 0) fi_fiy += i * t;
+      if constexpr (V.xx && I != 0 && I != 1) fii += i * (i - 1.0) * t[0];
       if constexpr (V.yy) fyy += x_i * c2_[R];
     });
+    const double f = f_fy[0], fy = f_fy[1], fi = fi_fiy[0], fiy = fi_fiy[1];
     SeriesDerivatives d;
-    d.f = f;
-    d.f_y = fy * per_y_;
-    d.f_yy = fyy * per_y_ * per_y_;
+    if constexpr (V.f) d.f = f;
+    if constexpr (V.y) d.f_y = fy * per_y_;
+    if constexpr (V.yy) d.f_yy = fyy * per_y_ * per_y_;
     if constexpr (divides) {
       // Each x-derivative is the sum with the factors I, I (I - 1) divided
       // by x once, instead of a lowered power per run.
       const double rx = 1.0 / x;
-      d.f_x = fi * rx;
-      d.f_xx = fii * rx * rx;
-      d.f_xy = fiy * rx * per_y_;
+      if constexpr (V.x) d.f_x = fi * rx;
+      if constexpr (V.xx) d.f_xx = fii * rx * rx;
+      if constexpr (V.xy) d.f_xy = fiy * rx * per_y_;
     }
     return d;
   }
@@ -229,16 +231,19 @@ class SeriesInX {
   void sum_runs(double y) {
     const ChainedPowers<kJ> yp(y);
     series_detail::for_each_index<kRuns>([&]<std::size_t R>() __attribute__((always_inline)) {
-      double s0 = 0.0, s1 = 0.0, s2 = 0.0;
-      series_detail::for_each_index<kStarts[R + 1] - kStarts[R]>([&]<std::size_t K>() __attribute__((always_inline)) {
+      Lanes s01 = {0.0, 0.0};
+      double s2 = 0.0;
+      constexpr std::size_t kLength = kStarts[R + 1] - kStarts[R];
+      series_detail::for_each_index<kLength>([&]<std::size_t K>() __attribute__((always_inline)) {
         constexpr Term t = Terms[kStarts[R] + K];
         const double y_j = yp.template get<t.J>();
-        if constexpr (kValue) s0 += t.n * y_j;
-        if constexpr (kSlope && t.J != 0) s1 += t.n * t.J * y_j;
-        if constexpr (kCurvature && t.J != 0 && t.J != 1) s2 += t.n * t.J * (t.J - 1.0) * y_j;
+        constexpr Lanes n01 = {t.n, t.n * t.J};
+        s01 += n01 * y_j;
+        if constexpr (kCurvature && t.J != 0 && t.J != 1) {
+          s2 += t.n * t.J * (t.J - 1.0) * y_j;
+        }
       });
-      c0_[R] = s0;
-      c1_[R] = s1;
+      c01_[R] = s01;
       c2_[R] = s2;
     });
     if constexpr (kSlope || kCurvature) per_y_ = 1.0 / y;
@@ -251,7 +256,8 @@ class SeriesInX {
     const PowerTable<kJ.lo, kJ.hi> yp(y);
     series_detail::for_each_index<kRuns>([&]<std::size_t R>() __attribute__((always_inline)) {
       double s0 = 0.0, s1 = 0.0, s2 = 0.0;
-      series_detail::for_each_index<kStarts[R + 1] - kStarts[R]>([&]<std::size_t K>() __attribute__((always_inline)) {
+      constexpr std::size_t kLength = kStarts[R + 1] - kStarts[R];
+      series_detail::for_each_index<kLength>([&]<std::size_t K>() __attribute__((always_inline)) {
         constexpr Term t = Terms[kStarts[R] + K];
         s0 += t.n * yp[t.J];
         if constexpr (t.J != 0) s1 += t.n * t.J * lowered_power<t.J, 1>(yp, y);
@@ -259,8 +265,7 @@ class SeriesInX {
           s2 += t.n * t.J * (t.J - 1.0) * lowered_power<t.J, 2>(yp, y);
         }
       });
-      c0_[R] = s0;
-      c1_[R] = s1;
+      c01_[R] = Lanes{s0, s1};
       c2_[R] = s2;
     });
   }
@@ -274,23 +279,25 @@ class SeriesInX {
       constexpr int I = Terms[kStarts[R]].I;
       constexpr double i = I;
       const double x0 = xp[I];
-      if constexpr (V.f) d.f += x0 * c0_[R];
-      if constexpr (V.y) d.f_y += x0 * c1_[R] * per_y_;
+      const double c0 = c01_[R][0], c1 = c01_[R][1];
+      if constexpr (V.f) d.f += x0 * c0;
+      if constexpr (V.y) d.f_y += x0 * c1 * per_y_;
       if constexpr (V.yy) d.f_yy += x0 * c2_[R] * per_y_ * per_y_;
       if constexpr (I != 0) {
         const double x1 = lowered_power<I, 1>(xp, x);
-        if constexpr (V.x) d.f_x += i * x1 * c0_[R];
-        if constexpr (V.xy) d.f_xy += i * x1 * c1_[R] * per_y_;
+        if constexpr (V.x) d.f_x += i * x1 * c0;
+        if constexpr (V.xy) d.f_xy += i * x1 * c1 * per_y_;
       }
       if constexpr (V.xx && I != 0 && I != 1) {
-        d.f_xx += i * (i - 1.0) * lowered_power<I, 2>(xp, x) * c0_[R];
+        d.f_xx += i * (i - 1.0) * lowered_power<I, 2>(xp, x) * c0;
       }
     });
     return d;
   }
 
   // Sums that W does not need stay zero, and the compiler drops them.
-  std::array<double, kRuns> c0_, c1_, c2_;
+  std::array<Lanes, kRuns> c01_;
+  std::array<double, kRuns> c2_;
   double per_y_ = 1.0;
 };
 

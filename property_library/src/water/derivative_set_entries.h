@@ -28,7 +28,7 @@ double property_set_pt(double p, double t, double* v, double* u, double* s, doub
   if (!finite(pressure_bar(p), temperature_celsius(t)) || !positive(pressure_bar(p))) {
     return write_property_set(std::nullopt, results);
   }
-  return write_property_set(state_pt<if97::Order::second>(E, p, t), results);
+  return write_property_set(state_pt<if97::Order::second, E>(p, t), results);
 }
 
 double property_set_rho_t(double rho, double t, double* v, double* u, double* s, double* h,

@@ -30,7 +30,7 @@ template <Property P, Equation E>
 double by_pt(double p, double t) noexcept {
   clear_last_error();
   if (!finite(pressure_bar(p), temperature_celsius(t)) || !positive(pressure_bar(p))) return kNaN;
-  return selected<P>(state_pt<order_for(P)>(E, p, t));
+  return selected<P>(state_pt<order_for(P), E>(p, t));
 }
 
 // (rho, t), region 3.
@@ -101,7 +101,7 @@ double by_ptx(double p, double t, double x) noexcept {
     const auto pair = saturated_pair(celsius(if97::saturation_temperature(megapascal(p))));
     return pair ? two_phase_mean<P>(*pair, x) : kNaN;
   }
-  return selected<P>(state_pt<order_for(P)>(Equation::found, p, t));
+  return selected<P>(state_pt<order_for(P), Equation::found>(p, t));
 }
 
 }  // namespace tulkvr6::water

@@ -23,6 +23,8 @@ void report_not_converged(const char* what, double p_bar, double t_celsius) noex
   }
 }
 
+}  // namespace
+
 template <if97::Order O>
 std::optional<if97::State> region3_pt(double p_bar, double t_celsius) noexcept {
   const double p_mpa = megapascal(p_bar);
@@ -44,50 +46,13 @@ std::optional<if97::State> region3_pt(double p_bar, double t_celsius) noexcept {
 }
 
 template <if97::Order O>
-std::optional<if97::State> by_equation(Equation equation, double p_bar, double t_celsius) noexcept {
-  const double p_mpa = megapascal(p_bar);
-  const double temperature = kelvin(t_celsius);
-  switch (equation) {
-    case Equation::region1: return if97::region1<O>(p_mpa, temperature);
-    case Equation::region2: return if97::region2<O>(p_mpa, temperature);
-    case Equation::region3: return region3_pt<O>(p_bar, t_celsius);
-    case Equation::region5: return if97::region5<O>(p_mpa, temperature);
-    case Equation::metastable: return if97::region2_metastable<O>(p_mpa, temperature);
-    case Equation::found: break;
-  }
-  return std::nullopt;
-}
-
-Equation equation_of_region(int region) noexcept {
-  switch (region) {
-    case 1: return Equation::region1;
-    case 2: return Equation::region2;
-    case 3: return Equation::region3;
-    default: return Equation::region5;
-  }
-}
-
-}  // namespace
-
-template <if97::Order O>
-std::optional<if97::State> state_pt(Equation equation, double p_bar, double t_celsius) noexcept {
-  if (equation == Equation::found) {
-    const int region = region_of(p_bar, t_celsius);
-    if (region == 0) return std::nullopt;
-    return by_equation<O>(equation_of_region(region), p_bar, t_celsius);
-  }
-  if (!admits(equation, p_bar, t_celsius)) return std::nullopt;
-  return by_equation<O>(equation, p_bar, t_celsius);
-}
-
-template <if97::Order O>
 std::optional<if97::State> state_rho_t(double rho, double t_celsius) noexcept {
   if (!admits_region3_temperature(t_celsius)) return std::nullopt;
   return if97::region3_rho_T<O>(rho, kelvin(t_celsius));
 }
 
-template std::optional<if97::State> state_pt<if97::Order::first>(Equation, double, double) noexcept;
-template std::optional<if97::State> state_pt<if97::Order::second>(Equation, double, double) noexcept;
+template std::optional<if97::State> region3_pt<if97::Order::first>(double, double) noexcept;
+template std::optional<if97::State> region3_pt<if97::Order::second>(double, double) noexcept;
 template std::optional<if97::State> state_rho_t<if97::Order::first>(double, double) noexcept;
 template std::optional<if97::State> state_rho_t<if97::Order::second>(double, double) noexcept;
 

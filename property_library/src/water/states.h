@@ -8,13 +8,48 @@
 
 #include "if97/if97.h"
 #include "water/equation.h"
+#include "water/ranges.h"
+#include "water/units.h"
 
 namespace tulkvr6::water {
 
-// (p, t) by the equation of the region found, or by the one named; filled
-// to the derivative order O (if97::Order).
+// Region 3 from (p, t): the iteration from the backward equation, then
+// from the start density of the phase; sets the error when both fail.
 template <if97::Order O>
-std::optional<if97::State> state_pt(Equation equation, double p_bar, double t_celsius) noexcept;
+std::optional<if97::State> region3_pt(double p_bar, double t_celsius) noexcept;
+
+// (p, t) by the equation named, filled to the derivative order O; the
+// range checks are the caller's.
+template <if97::Order O, Equation E>
+std::optional<if97::State> by_equation(double p_bar, double t_celsius) noexcept {
+  const double p_mpa = megapascal(p_bar);
+  const double temperature = kelvin(t_celsius);
+  if constexpr (E == Equation::region1) return if97::region1<O>(p_mpa, temperature);
+  if constexpr (E == Equation::region2) return if97::region2<O>(p_mpa, temperature);
+  if constexpr (E == Equation::region3) return region3_pt<O>(p_bar, t_celsius);
+  if constexpr (E == Equation::region5) return if97::region5<O>(p_mpa, temperature);
+  if constexpr (E == Equation::metastable) return if97::region2_metastable<O>(p_mpa, temperature);
+  static_assert(E != Equation::found);
+}
+
+// (p, t) by the equation of the region found, or by the one named, with the
+// range checks; filled to the derivative order O (if97::Order). Inline, so
+// that an entry goes straight to its equation.
+template <if97::Order O, Equation E>
+std::optional<if97::State> state_pt(double p_bar, double t_celsius) noexcept {
+  if constexpr (E == Equation::found) {
+    switch (region_of(p_bar, t_celsius)) {
+      case 1: return by_equation<O, Equation::region1>(p_bar, t_celsius);
+      case 2: return by_equation<O, Equation::region2>(p_bar, t_celsius);
+      case 3: return by_equation<O, Equation::region3>(p_bar, t_celsius);
+      case 5: return by_equation<O, Equation::region5>(p_bar, t_celsius);
+      default: return std::nullopt;  // outside IF97, the error is set
+    }
+  } else {
+    if (!admits(E, p_bar, t_celsius)) return std::nullopt;
+    return by_equation<O, E>(p_bar, t_celsius);
+  }
+}
 
 // Region 3 from (rho, t).
 template <if97::Order O>
