@@ -159,14 +159,29 @@ TEST(RangeChecks3, Region3FromPtBelowTheB23LineNamesIt) {
   EXPECT_NE(last_error_text().find("region 3 at t = 400 \u00b0C (the B23 line)"), std::string::npos);
 }
 
-TEST(InvalidArguments, NotFiniteNegativePressureAndFractionsAreCodeThree) {
+TEST(InvalidArguments, NotFiniteOrNotPositivePressureAndDensityAndFractionsAreCodeThree) {
+  // HPT (6) takes (p, t), H3RT (127) takes (rho, t).
   struct Case {
-    double p, t;
+    int ordinal;
+    double first, t;
+    const char* text;
   };
-  for (const Case& c : {Case{kNaN, 100.0}, Case{10.0, kInfinity}, Case{-kInfinity, 20.0},
-                        Case{-1.0, 20.0}, Case{0.0, 20.0}}) {
-    EXPECT_TRUE(std::isnan(call2(6, c.p, c.t)));
-    EXPECT_EQ(last_error_code(), 3) << c.p << ", " << c.t;
+  const Case cases[] = {
+      {6, kNaN, 100.0, "p = nan is not a finite number"},
+      {6, 10.0, kInfinity, "t = inf is not a finite number"},
+      {6, -kInfinity, 20.0, "p = -inf is not a finite number"},
+      {6, -1.0, 20.0, "p = -1 bar is not positive"},
+      {6, 0.0, 20.0, "p = 0 bar is not positive"},
+      {127, 0.0, 400.0, "rho = 0 kg/m^3 is not positive"},
+      {127, -500.0, 400.0, "rho = -500 kg/m^3 is not positive"},
+      {127, kNaN, 400.0, "rho = nan is not a finite number"},
+      {127, kInfinity, 400.0, "rho = inf is not a finite number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_TRUE(std::isnan(call2(c.ordinal, c.first, c.t)));
+    EXPECT_EQ(last_error_code(), 3);
+    EXPECT_EQ(last_error_text(), c.text);
   }
   entry_at<Form::i_i>(233)(0);
   call2(6, kNaN, 100.0);
