@@ -158,14 +158,35 @@ TEST(If97Forward, DerivativesMatchDifferencesOfTheEquation) {
   }
 }
 
-// At T = 1080 K the residual series of region 2 runs in tau - 0.5 = 0, where
-// the derivatives cannot be formed as quotients by that variable.
+// Where a series variable is exactly zero its derivatives cannot be formed
+// as quotients by that variable: at T = 1080 K the residual series of
+// region 2 runs in tau - 0.5 = 0, at p = 7.1 p* region 1 in 7.1 - pi = 0.
+// Both orders take that path; their values join those beside the point.
 TEST(If97Forward, SeriesVariableAtZeroGivesTheContinuousValues) {
-  const State at_zero = if97::region2(1.0, 1080.0);
-  const State beside = if97::region2(1.0, 1080.0 * (1.0 + 1e-10));
-  for (double State::*member : {&State::v, &State::h, &State::s, &State::cp, &State::cv,
-                                &State::w, &State::dv_dT_p, &State::dh_dp_T}) {
-    EXPECT_NEAR(at_zero.*member, beside.*member, 1e-7 * std::abs(beside.*member));
+  struct Case {
+    const char* where;
+    std::function<State(double, double)> first, second;
+    double p, T, dp, dT;
+  };
+  const Case cases[] = {
+      {"region 2, tau - 0.5 = 0", if97::region2<if97::Order::first>,
+       if97::region2<if97::Order::second>, 1.0, 1080.0, 0.0, 1080.0e-10},
+      {"region 1, 7.1 - pi = 0", if97::region1<if97::Order::first>,
+       if97::region1<if97::Order::second>, 7.1 * 16.53, 400.0, 7.1 * 16.53e-10, 0.0},
+  };
+  using Member = double State::*;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const State at_zero = c.second(c.p, c.T);
+    const State beside = c.second(c.p + c.dp, c.T + c.dT);
+    for (Member member : {&State::v, &State::h, &State::s, &State::cp, &State::cv, &State::w,
+                          &State::dv_dT_p, &State::dh_dp_T}) {
+      EXPECT_NEAR(at_zero.*member, beside.*member, 1e-7 * std::abs(beside.*member));
+    }
+    const State first_order = c.first(c.p, c.T);
+    for (Member member : {&State::v, &State::u, &State::h, &State::s}) {
+      EXPECT_DOUBLE_EQ(first_order.*member, at_zero.*member);
+    }
   }
 }
 
