@@ -6,7 +6,7 @@
 // own work per call (rewind, records) is some 15 thousand instructions
 // against 13 million in the loop. What one process measures still depends
 // on where the loops' code lies in its address space, by as much as the
-// difference itself: compare_in_fresh_processes.sh samples several layouts.
+// difference itself: ../median_over_processes.sh samples several layouts.
 #include <benchmark/benchmark.h>
 
 #include <vector>

@@ -1,9 +1,15 @@
 #!/bin/sh
-# Runs a benchmark of the property library in several fresh processes and
-# prints, per case, the median over the processes of each process's own
-# median. One process says little on a shared VM: where its code lands in
-# the address space moves a case by as much as 20 %, and each process gets
-# a layout of its own.
+# Runs a Google Benchmark program in several fresh processes and prints, per
+# case, the median over the processes of each process's own median.
+#
+# One process alone says little: a loop of a few calls per element runs at
+# one of a few distinct speeds (about 9, 11 and 13 cycles per element on the
+# development host, at a steady clock), and which one it settles on follows
+# from where its code lies in the address space, not from its instructions:
+# the very same loop is fast or slow by its address alone, by 20 % and more.
+# Each process gets a layout of its own, so several of them sample the
+# layouts of all cases alike. Within a process the cases are interleaved at
+# random, so that a slower phase of the machine falls on all of them.
 #
 # Usage: median_over_processes.sh path/to/benchmark [processes] [filter]
 set -eu
