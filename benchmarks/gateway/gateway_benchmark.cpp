@@ -1,6 +1,7 @@
 // The gateway's path for one kvrHPT call over a million elements, against a
 // bare loop that calls the same library entries directly: the difference is
-// what the gateway adds per element.
+// what the gateway adds per element. Built twice: over the cheapest entry
+// there is (trivial_library.cpp), and over the property library's h(p, t).
 //
 // Both run over the same stack data and write the same output; the host's
 // own work per call (rewind, records) is some 15 thousand instructions
