@@ -6,7 +6,6 @@ packages=(
   cmake g++ make
   libgtest-dev libgmock-dev libbenchmark-dev
   scilab-cli scilab-include
-  python3 python3-iapws
   libxml2-utils binutils
 )
 sudo_cmd=()
