@@ -146,8 +146,9 @@ constexpr std::string_view kBackwardNote =
 
 constexpr auto kWaterArgumentCodes = std::to_array<ArgumentCodeDoc>({
     {"PT", "from pressure and temperature", "p t", false,
-     "A state within DELTATS of the saturation temperature (see `kvrSETDELTATS`) "
-     "counts as lying on the saturation line."},
+     "(p, t) gives single-phase states: where the region is found from (p, t), a "
+     "state on the saturation line itself counts as liquid. Two-phase states come "
+     "from the PTX and STX functions."},
     {"RT", "from density and temperature", "r t", true, ""},
     {"PH", "from pressure and specific enthalpy", "p h", true, kBackwardNote},
     {"RH", "from density and specific enthalpy", "r h", false, kBackwardNote},
@@ -162,7 +163,8 @@ constexpr auto kWaterArgumentCodes = std::to_array<ArgumentCodeDoc>({
     {"SWT", "of saturated water at temperature t", "t", false, ""},
     {"ST", "on the saturation line at temperature t", "t", false, ""},
     {"PTX", "from pressure, temperature and vapour fraction", "p t x", true,
-     "On the saturation line (|t - ts(p)| <= DELTATS, see `kvrSETDELTATS`) the "
+     "On the saturation line (|t - ts(p)| <= DELTATS or |p - ps(t)| <= "
+     "DELTAPRESSURE, see `kvrSETDELTATS` and `kvrSETDELTAPRESSURE`) the "
      "state is the two-phase state with vapour fraction x; elsewhere x is not used "
      "and the state is that of (p, t)."},
     {"PTR0", "from pressure and temperature, iterating from a given start density",
@@ -292,12 +294,14 @@ constexpr auto kSettings = std::to_array<SettingDoc>({
      "A positive whole number; default 100.", "the number in force after the call",
      "200"},
     {"DELTATS", "temperature band of the saturation line", "K",
-     "A (p, t) state whose temperature is within DELTATS of the saturation "
-     "temperature counts as lying on the saturation line; default 1e-3 K.",
+     "In the PTX functions and the state codes, a (p, t) state whose temperature "
+     "is within DELTATS of the saturation temperature counts as lying on the "
+     "saturation line; default 1e-3 K.",
      "the band in force after the call", "1e-2"},
     {"DELTAPRESSURE", "pressure band of the saturation line", "bar",
-     "A (p, t) state whose pressure is within DELTAPRESSURE of the saturation "
-     "pressure at t counts as lying on the saturation line; default 1e-5 bar.",
+     "In the PTX functions and the state codes, a (p, t) state whose pressure is "
+     "within DELTAPRESSURE of the saturation pressure at t counts as lying on the "
+     "saturation line; default 1e-5 bar.",
      "the band in force after the call", "1e-4"},
     {"INITWATERDENSITY", "start value of density iterations on the liquid side", "kg/m³",
      "A finite positive density; default 600 kg/m³.",
