@@ -35,12 +35,18 @@ std::vector<gwtest::HostMatrix> inputs() {
   return in;
 }
 
-void GatewayHpt(benchmark::State& state) {
+// The test host set up for one kvrHPT call over the benchmark's inputs.
+gwtest::Host& host_with_inputs() {
   gwtest::HostScript script;
   script.input_count = 2;
   script.output_count = 1;
   gwtest::Host& h = gwtest::host();
   h.reset(script, inputs());
+  return h;
+}
+
+void GatewayHpt(benchmark::State& state) {
+  gwtest::Host& h = host_with_inputs();
   for (auto _ : state) {
     h.rewind();
     benchmark::DoNotOptimize(h.call(kHptRow));
@@ -63,11 +69,7 @@ void GatewayHpt(benchmark::State& state) {
 
 // The same entries over the same stack data, without the gateway.
 void BareLoop(benchmark::State& state) {
-  gwtest::HostScript script;
-  script.input_count = 2;
-  script.output_count = 1;
-  gwtest::Host& h = gwtest::host();
-  h.reset(script, inputs());
+  gwtest::Host& h = host_with_inputs();
   h.call(kHptRow);  // to have the output where the gateway's lies
   const double* p = h.real_data(1);
   const double* t = h.real_data(2);

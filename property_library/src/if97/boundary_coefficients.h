@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 
 namespace if97::boundary_data {
 
@@ -18,5 +19,13 @@ inline constexpr std::array<double, 6> kB2bc{
     0.0, 0.90584278514723e3, -0.67955786399241, 0.12809002730136e-3,
     0.26526571908428e4, 0.45257578905948e1,
 };
+
+// The quadratic and its closed-form inverse, shared by both boundaries.
+inline double quadratic(const std::array<double, 6>& n, double x) {
+  return n[1] + n[2] * x + n[3] * x * x;
+}
+inline double quadratic_inverse(const std::array<double, 6>& n, double y) {
+  return n[4] + std::sqrt((y - n[5]) / n[3]);
+}
 
 }  // namespace if97::boundary_data
