@@ -2,16 +2,32 @@
 // by ordinal, cast back to the calling form.
 #pragma once
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "exports/entry_forms.h"
 #include "exports/export_table.h"
+#include "gateway/member_catalog.h"
 
 namespace tulkvr6::testing {
+
+// The ordinal of a toolbox function, as the gateway's member tables give it;
+// tests name functions, never bare ordinals.
+inline int ordinal_of(std::string_view name) {
+  for (const MemberInfo& member : member_catalog()) {
+    if (name == member.name) return member.ordinal;
+  }
+  throw std::invalid_argument("no toolbox function " + std::string(name));
+}
 
 template <Form F>
 Signature<F>* entry_at(int ordinal) {
   return reinterpret_cast<Signature<F>*>(TULKVR6_EXPORTS[ordinal]);
+}
+template <Form F>
+Signature<F>* entry_named(std::string_view name) {
+  return entry_at<F>(ordinal_of(name));
 }
 
 inline int last_error_code() { return entry_at<Form::i_v>(236)(); }
