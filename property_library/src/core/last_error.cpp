@@ -1,15 +1,17 @@
 #include "core/last_error.h"
 
+#include <cstdarg>
 #include <cstdio>
-#include <string>
 
 namespace tulkvr6 {
+
+namespace detail {
+thread_local int last_error_code __attribute__((tls_model("initial-exec"))) = 0;
+}  // namespace detail
+
 namespace {
 
-std::string& stored_text() {
-  static std::string text;
-  return text;
-}
+thread_local char stored_text[kLastErrorTextCapacity] = {};
 
 const char* generic_description(int code) noexcept {
   switch (code) {
@@ -27,27 +29,24 @@ const char* generic_description(int code) noexcept {
 
 }  // namespace
 
-void set_last_error(ErrorCode code, std::string_view text) noexcept {
+void report_error(ErrorCode code, const char* format, ...) noexcept {
   detail::last_error_code = static_cast<int>(code);
-  try {
-    stored_text().assign(text);
-  } catch (...) {
-    // The code alone still tells the caller what happened.
-    stored_text().clear();
-  }
+  std::va_list arguments;
+  va_start(arguments, format);
+  const int written = std::vsnprintf(stored_text, sizeof stored_text, format, arguments);
+  va_end(arguments);
+  if (written < 0) stored_text[0] = '\0';
 }
 
 void set_last_error_by_user(int code) noexcept {
-  char text[96];
-  std::snprintf(text, sizeof text, "error %d (%s), set by the caller", code,
-                generic_description(code));
-  set_last_error(static_cast<ErrorCode>(code), text);
+  report_error(static_cast<ErrorCode>(code), "error %d (%s), set by the caller", code,
+               generic_description(code));
 }
 
 const char* last_error_text() noexcept {
-  if (detail::last_error_code == 0) return "no error";
-  const std::string& text = stored_text();
-  return text.empty() ? generic_description(detail::last_error_code) : text.c_str();
+  const int code = detail::last_error_code;
+  if (code == 0) return "no error";
+  return stored_text[0] == '\0' ? generic_description(code) : stored_text;
 }
 
 }  // namespace tulkvr6

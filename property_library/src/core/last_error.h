@@ -1,9 +1,12 @@
-// The library's last-error state: one code and one text for the whole
-// process. Every entry clears the code when it starts and sets both on
-// failure; the gateway reads them after each call (ordinals 236 and 237).
+// The library's last-error state: a code and a text per calling thread.
+// Every entry clears the code when it starts and sets both on failure; the
+// caller reads them after each call (ordinals 236 and 237) on the same
+// thread. The text lives in a fixed buffer of the thread: setting it never
+// allocates and never throws, and the pointer that ordinal 237 returns
+// stays valid until the next entry call on that thread.
 #pragma once
 
-#include <string_view>
+#include <cstddef>
 
 namespace tulkvr6 {
 
@@ -19,23 +22,28 @@ enum class ErrorCode : int {
   kNotAvailable = 7,
 };
 
+// Longest text kept, terminating NUL included; a longer one is cut short.
+inline constexpr std::size_t kLastErrorTextCapacity = 512;
+
 namespace detail {
-// A plain static: Scilab calls the library from its interpreter thread only,
-// and the code must be the one the caller's next call of ordinal 236 sees.
-inline int last_error_code = 0;
+// The code alone is read on every call (cleared at the start of each entry,
+// read after it), so it sits in the static TLS block; the text, written
+// only on failure, does not need to.
+extern thread_local int last_error_code __attribute__((tls_model("initial-exec")));
 }  // namespace detail
 
 inline void clear_last_error() noexcept { detail::last_error_code = 0; }
 inline int last_error_code() noexcept { return detail::last_error_code; }
 
-// Sets the code and the text; never throws (a text that cannot be stored is
-// replaced by the code's generic description).
-void set_last_error(ErrorCode code, std::string_view text) noexcept;
+// Sets the code and formats the text (printf conventions) into this
+// thread's buffer. An empty format leaves the code's generic description.
+void report_error(ErrorCode code, const char* format, ...) noexcept
+    __attribute__((format(printf, 2, 3)));
 
 // Sets a code chosen by the caller of ordinal 235, with a text that says so.
 void set_last_error_by_user(int code) noexcept;
 
-// The text of the last error; "no error" while the code is 0.
+// The text of the last error on this thread; "no error" while the code is 0.
 const char* last_error_text() noexcept;
 
 }  // namespace tulkvr6

@@ -4,10 +4,10 @@
 
 namespace tulkvr6 {
 
-std::string number_text(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.10g", value);
-  return text;
+NumberText number_text(double value) noexcept {
+  NumberText result;
+  std::snprintf(result.text, sizeof result.text, "%.10g", value);
+  return result;
 }
 
 }  // namespace tulkvr6

@@ -1,7 +1,7 @@
 #include "core/settings_entries.h"
 
+#include <atomic>
 #include <cmath>
-#include <string>
 
 #include "core/last_error.h"
 #include "core/number_text.h"
@@ -12,29 +12,33 @@ namespace {
 
 // One pattern for every setter: clear the code, keep the value if it is
 // valid, otherwise keep the old one and say why.
+// A setter may race with another thread's setter of the same value: the
+// value in force is one of the two, and each caller is told which.
 template <typename Value, typename Valid>
-Value assign(Value& setting, Value requested, const char* name, const char* rule,
+Value assign(std::atomic<Value>& value, Value requested, const char* name, const char* rule,
              Valid valid) noexcept {
   clear_last_error();
   if (valid(requested)) {
-    setting = requested;
-  } else {
-    try {
-      set_last_error(ErrorCode::kInvalidArgument,
-                     std::string(name) + " = " + number_text(static_cast<double>(requested)) +
-                         " is refused: " + rule + "; " +
-                         number_text(static_cast<double>(setting)) + " stays in force");
-    } catch (...) {
-      set_last_error(ErrorCode::kInvalidArgument, {});
-    }
+    value.store(requested, std::memory_order_relaxed);
+    return requested;
   }
-  return setting;
+  const Value kept = setting(value);
+  report_error(ErrorCode::kInvalidArgument, "%s = %s is refused: %s; %s stays in force", name,
+               number_text(static_cast<double>(requested)).c_str(), rule,
+               number_text(static_cast<double>(kept)).c_str());
+  return kept;
 }
 
 template <typename Value>
-Value read(const Value& setting) noexcept {
+Value read(const std::atomic<Value>& value) noexcept {
   clear_last_error();
-  return setting;
+  return setting(value);
+}
+
+template <typename Value>
+Value read_constant(Value value) noexcept {
+  clear_last_error();
+  return value;
 }
 
 bool is_switch(int v) { return v == 0 || v == 1; }
@@ -97,8 +101,8 @@ int set_calc_diss_mode(int mode) noexcept {
 }
 int get_calc_diss_mode() noexcept { return read(settings().calc_diss_mode); }
 
-double get_version() noexcept { return read(kVersion); }
-double get_absolute_gas_constant() noexcept { return read(kAbsoluteGasConstant); }
+double get_version() noexcept { return read_constant(kVersion); }
+double get_absolute_gas_constant() noexcept { return read_constant(kAbsoluteGasConstant); }
 
 int set_last_error_code(int code) noexcept {
   if (code == 0) {

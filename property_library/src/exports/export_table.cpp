@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
 
 #include "core/last_error.h"
 #include "exports/export_rows.h"
@@ -63,16 +62,12 @@ consteval ExportTableStorage build_export_table() {
 void report_not_available(int ordinal) noexcept {
   const ExportRow* row = row_of(ordinal);
   if (row == nullptr || row->missing == nullptr) {
-    set_last_error(ErrorCode::kNotAvailable, {});
+    report_error(ErrorCode::kNotAvailable, "ordinal %d is not available in this version", ordinal);
     return;
   }
-  try {
-    set_last_error(ErrorCode::kNotAvailable,
-                   std::string(row->name) + " is not available in this version: " + row->missing +
-                       " are not implemented yet");
-  } catch (...) {
-    set_last_error(ErrorCode::kNotAvailable, {});
-  }
+  report_error(ErrorCode::kNotAvailable,
+               "%s is not available in this version: %s are not implemented yet", row->name,
+               row->missing);
 }
 
 }  // namespace tulkvr6

@@ -1,41 +1,23 @@
 #include "water/input_checks.h"
 
-#include <string>
-
 #include "core/last_error.h"
 #include "core/number_text.h"
 
 namespace tulkvr6::water {
-namespace {
-
-void report(const std::string& text) noexcept { set_last_error(ErrorCode::kInvalidArgument, text); }
-
-}  // namespace
 
 void report_not_finite(const Argument& argument) noexcept {
-  try {
-    report(std::string(argument.symbol) + " = " + number_text(argument.value) +
-           " is not a finite number");
-  } catch (...) {
-    report({});
-  }
+  report_error(ErrorCode::kInvalidArgument, "%s = %s is not a finite number", argument.symbol,
+               number_text(argument.value).c_str());
 }
 
 void report_not_positive(const Argument& argument) noexcept {
-  try {
-    report(std::string(argument.symbol) + " = " + number_text(argument.value) + " " +
-           argument.unit + " is not positive");
-  } catch (...) {
-    report({});
-  }
+  report_error(ErrorCode::kInvalidArgument, "%s = %s %s is not positive", argument.symbol,
+               number_text(argument.value).c_str(), argument.unit);
 }
 
 void report_not_a_fraction(double x) noexcept {
-  try {
-    report("x = " + number_text(x) + " is outside 0 .. 1, the range of a vapour fraction");
-  } catch (...) {
-    report({});
-  }
+  report_error(ErrorCode::kInvalidArgument,
+               "x = %s is outside 0 .. 1, the range of a vapour fraction", number_text(x).c_str());
 }
 
 }  // namespace tulkvr6::water

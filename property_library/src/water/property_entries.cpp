@@ -3,26 +3,20 @@
 namespace tulkvr6::water {
 
 void report_x_undefined(double t) noexcept {
-  try {
-    set_last_error(ErrorCode::kOutOfRange, "x is undefined at t = " + number_text(t) +
-                                               " \u00b0C: saturated water and steam are the same state");
-  } catch (...) {
-    set_last_error(ErrorCode::kOutOfRange, {});
-  }
+  report_error(ErrorCode::kOutOfRange,
+               "x is undefined at t = %s \u00b0C: saturated water and steam are the same state",
+               number_text(t).c_str());
 }
 
 void report_outside_two_phase(const PropertyName& name, double value, double liquid, double vapour,
                               double t) noexcept {
-  try {
-    const std::string unit = name.unit[0] != '\0' ? std::string(" ") + name.unit : std::string();
-    set_last_error(ErrorCode::kOutOfRange,
-                   std::string(name.symbol) + " = " + number_text(value) + unit +
-                       " lies outside the two-phase range from " + number_text(liquid) + unit +
-                       " (saturated water) to " + number_text(vapour) + unit +
-                       " (saturated steam) at t = " + number_text(t) + " \u00b0C");
-  } catch (...) {
-    set_last_error(ErrorCode::kOutOfRange, {});
-  }
+  const char* space = name.unit[0] != '\0' ? " " : "";
+  report_error(ErrorCode::kOutOfRange,
+               "%s = %s%s%s lies outside the two-phase range from %s%s%s (saturated water) to "
+               "%s%s%s (saturated steam) at t = %s \u00b0C",
+               name.symbol, number_text(value).c_str(), space, name.unit,
+               number_text(liquid).c_str(), space, name.unit, number_text(vapour).c_str(), space,
+               name.unit, number_text(t).c_str());
 }
 
 }  // namespace tulkvr6::water

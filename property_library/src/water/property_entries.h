@@ -4,8 +4,8 @@
 // selects the property; on failure it returns NaN with the error set.
 #pragma once
 
+#include <cmath>
 #include <optional>
-#include <string>
 
 #include "core/failure_value.h"
 #include "core/last_error.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
+#include <cstdio>
 
 #include "core/last_error.h"
 #include "core/number_text.h"
@@ -19,15 +19,10 @@ constexpr double kCriticalTemperatureCelsius = 373.946;
 constexpr double kAllowance = 1e-9;
 
 void report_limit(const Argument& argument, bool above, double limit, const char* range_name) noexcept {
-  try {
-    set_last_error(ErrorCode::kOutOfRange,
-                   std::string(argument.symbol) + " = " + number_text(argument.value) + " " +
-                       argument.unit + (above ? " is above " : " is below ") + number_text(limit) +
-                       " " + argument.unit + (above ? ", the upper limit of " : ", the lower limit of ") +
-                       range_name);
-  } catch (...) {
-    set_last_error(ErrorCode::kOutOfRange, {});
-  }
+  report_error(ErrorCode::kOutOfRange, "%s = %s %s is %s %s %s, the %s limit of %s",
+               argument.symbol, number_text(argument.value).c_str(), argument.unit,
+               above ? "above" : "below", number_text(limit).c_str(), argument.unit,
+               above ? "upper" : "lower", range_name);
 }
 
 bool within_checked(const Argument& argument, double low, double high, const char* range_name) noexcept {
@@ -51,12 +46,10 @@ double b23_pressure_bar(double t_celsius) noexcept {
 bool above_b23(double p_bar, double t_celsius) noexcept {
   const double limit = b23_pressure_bar(t_celsius);
   if (p_bar >= limit * (1.0 - kAllowance)) return true;
-  try {
-    const std::string name = "region 3 at t = " + number_text(t_celsius) + " \u00b0C (the B23 line)";
-    report_limit(pressure_bar(p_bar), false, limit, name.c_str());
-  } catch (...) {
-    set_last_error(ErrorCode::kOutOfRange, {});
-  }
+  char name[96];
+  std::snprintf(name, sizeof name, "region 3 at t = %s \u00b0C (the B23 line)",
+                number_text(t_celsius).c_str());
+  report_limit(pressure_bar(p_bar), false, limit, name);
   return false;
 }
 
@@ -92,13 +85,8 @@ void report_outside_if97(double p_bar, double t_celsius) noexcept {
     return;
   }
   if (!within_checked(p, 0.0, 1000.0, "IF97")) return;
-  try {
-    set_last_error(ErrorCode::kOutOfRange, "p = " + number_text(p_bar) + " bar, t = " +
-                                               number_text(t_celsius) +
-                                               " \u00b0C lies outside every region of IF97");
-  } catch (...) {
-    set_last_error(ErrorCode::kOutOfRange, {});
-  }
+  report_error(ErrorCode::kOutOfRange, "p = %s bar, t = %s \u00b0C lies outside every region of IF97",
+               number_text(p_bar).c_str(), number_text(t_celsius).c_str());
 }
 
 int extrapolation_region(double p_bar, double t_celsius) noexcept {
@@ -148,9 +136,9 @@ bool on_saturation_line(double p_bar, double t_celsius) noexcept {
   }
   const Settings& s = settings();
   const double saturation_temperature = celsius(if97::saturation_temperature(megapascal(p_bar)));
-  if (std::fabs(t_celsius - saturation_temperature) <= s.delta_ts) return true;
+  if (std::fabs(t_celsius - saturation_temperature) <= setting(s.delta_ts)) return true;
   const double saturation_pressure = bar(if97::saturation_pressure(kelvin(t_celsius)));
-  return std::fabs(p_bar - saturation_pressure) <= s.delta_pressure;
+  return std::fabs(p_bar - saturation_pressure) <= setting(s.delta_pressure);
 }
 
 }  // namespace tulkvr6::water

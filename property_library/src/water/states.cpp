@@ -1,11 +1,9 @@
 #include "water/states.h"
 
-#include <cmath>
-#include <string>
-
 #include "core/last_error.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "water/iteration_settings.h"
 #include "water/ranges.h"
 #include "water/units.h"
 
@@ -13,14 +11,10 @@ namespace tulkvr6::water {
 namespace {
 
 void report_not_converged(const char* what, double p_bar, double t_celsius) noexcept {
-  try {
-    set_last_error(ErrorCode::kNotConverged,
-                   std::string(what) + " did not converge at p = " + number_text(p_bar) +
-                       " bar, t = " + number_text(t_celsius) + " \u00b0C within MAXITERATION = " +
-                       std::to_string(settings().max_iteration) + " steps");
-  } catch (...) {
-    set_last_error(ErrorCode::kNotConverged, {});
-  }
+  report_error(ErrorCode::kNotConverged,
+               "%s did not converge at p = %s bar, t = %s \u00b0C within MAXITERATION = %d steps",
+               what, number_text(p_bar).c_str(), number_text(t_celsius).c_str(),
+               setting(settings().max_iteration));
 }
 
 }  // namespace
@@ -37,8 +31,9 @@ std::optional<if97::State> region3_pt(double p_bar, double t_celsius) noexcept {
                                ? p_mpa >= if97::saturation_pressure(temperature)
                                : p_mpa >= if97::kCriticalPressure;
   const Settings& s = settings();
-  if (auto state = if97::region3_p_T_from<O>(
-          p_mpa, temperature, liquid_like ? s.init_water_density : s.init_steam_density, control)) {
+  const double start =
+      liquid_like ? setting(s.init_water_density) : setting(s.init_steam_density);
+  if (auto state = if97::region3_p_T_from<O>(p_mpa, temperature, start, control)) {
     return state;
   }
   report_not_converged("the region-3 density iteration", p_bar, t_celsius);
@@ -69,13 +64,10 @@ std::optional<if97::State> state_region3_from(double p_bar, double t_celsius, do
 std::optional<if97::SaturatedPair> saturated_pair(double t_celsius) noexcept {
   if (!admits_saturation_temperature(t_celsius)) return std::nullopt;
   if (auto pair = if97::saturated_states(kelvin(t_celsius), iteration_control())) return pair;
-  try {
-    set_last_error(ErrorCode::kNotConverged, "the saturated states at t = " + number_text(t_celsius) +
-                                                 " \u00b0C did not converge within MAXITERATION = " +
-                                                 std::to_string(settings().max_iteration) + " steps");
-  } catch (...) {
-    set_last_error(ErrorCode::kNotConverged, {});
-  }
+  report_error(ErrorCode::kNotConverged,
+               "the saturated states at t = %s \u00b0C did not converge within MAXITERATION = %d "
+               "steps",
+               number_text(t_celsius).c_str(), setting(settings().max_iteration));
   return std::nullopt;
 }
 
