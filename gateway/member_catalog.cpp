@@ -7,7 +7,7 @@
 #include <cstddef>
 
 #include "gateway/name_order.h"
-#include "wrappers/all_members.h"
+#include "gateway/wrappers/all_members.h"
 
 namespace tulkvr6 {
 namespace {

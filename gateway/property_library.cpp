@@ -1,6 +1,6 @@
 #include "gateway/property_library.h"
 
-#include "wrappers/all_members.h"
+#include "gateway/wrappers/all_members.h"
 
 namespace tulkvr6 {
 

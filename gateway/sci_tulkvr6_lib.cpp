@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string_view>
 
+#include "gateway/exported.h"
 #include "gateway/host_interface.h"
 #include "gateway/name_order.h"
-#include "wrappers/all_members.h"
-#include "wrappers/element_wise.h"
+#include "gateway/wrappers/all_members.h"
 
 #define TULKVR6_MEMBER(name, ...) extern "C" TULKVR6_EXPORTED int sci_##name(char* fname);
 TULKVR6_ALL_MEMBERS

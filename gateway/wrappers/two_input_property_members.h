@@ -2,7 +2,7 @@
 // combined element by element into one real matrix.
 #pragma once
 
-#include "wrappers/call_forms.h"
+#include "gateway/wrappers/call_forms.h"
 
 namespace tulkvr6 {
 

@@ -2,7 +2,7 @@
 // mixture identifiers; every function returns the integers its entry gives.
 #pragma once
 
-#include "wrappers/call_forms.h"
+#include "gateway/wrappers/call_forms.h"
 
 namespace tulkvr6 {
 

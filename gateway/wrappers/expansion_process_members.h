@@ -2,7 +2,7 @@
 // or (p, t0, x0) to p1 with efficiency eff, one real matrix per argument.
 #pragma once
 
-#include "wrappers/call_forms.h"
+#include "gateway/wrappers/call_forms.h"
 
 namespace tulkvr6 {
 

@@ -12,12 +12,10 @@
 #include <span>
 #include <utility>
 
+#include "gateway/exported.h"
 #include "gateway/host_interface.h"
 #include "gateway/property_library.h"
-#include "wrappers/call_forms.h"
-
-// The wrappers and the entry are the gateway's only exported symbols.
-#define TULKVR6_EXPORTED __attribute__((visibility("default")))
+#include "gateway/wrappers/call_forms.h"
 
 namespace tulkvr6 {
 

@@ -1,4 +1,4 @@
-#include "wrappers/element_wise.h"
+#include "gateway/wrappers/element_wise.h"
 
 #include <cstdio>
 #include <cstring>

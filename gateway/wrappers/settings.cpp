@@ -1,7 +1,7 @@
 // The exported wrappers sci_kvrX of this family, one per member row.
-#include "wrappers/element_wise.h"
-#include "wrappers/expansion_process_members.h"
+#include "gateway/wrappers/element_wise.h"
+#include "gateway/wrappers/settings_members.h"
 
 #define TULKVR6_MEMBER TULKVR6_DEFINE_WRAPPER
-TULKVR6_EXPANSION_PROCESS_MEMBERS
+TULKVR6_SETTINGS_MEMBERS
 #undef TULKVR6_MEMBER

@@ -3,7 +3,7 @@
 // its own; the wrapper returns all three.
 #pragma once
 
-#include "wrappers/call_forms.h"
+#include "gateway/wrappers/call_forms.h"
 
 namespace tulkvr6 {
 

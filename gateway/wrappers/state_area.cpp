@@ -1,7 +1,7 @@
 // The exported wrappers sci_kvrX of this family, one per member row.
-#include "wrappers/element_wise.h"
-#include "wrappers/two_input_property_members.h"
+#include "gateway/wrappers/element_wise.h"
+#include "gateway/wrappers/state_area_members.h"
 
 #define TULKVR6_MEMBER TULKVR6_DEFINE_WRAPPER
-TULKVR6_TWO_INPUT_PROPERTY_MEMBERS
+TULKVR6_STATE_AREA_MEMBERS
 #undef TULKVR6_MEMBER

@@ -2,7 +2,7 @@
 // identifiers that the registry functions obtained.
 #pragma once
 
-#include "wrappers/call_forms.h"
+#include "gateway/wrappers/call_forms.h"
 
 namespace tulkvr6 {
 

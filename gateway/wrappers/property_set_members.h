@@ -3,7 +3,7 @@
 // value of its own; the wrapper returns all fifteen.
 #pragma once
 
-#include "wrappers/call_forms.h"
+#include "gateway/wrappers/call_forms.h"
 
 namespace tulkvr6 {
 

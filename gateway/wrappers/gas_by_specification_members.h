@@ -2,7 +2,7 @@
 // texts reach the entry unchanged, by address.
 #pragma once
 
-#include "wrappers/call_forms.h"
+#include "gateway/wrappers/call_forms.h"
 
 namespace tulkvr6 {
 

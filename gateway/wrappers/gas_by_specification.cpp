@@ -1,7 +1,7 @@
 // The exported wrappers sci_kvrX of this family, one per member row.
-#include "wrappers/element_wise.h"
-#include "wrappers/gas_by_identifier_members.h"
+#include "gateway/wrappers/element_wise.h"
+#include "gateway/wrappers/gas_by_specification_members.h"
 
 #define TULKVR6_MEMBER TULKVR6_DEFINE_WRAPPER
-TULKVR6_GAS_BY_IDENTIFIER_MEMBERS
+TULKVR6_GAS_BY_SPECIFICATION_MEMBERS
 #undef TULKVR6_MEMBER

@@ -4,7 +4,7 @@
 // user reads it, and a setter reports what the library kept.
 #pragma once
 
-#include "wrappers/call_forms.h"
+#include "gateway/wrappers/call_forms.h"
 
 namespace tulkvr6 {
 

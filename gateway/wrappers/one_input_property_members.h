@@ -2,7 +2,7 @@
 // into one real matrix of the same dimensions.
 #pragma once
 
-#include "wrappers/call_forms.h"
+#include "gateway/wrappers/call_forms.h"
 
 namespace tulkvr6 {
 

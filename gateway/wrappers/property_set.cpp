@@ -1,7 +1,7 @@
 // The exported wrappers sci_kvrX of this family, one per member row.
-#include "wrappers/element_wise.h"
-#include "wrappers/inverse_two_output_members.h"
+#include "gateway/wrappers/element_wise.h"
+#include "gateway/wrappers/property_set_members.h"
 
 #define TULKVR6_MEMBER TULKVR6_DEFINE_WRAPPER
-TULKVR6_INVERSE_TWO_OUTPUT_MEMBERS
+TULKVR6_PROPERTY_SET_MEMBERS
 #undef TULKVR6_MEMBER
