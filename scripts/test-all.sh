@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test: the C++ tests and the
 # Scilab-level tests in a Release build (build/), then the C++ tests again
-# under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/).
+# under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/),
+# and the tests labelled "threads" under ThreadSanitizer (build-tsan/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-dependencies.sh
@@ -18,3 +19,11 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTULKVR6_SANITIZE=ON \
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE scilab
+
+# Only the thread tests need ThreadSanitizer; the other tests are not built
+# there, and their placeholders carry no label.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTULKVR6_SANITIZE_THREAD=ON \
+      -DTULKVR6_SCILAB_BRIDGE=OFF
+cmake --build build-tsan -j "$jobs" --target property_threads_test
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+  ctest --test-dir build-tsan --output-on-failure -j "$jobs" -L threads
