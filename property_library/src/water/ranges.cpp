@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <cstdio>
 
 #include "core/last_error.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "if97/if97.h"
+#include "transport/thermal_conductivity_coefficients.h"
+#include "transport/viscosity_coefficients.h"
 #include "water/units.h"
 
 namespace tulkvr6::water {
@@ -97,7 +100,47 @@ int extrapolation_region(double p_bar, double t_celsius) noexcept {
   return region != 0 ? region : 2;
 }
 
+constexpr const char* kViscosityRelease = "the viscosity release (IAPWS 2008)";
+constexpr const char* kConductivityRelease = "the thermal conductivity release (IAPWS 2011)";
+
+// A release's range as pressure bands: the band that holds p names the
+// highest temperature.
+template <std::size_t N>
+bool admits_bands(const std::array<transport::PressureBand, N>& bands, const char* release,
+                  double p_bar, double t_celsius) noexcept {
+  if (!range_checks_enabled()) return true;
+  const Argument p = pressure_bar(p_bar);
+  if (!within_checked(p, 0.0, bar(bands.back().max_pressure), release)) return false;
+  std::size_t band = 0;
+  while (p_bar > bar(bands[band].max_pressure) * (1.0 + kAllowance)) ++band;
+  if (band == 0) {
+    return within_checked(temperature_celsius(t_celsius), 0.0, celsius(bands[0].max_temperature),
+                          release);
+  }
+  char name[128];
+  std::snprintf(name, sizeof name, "%s above %s bar", release,
+                number_text(bar(bands[band - 1].max_pressure)).c_str());
+  return within_checked(temperature_celsius(t_celsius), 0.0, celsius(bands[band].max_temperature),
+                        name);
+}
+
 }  // namespace
+
+bool admits_viscosity_release(double p_bar, double t_celsius) noexcept {
+  return admits_bands(transport::viscosity_data::kRange, kViscosityRelease, p_bar, t_celsius);
+}
+
+bool admits_conductivity_release(double p_bar, double t_celsius) noexcept {
+  return admits_bands(transport::conductivity_data::kRange, kConductivityRelease, p_bar,
+                      t_celsius);
+}
+
+bool admits_viscosity_release_rho_t(double rho, double t_celsius) noexcept {
+  using transport::viscosity_data::kRange;
+  return within(temperature_celsius(t_celsius), 0.0, celsius(kRange[0].max_temperature),
+                kViscosityRelease) &&
+         within(density(rho), 0.0, transport::viscosity_data::kMaxDensity, kViscosityRelease);
+}
 
 bool within(const Argument& argument, double low, double high, const char* range_name) noexcept {
   return !range_checks_enabled() || within_checked(argument, low, high, range_name);

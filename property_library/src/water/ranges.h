@@ -26,6 +26,15 @@ int region_of(double p_bar, double t_celsius) noexcept;
 // Region 3 from (rho, t): 350 °C <= t <= 590 °C.
 bool admits_region3_temperature(double t_celsius) noexcept;
 
+// The ranges of validity of the transport releases at a state (p, t): from
+// 0 °C (IF97's limit) up to the temperature of the release's pressure band.
+bool admits_viscosity_release(double p_bar, double t_celsius) noexcept;
+bool admits_conductivity_release(double p_bar, double t_celsius) noexcept;
+
+// The viscosity release at (rho, t), where no equation of state gives p:
+// its temperatures, and densities up to its densest state.
+bool admits_viscosity_release_rho_t(double rho, double t_celsius) noexcept;
+
 // The saturation line: 0 °C .. 373.946 °C, 0.00611213 bar .. 220.64 bar.
 bool admits_saturation_temperature(double t_celsius) noexcept;
 bool admits_saturation_pressure(double p_bar) noexcept;
