@@ -112,4 +112,16 @@ TEST(If97Backward, TemperatureOfRegions1And2ReproducesTheReleaseTables) {
       });
 }
 
+// The supplementary releases print ten significant digits.
+TEST(If97Backward, PressureOfRegions1And2FromHSReproducesTheReleaseTables) {
+  using namespace if97;
+  reproduce_release("SR2-01", 10,
+                    {
+                        two_arguments("kvrP1HS", "", P, H, S, region1_pressure_hs),
+                        two_arguments("kvrPHS", "Table 3", P, H, S, region1_pressure_hs),
+                        two_arguments("kvrP2HS", "", P, H, S, region2_pressure_hs),
+                        two_arguments("kvrPHS", "Table 9", P, H, S, region2_pressure_hs),
+                    });
+}
+
 }  // namespace

@@ -40,4 +40,20 @@ int region2_subregion_ps(double p, double s);
 double region2_temperature_ph(double p, double h);
 double region2_temperature_ps(double p, double s);
 
+// ---- Supplementary release: p(h, s) in regions 1 and 2 ----
+
+double region1_pressure_hs(double h, double s);
+
+// The 4 MPa isobar in (h, s), the boundary between subregions 2a and 2b.
+double b2ab_enthalpy(double s);  // kJ/kg
+
+double region2a_pressure_hs(double h, double s);
+double region2b_pressure_hs(double h, double s);
+double region2c_pressure_hs(double h, double s);
+
+// 1 (2a) up to h_2ab(s); above it 2 (2b) from s = 5.85 kJ/(kg K) up and
+// 3 (2c) below.
+int region2_subregion_hs(double h, double s);
+double region2_pressure_hs(double h, double s);
+
 }  // namespace if97
