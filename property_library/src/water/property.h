@@ -22,6 +22,7 @@ enum class Property {
   DDDPH,          // (drho/dp)_h, (kg/m^3)/bar
   CVDP,           // (dp/dT)_v, bar/K
   P,              // bar
+  T,              // °C
 };
 
 // The derivative order a property code needs from the equations: v, rho,
@@ -35,6 +36,7 @@ constexpr if97::Order order_for(Property p) noexcept {
     case Property::H:
     case Property::S:
     case Property::P:
+    case Property::T:
       return if97::Order::first;
     default:
       return if97::Order::second;
@@ -78,6 +80,8 @@ double select(const if97::State& s) noexcept {
   } else if constexpr (P == Property::CVDP) {
     // (dp/dT)_v = -(dv/dT)_p / (dv/dp)_T, MPa/K; bar/K is ten times that.
     return -s.dv_dT_p / s.dv_dp_T * 10.0;
+  } else if constexpr (P == Property::T) {
+    return celsius(s.T);
   } else {
     static_assert(P == Property::P);
     return bar(s.p);
