@@ -9,6 +9,7 @@
 #include "if97/if97.h"
 #include "water/equation.h"
 #include "water/input_checks.h"
+#include "ranges/range_table.h"
 #include "water/iteration_settings.h"
 #include "water/ranges.h"
 #include "water/states.h"
@@ -19,10 +20,17 @@ namespace {
 
 using if97::Order;
 
-constexpr double kTriplePressure = 611.213e-6;      // MPa, p_s(273.15 K)
-constexpr double kRegion13Pressure = 16.5291642526;  // MPa, p_s(623.15 K), where region 3 begins
-constexpr double kB2bcLowestPressure = 6.546699678;  // MPa
-constexpr double kSubregion2bcEntropy = 5.85;        // kJ/(kg K)
+using validity::range;
+using validity::Scope;
+using validity::Variable;
+
+// Below the lowest pressure of the saturation line no liquid exists; below
+// the lowest of the B23 line (p_s(623.15 K)) the saturated phases are those
+// of regions 1 and 2.
+constexpr double kTriplePressure = range(Scope::saturation, Variable::pressure).low;  // MPa
+constexpr double kRegion13Pressure = range(Scope::b23, Variable::pressure).low;      // MPa
+constexpr double kB2bcLowestPressure = range(Scope::b2bc, Variable::pressure).low;   // MPa
+constexpr double kSubregion2bcEntropy = 5.85;  // kJ/(kg K), the 2b | 2c boundary of IF97
 
 // Ends of the brackets that are only a change of equation, not of phase,
 // are widened by this much, so that a solution in the small gap that the
@@ -168,9 +176,16 @@ Location region3_side(double p, double y, double y1_top, double T_b23, double y_
   return solve_in(3, Equation::region3, between(Ts, vapour, T_b23, y_b23, y, 0.0, kEquationSwitchMargin));
 }
 
-bool below_highest_pressure(double p) noexcept {
-  return within(pressure_bar(bar(p)), 0.0, bar(if97::kMaxPressure), "IF97");
+bool pressure_within(Scope scope, double p) noexcept {
+  switch (scope) {
+    case Scope::region1: return within(range(Scope::region1, Variable::pressure), bar(p));
+    case Scope::region2: return within(range(Scope::region2, Variable::pressure), bar(p));
+    case Scope::region5: return within(range(Scope::region5, Variable::pressure), bar(p));
+    default: return within(range(Scope::if97, Variable::pressure), bar(p));
+  }
 }
+
+bool below_highest_pressure(double p) noexcept { return pressure_within(Scope::if97, p); }
 
 template <Quantity Q>
 Location locate_found(double p, double y) noexcept {
@@ -221,9 +236,7 @@ Location locate_region2(Qualifier qualifier, double p, double y) noexcept {
       !within(pressure, bar(kB2bcLowestPressure), bar(if97::kMaxPressure), name)) {
     return outside();
   }
-  if (qualifier == Qualifier::region2 && !within(pressure, 0.0, bar(if97::kMaxPressure), name)) {
-    return outside();
-  }
+  if (qualifier == Qualifier::region2 && !pressure_within(Scope::region2, p)) return outside();
   const double T0 = if97::kMinTemperature;
   const double T2 = if97::kRegion2MaxTemperature;
   double y_low = first_order<Q>(Equation::region2, p, T0);
@@ -262,7 +275,7 @@ Location locate(Qualifier qualifier, double p, double y) noexcept {
     case Qualifier::found:
       return locate_found<Q>(p, y);
     case Qualifier::region1: {
-      if (!below_highest_pressure(p)) return outside();
+      if (!pressure_within(Scope::region1, p)) return outside();
       const double y_low = first_order<Q>(Equation::region1, p, T0);
       const double y_high = first_order<Q>(Equation::region1, p, T13);
       if (!within_at<Q>(y, y_low, y_high, "region 1", p)) return outside();
@@ -280,9 +293,7 @@ Location locate(Qualifier qualifier, double p, double y) noexcept {
       return region3_side<Q>(p, y, y1_top, T_b23, y_b23);
     }
     case Qualifier::region5: {
-      if (!within(pressure_bar(bar(p)), 0.0, bar(if97::kRegion5MaxPressure), "region 5")) {
-        return outside();
-      }
+      if (!pressure_within(Scope::region5, p)) return outside();
       const double T2 = if97::kRegion2MaxTemperature;
       const double T5 = if97::kRegion5MaxTemperature;
       const double y_low = first_order<Q>(Equation::region5, p, T2);
