@@ -35,10 +35,20 @@ Signature<F>* entry_named(std::string_view name) {
   return entry_at<F>(ordinal_of(name));
 }
 
-inline int last_error_code() { return entry_named<Form::i_v>("kvrGETLASTERROR")(); }
+inline int last_error_code() {
+  static const int ordinal = ordinal_of("kvrGETLASTERROR");
+  return entry_at<Form::i_v>(ordinal)();
+}
 inline std::string last_error_text() { return entry_at<Form::s_v>(kLastErrorTextOrdinal)(); }
 
-// Shorthands for the common forms.
+// Shorthands for the common forms, by name or by an ordinal looked up
+// before (in a loop that calls the same function many times).
+inline double call1(int ordinal, double a) { return entry_at<Form::d_d>(ordinal)(a); }
+inline double call2(int ordinal, double a, double b) { return entry_at<Form::d_dd>(ordinal)(a, b); }
+inline double call3(int ordinal, double a, double b, double c) {
+  return entry_at<Form::d_ddd>(ordinal)(a, b, c);
+}
+inline int code2(int ordinal, double a, double b) { return entry_at<Form::i_dd>(ordinal)(a, b); }
 inline double call1(std::string_view name, double a) { return entry_named<Form::d_d>(name)(a); }
 inline double call2(std::string_view name, double a, double b) {
   return entry_named<Form::d_dd>(name)(a, b);
