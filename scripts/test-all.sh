@@ -2,7 +2,8 @@
 # Installs what is needed, builds, and runs every test: the C++ tests and the
 # Scilab-level tests in a Release build (build/), then the C++ tests again
 # under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/),
-# and once more built with Clang (build-clang/). Tests, benchmarks and
+# once more built with Clang (build-clang/), and the tests labelled
+# "threads" under ThreadSanitizer (build-tsan/). Tests, benchmarks and
 # warnings as errors are on here; a plain build has them off.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,3 +28,11 @@ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang \
       -DCMAKE_CXX_COMPILER=clang++ -DTULKVR6_SCILAB_BRIDGE=OFF "${project_options[@]}"
 cmake --build build-clang -j "$jobs"
 ctest --test-dir build-clang --no-tests=error --output-on-failure -j "$jobs" -LE scilab
+
+# Only the thread tests need ThreadSanitizer; the other tests are not built
+# there, and their placeholders carry no label.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTULKVR6_SANITIZE_THREAD=ON \
+      -DTULKVR6_SCILAB_BRIDGE=OFF "${project_options[@]}"
+cmake --build build-tsan -j "$jobs" --target property_threads_test
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+  ctest --test-dir build-tsan --no-tests=error --output-on-failure -j "$jobs" -L threads

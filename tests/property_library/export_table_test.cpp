@@ -116,8 +116,8 @@ TEST(ExportTable, EntriesNotBuiltYetSayTheyAreNotAvailable) {
       "gas property by identifier", "gas property by specification text"};
   // Single members of computed families.
   const std::set<std::string_view> members_not_built = {
-      "kvrDYNVISPT",  "kvrTPH",          "kvrP1HS",  "kvrPKWPT",     "kvrSURFTENT",
-      "kvrTHERMCONDSST", "kvrHB13S",     "kvrDYNVISPTX", "kvrWATERSTATEAREAPH"};
+      "kvrDYNVISPH", "kvrP1HS", "kvrPKWPT", "kvrSURFTENT",
+      "kvrHB13S",    "kvrRIRTL", "kvrWATERSTATEAREAHS"};
   std::vector<const MemberInfo*> cases;
   for (const MemberInfo& member : member_catalog()) {
     if (families_not_built.count(member.family) != 0 || members_not_built.count(member.name) != 0) {
@@ -145,10 +145,10 @@ TEST(ExportTable, EntriesNotBuiltYetSayTheyAreNotAvailable) {
 }
 
 TEST(ExportTable, NotAvailableTextNamesTheFunctionAndWhatIsMissing) {
-  call2("kvrDYNVISPT", 10.0, 100.0);
+  call2("kvrDYNVISPH", 10.0, 100.0);
   EXPECT_EQ(last_error_text(),
-            "kvrDYNVISPT is not available in this version: transport properties (viscosity, "
-            "thermal conductivity) are not implemented yet");
+            "kvrDYNVISPH is not available in this version: the backward equations of IF97 and "
+            "its supplementary releases are not implemented yet");
 }
 
 }  // namespace

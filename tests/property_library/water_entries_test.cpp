@@ -57,9 +57,11 @@ TEST(DerivedProperties, IsentropicExponentHasPascalUnits) {
 }
 
 // A qualifier computes its equation even where another region holds.
+// Subcooled liquid, where the vapour equation still gives a (metastable)
+// state; deeper in the liquid it gives none, and that is an error.
 TEST(Qualifiers, ComputeTheirEquationOutsideTheirRegion) {
-  const double liquid = call2("kvrHPT", 100.0, 100.0);
-  const double vapour_equation = call2("kvrH2PT", 100.0, 100.0);
+  const double liquid = call2("kvrHPT", 10.0, 150.0);
+  const double vapour_equation = call2("kvrH2PT", 10.0, 150.0);
   EXPECT_EQ(last_error_code(), 0);
   EXPECT_TRUE(std::isfinite(vapour_equation));
   EXPECT_GT(std::fabs(vapour_equation - liquid), 100.0);
@@ -84,7 +86,7 @@ TEST(Saturation, SaturatedPhasesMatchAnIndependentImplementation) {
   for (const Reference& r : references) {
     SCOPED_TRACE("t = " + std::to_string(r.t));
     // In region 3 the reference takes p from its own phase equilibrium, not
-    // from the saturation-pressure equation.
+    // from the saturation-pressure equation, which this library follows.
     if (r.t < 350.0) {
       EXPECT_LT(relative(call1("kvrPST", r.t), r.p), 1e-9);
     }
@@ -94,6 +96,22 @@ TEST(Saturation, SaturatedPhasesMatchAnIndependentImplementation) {
     EXPECT_LT(relative(call1("kvrHSST", r.t), r.h_vapour), r.tolerance);
     EXPECT_LT(relative(call1("kvrSSST", r.t), r.s_vapour), r.tolerance);
     EXPECT_LT(relative(call1("kvrVSST", r.t), r.v_vapour), r.tolerance);
+    EXPECT_EQ(last_error_code(), 0) << last_error_text();
+  }
+}
+
+// Above 350 °C the saturated phases are the region-3 densities at p_s(t):
+// the region-3 pressure of either density gives the saturation pressure back.
+TEST(Saturation, RegionThreePhasesHaveTheSaturationPressure) {
+  const auto pressure = entry_named<Form::d_dd>("kvrP3RT");
+  const auto saturation_pressure = entry_named<Form::d_d>("kvrPST");
+  const auto vapour_density = entry_named<Form::d_d>("kvrDSST");
+  const auto liquid_density = entry_named<Form::d_d>("kvrDSWT");
+  for (double t = 350.01; t <= 373.94; t += 0.23) {
+    SCOPED_TRACE("t = " + std::to_string(t));
+    const double p_s = saturation_pressure(t);
+    EXPECT_LT(relative(pressure(vapour_density(t), t), p_s), 1e-12);
+    EXPECT_LT(relative(pressure(liquid_density(t), t), p_s), 1e-12);
     EXPECT_EQ(last_error_code(), 0) << last_error_text();
   }
 }
