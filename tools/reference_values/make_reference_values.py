@@ -42,21 +42,25 @@ HEADER = ["function", "in1", "in2", "in3", "expected", "rtol", "table", "consist
 
 # Tolerances (relative), and why each is what it is.
 # Same IF97 equation on both sides: the two implementations differ only by
-# evaluation order and rounding (measured up to a few 1e-13; textbook
-# derivations from alfav and kt lose a little more).
+# evaluation order and rounding (measured at most 1.6e-12, derivations from
+# alfav and kt included); a wrong property, phase or equation differs by far
+# more (the region 2|5 boundary, the closest case here, by 1e-5 in v).
 SAME_EQUATION = 1e-9
 # Region 3 from (p, t) and the region-3 saturated states: both sides iterate
-# on the basic equation; the library stops at TOLERANCE 1e-10 on p.
+# on the basic equation; the library stops at TOLERANCE 1e-10 on p, which
+# moves what is derived from the density by more (measured at most 5.5e-11,
+# cp at 300 bar, 400 degC).
 ITERATED = 1e-8
-# dp_s/dT as a central difference of iapws' p_s(T), step 1e-3 K: truncation
-# about 1e-9, rounding about 1e-12.
-FINITE_DIFFERENCE = 1e-7
+# dp_s/dT (no iapws function) as a central difference of iapws' p_s(T),
+# step 1e-3 K: truncation h^2 p_s"'/(6 p_s') about 1e-10, rounding about
+# 1e-12 (measured 2.2e-12).
+FINITE_DIFFERENCE = 1e-8
 # The metastable-vapour equation of IF97 has no counterpart in iapws. Its
 # printed check values (IF97 Table 18: v, u, s, h, cp, w) are hand-written
 # rows; cv, the Joule-Thomson coefficient and the derivatives, which no
 # table prints, come from IAPWS-95 at the same (p, T) (metastable_state).
 # There the two formulations differ by up to 2.5 % (measured at 10 bar,
-# 176.85 degC, 2.2 K below saturation): enough to tell another property or
+# 176.85 degC, 3 K below saturation): enough to tell another property or
 # the liquid found there, not the metastable equation from region 2's, which
 # the printed rows tell.
 IF97_VS_IAPWS95 = 5e-2
