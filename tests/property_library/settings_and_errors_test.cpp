@@ -83,7 +83,8 @@ TEST_F(Settings, DefaultsValidationAndRoundTrips) {
 TEST_F(Settings, RefusalTextNamesTheValueAndWhatStays) {
   entry_at<Form::d_d>(229)(-1.0);
   EXPECT_EQ(last_error_text(),
-            "TOLERANCE = -1 is refused: it must be a positive finite number; 1e-10 stays in force");
+            "TOLERANCE = -1 is refused: it must be a finite number of at least 1e-15; 1e-10 stays in "
+            "force");
 }
 
 TEST(Constants, VersionAndAbsoluteGasConstant) {

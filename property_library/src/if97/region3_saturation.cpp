@@ -5,6 +5,7 @@
 #include "if97/region3_saturation.h"
 
 #include <cmath>
+#include <limits>
 
 #include "if97/property_formulas.h"
 #include "if97/region3_coefficients.h"
@@ -79,15 +80,22 @@ std::optional<SaturatedPair> region3_saturated_states(double T, const IterationC
   const double p_allowed = control.absolute ? control.tolerance : control.tolerance * liquid.point.p;
   const double g_allowed =
       control.absolute ? control.tolerance : control.tolerance * kGasConstant * T;
+  // The steps before, of each density; none at the start.
+  DensityPair previous{std::numeric_limits<double>::infinity(),
+                       std::numeric_limits<double>::infinity()};
   for (int step = 0;; ++step) {
     const double dp = liquid.point.p - vapour.point.p;
     const double dg = liquid.point.g - vapour.point.g;
-    if (std::abs(dp) <= p_allowed && std::abs(dg) <= g_allowed) {
+    // Converged to the tolerance, or as far as the round-off of p and g
+    // lets any tolerance be met.
+    const bool p_met = std::abs(dp) <= p_allowed || within_round_off(dp, liquid.point.p);
+    const bool g_met = std::abs(dg) <= g_allowed || within_round_off(dg, liquid.point.g);
+    if (p_met && g_met) {
       return SaturatedPair{state_of(liquid, T, tau), state_of(vapour, T, tau)};
     }
     const double a = liquid.point.dp_drho;
     const double b = vapour.point.dp_drho;
-    if (step >= control.max_iterations || !(a > 0.0) || !(b > 0.0)) return std::nullopt;
+    if (!(a > 0.0) || !(b > 0.0)) return std::nullopt;
     // Jacobian of (dp, dg) in (rho', rho''): dg/drho = (dp/drho) / rho at
     // constant T, with p in kPa to match kJ/kg.
     const double ga = 1e3 * a / liquid.rho;
@@ -96,6 +104,15 @@ std::optional<SaturatedPair> region3_saturated_states(double T, const IterationC
     const double d_liquid = (gb * dp - b * dg) / det;
     const double d_vapour = (ga * dp - a * dg) / det;
     if (!std::isfinite(d_liquid) || !std::isfinite(d_vapour)) return std::nullopt;
+    const bool liquid_settled = within_round_off(d_liquid, liquid.rho) ||
+                                at_round_off_floor(d_liquid, previous.liquid, liquid.rho);
+    const bool vapour_settled = within_round_off(d_vapour, vapour.rho) ||
+                                at_round_off_floor(d_vapour, previous.vapour, vapour.rho);
+    if (liquid_settled && vapour_settled) {
+      return SaturatedPair{state_of(liquid, T, tau), state_of(vapour, T, tau)};
+    }
+    if (step >= control.max_iterations) return std::nullopt;
+    previous = DensityPair{d_liquid, d_vapour};
     liquid = evaluate_phase(stay_on_side(liquid.rho + d_liquid, liquid.rho, true), T, tau);
     vapour = evaluate_phase(stay_on_side(vapour.rho + d_vapour, vapour.rho, false), T, tau);
   }

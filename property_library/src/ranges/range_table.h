@@ -12,7 +12,7 @@
 //      the constants of its equations (include their header here);
 //   3. add a Variable if it has a new one, with its units in variable_units();
 //   4. in its entries, check each argument with
-//      check_within(range(Scope::x, Variable::y), argument) (water/ranges.h),
+//      within(range(Scope::x, Variable::y), argument) (water/ranges.h),
 //      which converts the argument to the release's units and compares with
 //      contains() below, the one comparison every reader uses.
 // range() is consteval: asking for a row that the table lacks does not
