@@ -19,9 +19,6 @@
 // compile.
 #pragma once
 
-#include <cstddef>
-#include <span>
-
 #include "if97/boundary_coefficients.h"
 #include "if97/if97.h"
 
@@ -129,15 +126,18 @@ inline constexpr Range kRanges[] = {
     {b2bc, pressure, detail::kB2bcLowestPressure, if97::kMaxPressure, "the B2bc line"},
 };
 
-// The row of an equation's variable; a missing row does not compile.
-consteval const Range& range(Scope scope, Variable variable) {
+// The row of an equation's variable, or null.
+constexpr const Range* find_range(Scope scope, Variable variable) noexcept {
   for (const Range& row : kRanges) {
-    if (row.scope == scope && row.variable == variable) return row;
+    if (row.scope == scope && row.variable == variable) return &row;
   }
-  throw "no such row in kRanges";
+  return nullptr;
 }
 
-// Every row, for readers that list them (the help pages).
-inline std::span<const Range> all_ranges() noexcept { return kRanges; }
+// The same for the checks: a missing row does not compile.
+consteval const Range& range(Scope scope, Variable variable) {
+  if (const Range* row = find_range(scope, variable)) return *row;
+  throw "no such row in kRanges";
+}
 
 }  // namespace validity
