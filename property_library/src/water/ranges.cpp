@@ -142,6 +142,19 @@ int region_of(double p_bar, double t_celsius) noexcept {
   return 0;
 }
 
+bool admits_viscosity_release(double p_bar, double t_celsius) noexcept {
+  return !range_checks_enabled() || in_rectangle(rectangle(Scope::viscosity), p_bar, t_celsius);
+}
+
+bool admits_conductivity_release(double p_bar, double t_celsius) noexcept {
+  return !range_checks_enabled() || in_rectangle(rectangle(Scope::conductivity), p_bar, t_celsius);
+}
+
+bool admits_viscosity_release_rho_t(double rho, double t_celsius) noexcept {
+  return within(range(Scope::viscosity, Variable::temperature), t_celsius) &&
+         within(range(Scope::viscosity, Variable::density), rho);
+}
+
 bool admits_region3_temperature(double t_celsius) noexcept {
   return within(range(Scope::region3, Variable::temperature), t_celsius);
 }
