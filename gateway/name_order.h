@@ -1,24 +1,35 @@
-// The order of the gateway table: names compared character by character
-// without regard to case, so that digits come before letters and the gas
-// functions (kvrg...) sort among the others instead of after them.
+// The order of the gateway table, the one comparison of toolbox names that
+// every part uses (the gateway's table, the member catalog, the bridge's
+// look-up by name, the tests' expected table): names compared byte by byte
+// without regard to ASCII case, a name before every longer name it begins,
+// so that digits come before letters and the gas functions (kvrg...) sort
+// among the others instead of after them.
 #pragma once
+
+#include <cstddef>
+#include <string_view>
 
 namespace tulkvr6 {
 
-constexpr char fold_case(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+constexpr unsigned char fold_case(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
 }
 
 // Negative, zero or positive as a sorts before, with or after b.
-constexpr int compare_names(const char* a, const char* b) {
-  for (;; ++a, ++b) {
-    const char x = fold_case(*a);
-    const char y = fold_case(*b);
+constexpr int compare_names(std::string_view a, std::string_view b) {
+  for (std::size_t i = 0;; ++i) {
+    if (i == a.size() || i == b.size()) {
+      return a.size() == b.size() ? 0 : (i == a.size() ? -1 : 1);
+    }
+    const unsigned char x = fold_case(a[i]);
+    const unsigned char y = fold_case(b[i]);
     if (x != y) return x < y ? -1 : 1;
-    if (x == '\0') return 0;
   }
 }
 
-constexpr bool name_before(const char* a, const char* b) { return compare_names(a, b) < 0; }
+constexpr bool name_before(std::string_view a, std::string_view b) {
+  return compare_names(a, b) < 0;
+}
 
 }  // namespace tulkvr6

@@ -103,8 +103,13 @@ std::uintptr_t parameter_address(const std::array<std::uintptr_t, N>& inputs,
 // wrapper, where the addresses are integers from the host's stack indices,
 // the compiler rewrote the matrices as offsets of one another and reloaded
 // one of them from the stack for every element.
+#if defined(__clang__)
+#define TULKVR6_OWN_FUNCTION gnu::noinline  // Clang has no noipa; noinline is its nearest
+#else
+#define TULKVR6_OWN_FUNCTION gnu::noipa
+#endif
 template <bool ReadsLastError, typename R, typename... A>
-[[gnu::hot, gnu::noipa]] bool element_loop(R (*entry)(A...), std::int64_t count, R* result_end,
+[[gnu::hot, TULKVR6_OWN_FUNCTION]] bool element_loop(R (*entry)(A...), std::int64_t count, R* result_end,
                                            typename Column<A>::End... ends) {
   if constexpr (ReadsLastError) {
     const auto last_error =

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "gateway/name_order.h"
+
 namespace gwtest {
 
 struct Member {
@@ -563,10 +565,27 @@ inline constexpr int kLastErrorCodeOrdinal = 236;
 inline constexpr int kLastErrorTextOrdinal = 237;
 inline constexpr int kOrdinalCount = 443;
 
+// The table is in the gateway's order (checked where the recording library
+// is built), so a name is found by halving.
+constexpr bool gateway_order_sorted() {
+  for (std::size_t i = 1; i < kGatewayOrder.size(); ++i) {
+    if (!tulkvr6::name_before(kGatewayOrder[i - 1], kGatewayOrder[i])) return false;
+  }
+  return true;
+}
+
 // Row (from 1) of a name in the gateway table, 0 when absent.
 constexpr int gateway_row(std::string_view name) {
-  for (std::size_t i = 0; i < kGatewayOrder.size(); ++i) {
-    if (kGatewayOrder[i] == name) return static_cast<int>(i) + 1;
+  std::size_t low = 0;
+  std::size_t high = kGatewayOrder.size();
+  while (low < high) {
+    const std::size_t mid = low + (high - low) / 2;
+    if (kGatewayOrder[mid] == name) return static_cast<int>(mid) + 1;
+    if (tulkvr6::name_before(kGatewayOrder[mid], name)) {
+      low = mid + 1;
+    } else {
+      high = mid;
+    }
   }
   return 0;
 }

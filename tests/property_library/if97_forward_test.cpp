@@ -121,14 +121,14 @@ TEST(If97Forward, DerivativesMatchDifferencesOfTheEquation) {
     return if97::region3_p_T(p, T, if97::IterationControl{1e-13, false, 100}).value();
   };
   const Case cases[] = {
-      {"region 1", if97::region1, 3.0, 300.0},
-      {"region 1", if97::region1, 80.0, 600.0},
-      {"region 2", if97::region2, 0.0035, 300.0},
-      {"region 2", if97::region2, 30.0, 700.0},
-      {"metastable vapour", if97::region2_metastable, 1.0, 450.0},
+      {"region 1", if97::region1<>, 3.0, 300.0},
+      {"region 1", if97::region1<>, 80.0, 600.0},
+      {"region 2", if97::region2<>, 0.0035, 300.0},
+      {"region 2", if97::region2<>, 30.0, 700.0},
+      {"metastable vapour", if97::region2_metastable<>, 1.0, 450.0},
       {"region 3, liquid-like", region3, 50.0, 650.0},
       {"region 3, vapour-like", region3, 20.0, 645.0},
-      {"region 5", if97::region5, 30.0, 1500.0},
+      {"region 5", if97::region5<>, 30.0, 1500.0},
   };
   using Member = double State::*;
   struct Derivative {

@@ -21,7 +21,7 @@ inline constexpr std::array<double, 6> kB2bc{
 };
 
 // The quadratic and its closed-form inverse, shared by both boundaries.
-inline double quadratic(const std::array<double, 6>& n, double x) {
+inline constexpr double quadratic(const std::array<double, 6>& n, double x) {
   return n[1] + n[2] * x + n[3] * x * x;
 }
 inline double quadratic_inverse(const std::array<double, 6>& n, double y) {

@@ -13,8 +13,8 @@ inline constexpr double kCriticalTemperature = 647.096;  // K
 inline constexpr double kCriticalPressure = 22.064;      // MPa
 inline constexpr double kCriticalDensity = 322.0;        // kg/m^3
 
-// The limits of the regions in (p, T), for the region finder and for the
-// range checks of the entries.
+// The limits of the regions in (p, T). ranges/range_table.h makes the ranges
+// of validity of them, which the region finder and the range checks read.
 inline constexpr double kMinTemperature = 273.15;          // K, all regions
 inline constexpr double kRegion13Temperature = 623.15;     // K, regions 1 | 3
 inline constexpr double kB23MaxTemperature = 863.15;       // K, end of B23
@@ -23,6 +23,7 @@ inline constexpr double kRegion5MaxTemperature = 2273.15;  // K
 inline constexpr double kMaxPressure = 100.0;              // MPa, regions 1-3
 inline constexpr double kRegion5MaxPressure = 50.0;        // MPa
 inline constexpr double kRegion2aMaxPressure = 4.0;        // MPa, 2a | 2b, 2c
+inline constexpr double kMetastableMaxPressure = 10.0;     // MPa, metastable vapour
 
 // One state with every quantity that the property codes are made from.
 // The eight derivatives are taken at constant T (per MPa) and at constant p
@@ -86,10 +87,10 @@ std::optional<State> region3_p_T_from(double p, double T, double rho0,
 double saturation_pressure(double T);     // MPa
 double saturation_temperature(double p);  // K, 611.213 Pa <= p <= 22.064 MPa
 
-// Saturated liquid and saturated vapour at T, from the basic equations
-// (regions 1 and 2 up to 623.15 K, region 3 above, where the phase
-// equilibrium is solved on the basic equation of region 3). Empty above
-// 647.096 K, for NaN, and when the phase equilibrium does not converge.
+// Saturated liquid and saturated vapour at T, from the basic equations at
+// p = saturation_pressure(T): regions 1 and 2 up to 623.15 K, above it the
+// liquid-side and vapour-side roots of region 3's p(rho, T) = p. Empty
+// above 647.096 K, for NaN, and when the root finding does not converge.
 struct SaturatedPair {
   State liquid;
   State vapour;

@@ -65,7 +65,9 @@ struct PowerChain {
   }
 };
 
-consteval PowerChain chain_for(const ExponentSet& wanted) {
+// constexpr, not consteval: Clang 14 refuses a template parameter object as
+// the argument of an immediate call; kChain below is constexpr all the same.
+constexpr PowerChain chain_for(const ExponentSet& wanted) {
   PowerChain chain;
   chain.computed.lo = wanted.lo;
   chain.computed.hi = wanted.hi;

@@ -11,8 +11,12 @@
 namespace tulkvr6::water {
 namespace {
 
-constexpr double kB2bcLowestPressureMpa = 6.546699678;  // where the B2bc line meets s = 5.85 kJ/(kg K)
-constexpr double kHighestPressureMpa = 100.0;
+constexpr const validity::Range& kB23Temperatures =
+    validity::range(validity::Scope::b23, validity::Variable::temperature);
+constexpr const validity::Range& kB23Pressures =
+    validity::range(validity::Scope::b23, validity::Variable::pressure);
+constexpr const validity::Range& kB2bcPressures =
+    validity::range(validity::Scope::b2bc, validity::Variable::pressure);
 
 // Half-width of the central difference of p_s(T): its truncation error
 // (about 1e-10 relative) and its rounding error (about 1e-12) both stay far
@@ -23,7 +27,10 @@ constexpr double kSlopeStepKelvin = 1e-3;
 
 double saturation_pressure_at(double t) noexcept {
   clear_last_error();
-  if (!finite(temperature_celsius(t)) || !admits_saturation_temperature(t)) return kNaN;
+  if (!finite(temperature_celsius(t)) || !above_absolute_zero(t) ||
+      !admits_saturation_temperature(t)) {
+    return kNaN;
+  }
   return bar(if97::saturation_pressure(kelvin(t)));
 }
 
@@ -44,7 +51,10 @@ double latent_heat_at(double t) noexcept {
 
 double saturation_slope_at(double t) noexcept {
   clear_last_error();
-  if (!finite(temperature_celsius(t)) || !admits_saturation_temperature(t)) return kNaN;
+  if (!finite(temperature_celsius(t)) || !above_absolute_zero(t) ||
+      !admits_saturation_temperature(t)) {
+    return kNaN;
+  }
   const double temperature = kelvin(t);
   const double above = if97::saturation_pressure(temperature + kSlopeStepKelvin);
   const double below = if97::saturation_pressure(temperature - kSlopeStepKelvin);
@@ -53,7 +63,7 @@ double saturation_slope_at(double t) noexcept {
 
 double b23_pressure_at(double t) noexcept {
   clear_last_error();
-  if (!finite(temperature_celsius(t)) || !within(temperature_celsius(t), 350.0, 590.0, "the B23 line")) {
+  if (!finite(temperature_celsius(t)) || !above_absolute_zero(t) || !within(kB23Temperatures, t)) {
     return kNaN;
   }
   return bar(if97::b23_pressure(kelvin(t)));
@@ -61,9 +71,7 @@ double b23_pressure_at(double t) noexcept {
 
 double b23_temperature_at(double p) noexcept {
   clear_last_error();
-  if (!finite(pressure_bar(p)) ||
-      !within(pressure_bar(p), bar(if97::b23_pressure(623.15)), bar(kHighestPressureMpa),
-              "the B23 line")) {
+  if (!finite(pressure_bar(p)) || !positive(pressure_bar(p)) || !within(kB23Pressures, p)) {
     return kNaN;
   }
   return celsius(if97::b23_temperature(megapascal(p)));
@@ -71,9 +79,7 @@ double b23_temperature_at(double p) noexcept {
 
 double b2bc_enthalpy_at(double p) noexcept {
   clear_last_error();
-  if (!finite(pressure_bar(p)) ||
-      !within(pressure_bar(p), bar(kB2bcLowestPressureMpa), bar(kHighestPressureMpa),
-              "the B2bc line")) {
+  if (!finite(pressure_bar(p)) || !positive(pressure_bar(p)) || !within(kB2bcPressures, p)) {
     return kNaN;
   }
   return if97::b2bc_enthalpy(megapascal(p));
@@ -83,8 +89,8 @@ double b2bc_pressure_at(double h) noexcept {
   clear_last_error();
   const Argument enthalpy{"h", "kJ/kg", h};
   if (!finite(enthalpy) ||
-      !within(enthalpy, if97::b2bc_enthalpy(kB2bcLowestPressureMpa),
-              if97::b2bc_enthalpy(kHighestPressureMpa), "the B2bc line")) {
+      !within(enthalpy, if97::b2bc_enthalpy(kB2bcPressures.low),
+              if97::b2bc_enthalpy(kB2bcPressures.high), kB2bcPressures.name)) {
     return kNaN;
   }
   return bar(if97::b2bc_pressure(h));

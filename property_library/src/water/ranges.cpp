@@ -13,10 +13,10 @@
 namespace tulkvr6::water {
 namespace {
 
-constexpr double kTriplePointPressureBar = 0.00611213;   // p_s(0 °C) of IF97
-constexpr double kCriticalPressureBar = 220.64;
-constexpr double kCriticalTemperatureCelsius = 373.946;
-constexpr double kAllowance = 1e-9;
+using validity::Range;
+using validity::range;
+using validity::Scope;
+using validity::Variable;
 
 void report_limit(const Argument& argument, bool above, double limit, const char* range_name) noexcept {
   report_error(ErrorCode::kOutOfRange, "%s = %s %s is %s %s %s, the %s limit of %s",
@@ -25,82 +25,109 @@ void report_limit(const Argument& argument, bool above, double limit, const char
                above ? "upper" : "lower", range_name);
 }
 
-bool within_checked(const Argument& argument, double low, double high, const char* range_name) noexcept {
-  if (argument.value < low - kAllowance * std::fabs(low)) {
-    report_limit(argument, false, low, range_name);
-    return false;
-  }
-  if (argument.value > high + kAllowance * std::fabs(high)) {
-    report_limit(argument, true, high, range_name);
-    return false;
-  }
-  return true;
+Argument argument_of(const Range& row, double value) noexcept {
+  const validity::VariableUnits units = validity::variable_units(row.variable);
+  return Argument{units.symbol, units.library_unit, value};
 }
 
-double b23_pressure_bar(double t_celsius) noexcept {
-  return bar(if97::b23_pressure(kelvin(t_celsius)));
+bool within_checked(const Range& row, double value) noexcept {
+  const double in_row_units = validity::to_release_units(row.variable, value);
+  if (validity::contains(row, in_row_units)) return true;
+  const bool above = in_row_units > row.high;
+  report_limit(argument_of(row, value), above,
+               validity::to_library_units(row.variable, above ? row.high : row.low), row.name);
+  return false;
 }
 
 // Region 3 lies above the B23 line; its lower pressure limit depends on t,
 // so the text names the temperature as well.
 bool above_b23(double p_bar, double t_celsius) noexcept {
-  const double limit = b23_pressure_bar(t_celsius);
-  if (p_bar >= limit * (1.0 - kAllowance)) return true;
+  const double limit = if97::b23_pressure(kelvin(t_celsius));
+  if (megapascal(p_bar) >= limit - validity::kPrintedLimitAllowance * limit) return true;
   char name[96];
   std::snprintf(name, sizeof name, "region 3 at t = %s \u00b0C (the B23 line)",
                 number_text(t_celsius).c_str());
-  report_limit(pressure_bar(p_bar), false, limit, name);
+  report_limit(pressure_bar(p_bar), false, bar(limit), name);
   return false;
 }
 
+// An equation's temperatures and pressures. Looked up by a consteval call
+// with the scope written out at each use: Clang 14 refuses a template
+// argument inside an immediate call.
+struct Rectangle {
+  const Range& temperatures;
+  const Range& pressures;
+};
+consteval Rectangle rectangle(Scope scope) {
+  return {range(scope, Variable::temperature), range(scope, Variable::pressure)};
+}
+
+bool in_rectangle(const Rectangle& rectangle, double p_bar, double t_celsius) noexcept {
+  return within_checked(rectangle.temperatures, t_celsius) &&
+         within_checked(rectangle.pressures, p_bar);
+}
+
 bool admits_checked(Equation equation, double p_bar, double t_celsius) noexcept {
-  const Argument p = pressure_bar(p_bar);
-  const Argument t = temperature_celsius(t_celsius);
   switch (equation) {
-    case Equation::region1:
-      return within_checked(t, 0.0, 350.0, "region 1") && within_checked(p, 0.0, 1000.0, "region 1");
-    case Equation::region2:
-      return within_checked(t, 0.0, 800.0, "region 2") && within_checked(p, 0.0, 1000.0, "region 2");
+    case Equation::region1: return in_rectangle(rectangle(Scope::region1), p_bar, t_celsius);
+    case Equation::region2: return in_rectangle(rectangle(Scope::region2), p_bar, t_celsius);
     case Equation::region3:
-      return within_checked(t, 350.0, 590.0, "region 3") &&
-             within_checked(p, 0.0, 1000.0, "region 3") && above_b23(p_bar, t_celsius);
-    case Equation::region5:
-      return within_checked(t, 800.0, 2000.0, "region 5") && within_checked(p, 0.0, 500.0, "region 5");
-    case Equation::metastable:
-      return within_checked(t, 0.0, 800.0, "the metastable-vapour equation") &&
-             within_checked(p, 0.0, 100.0, "the metastable-vapour equation");
-    case Equation::found:
-      break;
+      return in_rectangle(rectangle(Scope::region3), p_bar, t_celsius) && above_b23(p_bar, t_celsius);
+    case Equation::region5: return in_rectangle(rectangle(Scope::region5), p_bar, t_celsius);
+    case Equation::metastable: return in_rectangle(rectangle(Scope::metastable), p_bar, t_celsius);
+    case Equation::found: break;
   }
   return true;
 }
 
+constexpr const Range& kAllTemperatures = range(Scope::if97, Variable::temperature);
+constexpr const Range& kAllPressures = range(Scope::if97, Variable::pressure);
+constexpr const Range& kRegion5Temperatures = range(Scope::region5, Variable::temperature);
+constexpr const Range& kRegion5Pressures = range(Scope::region5, Variable::pressure);
+constexpr const Range& kSaturationTemperatures = range(Scope::saturation, Variable::temperature);
+constexpr const Range& kSaturationPressures = range(Scope::saturation, Variable::pressure);
+
 // Outside every region: name the limit that the state passes.
 void report_outside_if97(double p_bar, double t_celsius) noexcept {
-  const Argument p = pressure_bar(p_bar);
-  const Argument t = temperature_celsius(t_celsius);
-  if (!within_checked(t, 0.0, 2000.0, "IF97")) return;
-  if (t_celsius > 800.0) {
-    within_checked(p, 0.0, 500.0, "region 5");
+  if (!within_checked(kAllTemperatures, t_celsius)) return;
+  if (kelvin(t_celsius) > kRegion5Temperatures.low) {
+    within_checked(kRegion5Pressures, p_bar);
     return;
   }
-  if (!within_checked(p, 0.0, 1000.0, "IF97")) return;
+  if (!within_checked(kAllPressures, p_bar)) return;
   report_error(ErrorCode::kOutOfRange, "p = %s bar, t = %s \u00b0C lies outside every region of IF97",
                number_text(p_bar).c_str(), number_text(t_celsius).c_str());
 }
 
 int extrapolation_region(double p_bar, double t_celsius) noexcept {
-  const double t = std::clamp(t_celsius, 0.0, 2000.0);
-  if (t > 800.0) return 5;
-  const double p = std::clamp(p_bar, kTriplePointPressureBar, 1000.0);
-  const int region = if97::region_p_T(megapascal(p), kelvin(t));
+  const double T = std::clamp(kelvin(t_celsius), kAllTemperatures.low, kAllTemperatures.high);
+  if (T > kRegion5Temperatures.low) return 5;
+  const double p = std::clamp(megapascal(p_bar), kSaturationPressures.low, kAllPressures.high);
+  const int region = if97::region_p_T(p, T);
   return region != 0 ? region : 2;
 }
 
 }  // namespace
 
+bool within(const Range& row, double value) noexcept {
+  return !range_checks_enabled() || within_checked(row, value);
+}
+
+bool not_above(const Range& row, double value) noexcept {
+  if (!(validity::to_release_units(row.variable, value) > row.high)) return true;
+  report_limit(argument_of(row, value), true, validity::to_library_units(row.variable, row.high),
+               row.name);
+  return false;
+}
+
 bool within(const Argument& argument, double low, double high, const char* range_name) noexcept {
-  return !range_checks_enabled() || within_checked(argument, low, high, range_name);
+  if (!range_checks_enabled()) return true;
+  if (!validity::contains(low, high, argument.value)) {
+    const bool above = argument.value > high;
+    report_limit(argument, above, above ? high : low, range_name);
+    return false;
+  }
+  return true;
 }
 
 bool admits(Equation equation, double p_bar, double t_celsius) noexcept {
@@ -115,23 +142,34 @@ int region_of(double p_bar, double t_celsius) noexcept {
   return 0;
 }
 
+bool admits_viscosity_release(double p_bar, double t_celsius) noexcept {
+  return !range_checks_enabled() || in_rectangle(rectangle(Scope::viscosity), p_bar, t_celsius);
+}
+
+bool admits_conductivity_release(double p_bar, double t_celsius) noexcept {
+  return !range_checks_enabled() || in_rectangle(rectangle(Scope::conductivity), p_bar, t_celsius);
+}
+
+bool admits_viscosity_release_rho_t(double rho, double t_celsius) noexcept {
+  return within(range(Scope::viscosity, Variable::temperature), t_celsius) &&
+         within(range(Scope::viscosity, Variable::density), rho);
+}
+
 bool admits_region3_temperature(double t_celsius) noexcept {
-  return within(temperature_celsius(t_celsius), 350.0, 590.0, "region 3");
+  return within(range(Scope::region3, Variable::temperature), t_celsius);
 }
 
 bool admits_saturation_temperature(double t_celsius) noexcept {
-  return within(temperature_celsius(t_celsius), 0.0, kCriticalTemperatureCelsius,
-                "the saturation line");
+  return not_above(kSaturationTemperatures, t_celsius) && within(kSaturationTemperatures, t_celsius);
 }
 
 bool admits_saturation_pressure(double p_bar) noexcept {
-  return within(pressure_bar(p_bar), kTriplePointPressureBar, kCriticalPressureBar,
-                "the saturation line");
+  return not_above(kSaturationPressures, p_bar) && within(kSaturationPressures, p_bar);
 }
 
 bool on_saturation_line(double p_bar, double t_celsius) noexcept {
-  if (p_bar > kCriticalPressureBar || p_bar < kTriplePointPressureBar ||
-      t_celsius > kCriticalTemperatureCelsius || t_celsius < 0.0) {
+  if (!validity::contains(kSaturationPressures, megapascal(p_bar)) ||
+      !validity::contains(kSaturationTemperatures, kelvin(t_celsius))) {
     return false;
   }
   const Settings& s = settings();

@@ -1,17 +1,27 @@
-// The ranges of validity of the IF97 equations, in library units (bar, °C).
-// A check that fails sets code 1 with a text naming the value and the limit
+// The range checks of the water and steam entries: each compares an argument
+// (in library units, bar and °C) with a row of the range table
+// (ranges/range_table.h), in the row's units, as the region finder does. A
+// check that fails sets code 1 with a text naming the value and the limit
 // ("p = 1200 bar is above 1000 bar, the upper limit of region 1") and returns
-// false; with CHECKRANGEMODE 0 every check passes and the equations
-// extrapolate.
+// false; with CHECKRANGEMODE 0 the checks pass and the equations
+// extrapolate, except where a limit says that no state exists beyond it.
 #pragma once
 
+#include "ranges/range_table.h"
 #include "water/equation.h"
 #include "water/input_checks.h"
 
 namespace tulkvr6::water {
 
-// value within low .. high (a relative allowance of 1e-9 absorbs the
-// rounding of printed limits); range_name completes the text ("region 1").
+// value (library units) within the row; skipped with CHECKRANGEMODE 0.
+bool within(const validity::Range& range, double value) noexcept;
+
+// value not above the row's upper limit, in every mode: for limits beyond
+// which the quantity does not exist (no saturation above the critical point).
+bool not_above(const validity::Range& range, double value) noexcept;
+
+// value within low .. high, for a range derived from a row (the enthalpies at
+// the ends of the B2bc line); skipped with CHECKRANGEMODE 0.
 bool within(const Argument& argument, double low, double high, const char* range_name) noexcept;
 
 // (p, t) within the range of the equation that a qualifier names; not for
@@ -23,10 +33,20 @@ bool admits(Equation equation, double p_bar, double t_celsius) noexcept;
 // extrapolates there (the region of the nearest state of IF97's range).
 int region_of(double p_bar, double t_celsius) noexcept;
 
-// Region 3 from (rho, t): 350 °C <= t <= 590 °C.
+// Region 3 from (rho, t): the temperatures of region 3.
 bool admits_region3_temperature(double t_celsius) noexcept;
 
-// The saturation line: 0 °C .. 373.946 °C, 0.00611213 bar .. 220.64 bar.
+// The ranges of validity of the transport releases at a state (p, t).
+bool admits_viscosity_release(double p_bar, double t_celsius) noexcept;
+bool admits_conductivity_release(double p_bar, double t_celsius) noexcept;
+
+// The viscosity release at (rho, t), where no equation of state gives p:
+// its temperatures, and densities up to its densest state.
+bool admits_viscosity_release_rho_t(double rho, double t_celsius) noexcept;
+
+// The saturation line: temperatures and pressures from its lower end to the
+// critical point; above the critical point in every mode, as there is no
+// saturation there.
 bool admits_saturation_temperature(double t_celsius) noexcept;
 bool admits_saturation_pressure(double p_bar) noexcept;
 

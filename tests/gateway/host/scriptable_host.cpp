@@ -23,7 +23,7 @@ constexpr int kOutputMapBase = 7168;
 using GatewayWrapper = int (*)(char*);
 
 extern "C" {
-__attribute__((visibility("default"))) alignas(16) double stack_[kStackDoubles];
+alignas(16) __attribute__((visibility("default"))) double stack_[kStackDoubles];
 __attribute__((visibility("default"))) int intersci_[kOutputMapBase + 64];
 __attribute__((visibility("default"))) int com_[64];
 __attribute__((visibility("default"))) ApiContext* pvApiCtx;

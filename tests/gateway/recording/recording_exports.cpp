@@ -16,23 +16,16 @@ namespace gwtest {
 namespace {
 
 // The tables themselves must hold what the gateway is checked against.
-constexpr bool names_sorted_without_case() {
-  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-  for (std::size_t i = 1; i < kGatewayOrder.size(); ++i) {
-    const std::string_view a = kGatewayOrder[i - 1], b = kGatewayOrder[i];
-    std::size_t k = 0;
-    while (k < a.size() && k < b.size() && upper(a[k]) == upper(b[k])) ++k;
-    const bool less = k == a.size() ? k < b.size() : k < b.size() && upper(a[k]) < upper(b[k]);
-    if (!less) return false;
-  }
-  return true;
-}
-static_assert(names_sorted_without_case());
+static_assert(gateway_order_sorted(), "the expected gateway table is not in the gateway's order");
 
 constexpr bool every_member_has_one_row_and_own_ordinal() {
-  for (std::size_t i = 0; i < kMembers.size(); ++i) {
-    if (gateway_row(kMembers[i].name) == 0) return false;
-    if (member_of_ordinal(kMembers[i].ordinal) != static_cast<int>(i)) return false;
+  std::array<bool, kOrdinalCount> taken{};
+  for (const Member& m : kMembers) {
+    if (gateway_row(m.name) == 0) return false;
+    if (m.ordinal < 0 || m.ordinal >= kOrdinalCount) return false;
+    const auto ordinal = static_cast<std::size_t>(m.ordinal);
+    if (taken[ordinal]) return false;
+    taken[ordinal] = true;
   }
   return true;
 }

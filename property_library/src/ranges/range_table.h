@@ -1,0 +1,158 @@
+// The ranges of validity of every equation, in one table: which equation (or
+// release), which variable, the lowest and the highest value, and the name
+// that error texts and help pages give the range. Each limit is written once,
+// here, from the equations' own constants and in their own units; the region
+// finder, the range checks of the entries, their error texts and the help
+// pages all read it, so that no two of them can disagree by a margin.
+//
+// To add the ranges of another release (transport, surface tension,
+// dielectric constant, gases ...):
+//   1. add its Scope below (one per equation whose range differs);
+//   2. add its rows to kRanges, limits in the release's own units, taken from
+//      the constants of its equations (include their header here);
+//   3. add a Variable if it has a new one, with its units in variable_units();
+//   4. in its entries, check each argument with
+//      check_within(range(Scope::x, Variable::y), argument) (water/ranges.h),
+//      which converts the argument to the release's units and compares with
+//      contains() below, the one comparison every reader uses.
+// range() is consteval: asking for a row that the table lacks does not
+// compile.
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+#include "if97/boundary_coefficients.h"
+#include "if97/if97.h"
+#include "transport/thermal_conductivity_coefficients.h"
+#include "transport/viscosity_coefficients.h"
+
+namespace validity {
+
+// Which equation a row belongs to.
+enum class Scope {
+  if97,        // the union of the IF97 regions, as the region finder covers it
+  region1,
+  region2,
+  region3,
+  region5,
+  metastable,  // the metastable-vapour equation of region 2
+  saturation,  // region 4, the saturation line
+  b23,         // the boundary between regions 2 and 3
+  b2bc,        // the boundary between subregions 2b and 2c
+  viscosity,     // the viscosity release (IAPWS 2008)
+  conductivity,  // the thermal conductivity release (IAPWS 2011)
+};
+
+enum class Variable { pressure, temperature, density };
+
+struct Range {
+  Scope scope;
+  Variable variable;
+  double low;   // in the release's unit of the variable
+  double high;
+  const char* name;  // completes "..., the upper limit of <name>"
+};
+
+// Limits are printed (in releases, help pages and error texts) to ten
+// significant digits; a value given as printed lies within this relative
+// allowance of the limit, and counts as on it.
+inline constexpr double kPrintedLimitAllowance = 1e-9;
+
+// Within low .. high, both included, with the allowance. NaN is never within.
+constexpr bool contains(double low, double high, double value) noexcept {
+  const auto magnitude = [](double x) { return x < 0.0 ? -x : x; };
+  return value >= low - kPrintedLimitAllowance * magnitude(low) &&
+         value <= high + kPrintedLimitAllowance * magnitude(high);
+}
+constexpr bool contains(const Range& range, double value) noexcept {
+  return contains(range.low, range.high, value);
+}
+
+// A variable's unit in the equations and in the library's arguments, and
+// the conversion between them: library = release * scale + offset.
+struct VariableUnits {
+  const char* symbol;         // "p", "t" as the entries' arguments name it
+  const char* library_unit;   // "bar", "°C"
+  double scale;
+  double offset;
+};
+
+constexpr VariableUnits variable_units(Variable variable) noexcept {
+  switch (variable) {
+    case Variable::pressure: return {"p", "bar", 10.0, 0.0};           // MPa -> bar
+    case Variable::temperature: return {"t", "\u00b0C", 1.0, -273.15};  // K -> °C
+    case Variable::density: return {"rho", "kg/m^3", 1.0, 0.0};
+  }
+  return {"", "", 1.0, 0.0};
+}
+
+constexpr double to_library_units(Variable variable, double release_value) noexcept {
+  const VariableUnits u = variable_units(variable);
+  return release_value * u.scale + u.offset;
+}
+// The entries' argument in the release's unit: the same arithmetic as the
+// entries' own conversions (t + 273.15, p / 10), so that a value compares
+// here as it reaches the equation.
+constexpr double to_release_units(Variable variable, double library_value) noexcept {
+  const VariableUnits u = variable_units(variable);
+  return (library_value - u.offset) / u.scale;
+}
+
+namespace detail {
+// p_s(273.15 K) of the region-4 equation (its square roots are not
+// constant expressions; a test compares it with saturation_pressure).
+inline constexpr double kSaturationLowestPressure = 611.212677e-6;  // MPa
+// Where the B2bc line meets the isentrope s = 5.85 kJ/(kg K), its lower end.
+inline constexpr double kB2bcLowestPressure = 6.546699678;  // MPa
+}  // namespace detail
+
+using enum Scope;
+using enum Variable;
+
+inline constexpr Range kRanges[] = {
+    {if97, temperature, if97::kMinTemperature, if97::kRegion5MaxTemperature, "IF97"},
+    {if97, pressure, 0.0, if97::kMaxPressure, "IF97"},
+    {region1, temperature, if97::kMinTemperature, if97::kRegion13Temperature, "region 1"},
+    {region1, pressure, 0.0, if97::kMaxPressure, "region 1"},
+    {region2, temperature, if97::kMinTemperature, if97::kRegion2MaxTemperature, "region 2"},
+    {region2, pressure, 0.0, if97::kMaxPressure, "region 2"},
+    {region3, temperature, if97::kRegion13Temperature, if97::kB23MaxTemperature, "region 3"},
+    {region3, pressure, 0.0, if97::kMaxPressure, "region 3"},
+    {region5, temperature, if97::kRegion2MaxTemperature, if97::kRegion5MaxTemperature, "region 5"},
+    {region5, pressure, 0.0, if97::kRegion5MaxPressure, "region 5"},
+    {metastable, temperature, if97::kMinTemperature, if97::kRegion2MaxTemperature,
+     "the metastable-vapour equation"},
+    {metastable, pressure, 0.0, if97::kMetastableMaxPressure, "the metastable-vapour equation"},
+    {saturation, temperature, if97::kMinTemperature, if97::kCriticalTemperature,
+     "the saturation line"},
+    {saturation, pressure, detail::kSaturationLowestPressure, if97::kCriticalPressure,
+     "the saturation line"},
+    {b23, temperature, if97::kRegion13Temperature, if97::kB23MaxTemperature, "the B23 line"},
+    {b23, pressure, if97::boundary_data::quadratic(if97::boundary_data::kB23, if97::kRegion13Temperature),
+     if97::kMaxPressure, "the B23 line"},
+    {b2bc, pressure, detail::kB2bcLowestPressure, if97::kMaxPressure, "the B2bc line"},
+    {viscosity, temperature, transport::viscosity_data::kMinTemperature,
+     transport::viscosity_data::kMaxTemperature, "the viscosity release (IAPWS 2008)"},
+    {viscosity, pressure, 0.0, transport::viscosity_data::kMaxPressure,
+     "the viscosity release (IAPWS 2008)"},
+    {viscosity, density, 0.0, transport::viscosity_data::kMaxDensity,
+     "the viscosity release (IAPWS 2008)"},
+    {conductivity, temperature, transport::conductivity_data::kMinTemperature,
+     transport::conductivity_data::kMaxTemperature, "the thermal conductivity release (IAPWS 2011)"},
+    {conductivity, pressure, 0.0, transport::conductivity_data::kMaxPressure,
+     "the thermal conductivity release (IAPWS 2011)"},
+};
+
+// The row of an equation's variable; a missing row does not compile.
+consteval const Range& range(Scope scope, Variable variable) {
+  for (const Range& row : kRanges) {
+    if (row.scope == scope && row.variable == variable) return row;
+  }
+  throw "no such row in kRanges";
+}
+
+// Every row, for readers that list them (the help pages).
+inline std::span<const Range> all_ranges() noexcept { return kRanges; }
+
+}  // namespace validity

@@ -1,0 +1,25 @@
+// Dynamic viscosity, IAPWS R12-08, in its form for industrial use: the
+// critical enhancement mu2 is 1, which the release allows outside a small
+// region around the critical point, where it adds up to a few percent.
+#include <cmath>
+
+#include "if97/power_series.h"
+#include "transport/reference_constants.h"
+#include "transport/transport.h"
+#include "transport/viscosity_coefficients.h"
+
+namespace transport {
+
+double viscosity(double rho, double T) {
+  using namespace viscosity_data;
+  constexpr if97::Wanted kValue{.f = true};
+  const double t = T / kReferenceTemperature;
+  const double d = rho / kReferenceDensity;
+  const double r = 1.0 / t;
+  const double dilute = 100.0 * std::sqrt(t) /
+                        (kDiluteGas[0] + r * (kDiluteGas[1] + r * (kDiluteGas[2] + r * kDiluteGas[3])));
+  const double residual = d * if97::evaluate_series<kResidual, kValue>(r - 1.0, d - 1.0).f;
+  return dilute * std::exp(residual) * kReferenceViscosity;
+}
+
+}  // namespace transport
