@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "exports/export_row.h"
+#include "ranges/range_table.h"
 #include "sweep_calls.h"
 
 namespace tulkvr6::sweep {
@@ -20,24 +21,22 @@ double line_value(const char* name, double argument) {
 }  // namespace
 
 std::vector<Range> library_ranges() {
-  const double b2bc_lowest_bar = 65.46699678;
-  return {
-      {"pressure of IF97", 0.0, 1000.0},
-      {"temperature of regions 1 to 3", 0.0, 800.0},
-      {"temperature of region 5", 800.0, 2000.0},
-      {"pressure of region 5", 0.0, 500.0},
-      {"temperature of region 3", 350.0, 590.0},
-      {"pressure of the B23 line", line_value("kvrP23T", 350.0), line_value("kvrP23T", 590.0)},
-      {"saturation temperature", 0.0, 373.946},
-      {"saturation pressure", 0.00611213, 220.64},
-      {"pressure of the metastable-vapour equation", 0.0, 100.0},
-      {"pressure of the B2bc line", b2bc_lowest_bar, 1000.0},
-      {"enthalpy of the B2bc line", line_value("kvrH2B2CP", b2bc_lowest_bar),
-       line_value("kvrH2B2CP", 1000.0)},
-      {"vapour fraction", 0.0, 1.0},
-      {"critical density", 322.0, 322.0},
-      {"absolute zero in degrees Celsius", -273.15, -273.15},
-  };
+  std::vector<Range> ranges;
+  for (const validity::Range& row : validity::all_ranges()) {
+    ranges.push_back({row.name, validity::to_library_units(row.variable, row.low),
+                      validity::to_library_units(row.variable, row.high)});
+  }
+  // Limits of the entries' own checks, outside the table of equations: the
+  // B2bc line's enthalpies are its pressure limits put through the line.
+  const validity::Range& b2bc = validity::range(validity::b2bc, validity::pressure);
+  const double lowest_bar = validity::to_library_units(b2bc.variable, b2bc.low);
+  const double highest_bar = validity::to_library_units(b2bc.variable, b2bc.high);
+  ranges.push_back({"enthalpy of the B2bc line", line_value("kvrH2B2CP", lowest_bar),
+                    line_value("kvrH2B2CP", highest_bar)});
+  ranges.push_back({"vapour fraction", 0.0, 1.0});
+  ranges.push_back({"critical density", 322.0, 322.0});
+  ranges.push_back({"absolute zero in degrees Celsius", -273.15, -273.15});
+  return ranges;
 }
 
 Pools make_pools(const std::vector<Range>& ranges, std::mt19937_64& generator,

@@ -19,8 +19,8 @@ struct Range {
 };
 
 // The limits of the library's ranges, in its units (bar, °C, kg/m^3,
-// kJ/kg), read through the table where a limit is itself a result of the
-// library (the B23 and B2bc lines).
+// kJ/kg): every row of its table of ranges, and the few limits of entry
+// checks that lie outside it.
 std::vector<Range> library_ranges();
 
 struct Pools {
