@@ -151,8 +151,8 @@ TEST(ExportTable, EntriesNotBuiltYetSayTheyAreNotAvailable) {
   for (int ordinal : {435, 438, 439, 440}) {
     cases.emplace_back(ordinal == 438 ? Form::i_i : Form::i_v, ordinal);
   }
-  for (int ordinal : {12, 29, 254, 311}) cases.emplace_back(Form::d_dd, ordinal);  // DYNVISPT, TPH, P1HS, PKWPT
-  for (int ordinal : {1, 190, 270}) cases.emplace_back(Form::d_d, ordinal);        // SURFTENT, THERMCONDSST, HB13S
+  for (int ordinal : {12, 29, 254}) cases.emplace_back(Form::d_dd, ordinal);  // DYNVISPT, TPH, P1HS
+  for (int ordinal : {190, 270}) cases.emplace_back(Form::d_d, ordinal);       // THERMCONDSST, HB13S
   cases.emplace_back(Form::d_ddd, 25);                                            // DYNVISPTX
   cases.emplace_back(Form::i_dd, 167);                                            // WATERSTATEAREAPH
 
