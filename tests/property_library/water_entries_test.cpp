@@ -67,9 +67,11 @@ TEST(DerivedProperties, IsentropicExponentHasPascalUnits) {
 }
 
 // A qualifier computes its equation even where another region holds.
+// Subcooled liquid, where the vapour equation still gives a (metastable)
+// state; deeper in the liquid it gives none, and that is an error.
 TEST(Qualifiers, ComputeTheirEquationOutsideTheirRegion) {
-  const double liquid = call2(kHPT, 100.0, 100.0);
-  const double vapour_equation = call2(kH2PT, 100.0, 100.0);
+  const double liquid = call2(kHPT, 10.0, 150.0);
+  const double vapour_equation = call2(kH2PT, 10.0, 150.0);
   EXPECT_EQ(last_error_code(), 0);
   EXPECT_TRUE(std::isfinite(vapour_equation));
   EXPECT_GT(std::fabs(vapour_equation - liquid), 100.0);

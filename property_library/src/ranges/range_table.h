@@ -29,6 +29,8 @@
 #include "releases/melting_and_sublimation_pressure_coefficients.h"
 #include "releases/refractive_index_coefficients.h"
 #include "releases/surface_tension_coefficients.h"
+#include "transport/thermal_conductivity_coefficients.h"
+#include "transport/viscosity_coefficients.h"
 
 namespace validity {
 
@@ -50,6 +52,8 @@ enum class Scope {
   melting_ice_ih,                // the melting curve of ice Ih
   sublimation,                   // the sublimation curve
   saturated_density_estimates,   // the auxiliary equations for saturated densities
+  viscosity,     // the viscosity release (IAPWS 2008)
+  conductivity,  // the thermal conductivity release (IAPWS 2011)
 };
 
 enum class Variable { pressure, temperature, density, wavelength };
@@ -164,6 +168,16 @@ inline constexpr Range kRanges[] = {
      releases::melting_and_sublimation_data::kHighestTemperature, "the sublimation curve"},
     {saturated_density_estimates, temperature, if97::kTriplePointTemperature,
      if97::kCriticalTemperature, "the auxiliary equations for saturated densities"},
+    {viscosity, temperature, transport::viscosity_data::kMinTemperature,
+     transport::viscosity_data::kMaxTemperature, "the viscosity release (IAPWS 2008)"},
+    {viscosity, pressure, 0.0, transport::viscosity_data::kMaxPressure,
+     "the viscosity release (IAPWS 2008)"},
+    {viscosity, density, 0.0, transport::viscosity_data::kMaxDensity,
+     "the viscosity release (IAPWS 2008)"},
+    {conductivity, temperature, transport::conductivity_data::kMinTemperature,
+     transport::conductivity_data::kMaxTemperature, "the thermal conductivity release (IAPWS 2011)"},
+    {conductivity, pressure, 0.0, transport::conductivity_data::kMaxPressure,
+     "the thermal conductivity release (IAPWS 2011)"},
 };
 
 // The row of an equation's variable; a missing row does not compile.
