@@ -116,8 +116,7 @@ TEST(ExportTable, EntriesNotBuiltYetSayTheyAreNotAvailable) {
       "gas property by identifier", "gas property by specification text"};
   // Single members of computed families.
   const std::set<std::string_view> members_not_built = {
-      "kvrDYNVISPH", "kvrP1HS", "kvrPKWPT", "kvrSURFTENT",
-      "kvrHB13S",    "kvrRIRTL", "kvrWATERSTATEAREAHS"};
+      "kvrDYNVISPH", "kvrP1HS", "kvrHB13S", "kvrWATERSTATEAREAHS"};
   std::vector<const MemberInfo*> cases;
   for (const MemberInfo& member : member_catalog()) {
     if (families_not_built.count(member.family) != 0 || members_not_built.count(member.name) != 0) {

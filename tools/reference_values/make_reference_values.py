@@ -32,6 +32,7 @@ import os
 import sys
 
 from iapws import IAPWS95
+from iapws import _iapws as releases
 from iapws import iapws97 as if97
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "data")
@@ -64,6 +65,25 @@ FINITE_DIFFERENCE = 1e-8
 # the liquid found there, not the metastable equation from region 2's, which
 # the printed rows tell.
 IF97_VS_IAPWS95 = 5e-2
+# iapws implements the ionization constant of 2007 (R11-07), the library the
+# 2024 revision (R11-24), whose printed check values are hand-written rows.
+# For pKw(p, t) the script writes out the R11-24 equation itself (its
+# coefficients as the release prints them) at iapws' IF97 density: the same
+# equation on both sides, at independent densities.
+R11_24 = {"n": 6.0, "alpha": (-0.702132, 8681.05, -24145.1),
+          "beta": (0.813876, -51.4471, -0.469920),
+          "gamma": (0.61415, 48251.33, -67707.93, 10102100.0), "M": 18.015268e-3}
+
+
+def pkw_r11_24(rho, T):
+    d = rho / 1000.0
+    a, b, g = R11_24["alpha"], R11_24["beta"], R11_24["gamma"]
+    Q = d * math.exp(a[0] + a[1] / T + a[2] / T**2 * d ** (2.0 / 3.0))
+    ideal_gas = g[0] + g[1] / T + g[2] / T**2 + g[3] / T**3
+    return (-2.0 * R11_24["n"] * (math.log10(1.0 + Q) - Q / (Q + 1.0) * d * (b[0] + b[1] / T + b[2] * d))
+            + ideal_gas + 2.0 * math.log10(R11_24["M"]))
+
+
 # The MS results that the printed rows of reference-values-by-hand.csv check.
 MS_PRINTED = {"V", "U", "S", "H", "CP", "W", "K", "v", "u", "s", "h", "w", "returned"}
 
@@ -357,6 +377,34 @@ def rows():
     add("kvrH2B2CP", (100.0,), if97._hbc_P(10.0), SAME_EQUATION, "iapws _hbc_P")
     add("kvrR3PTR0", (300.0, 400.0, 400.0), 1.0 / region3_pt(300.0, 400.0, 400.0)["v"],
         ITERATED, "iapws _Region3 at the density of p")
+    # The IAPWS releases beside IF97: iapws has each of them but the 2024
+    # ionization constant; the (p, t) forms at iapws' IF97 density.
+    def if97_density(p, t):
+        return if97.IAPWS97_PT(mpa(p), kelvin(t)).rho
+    for t in (25.0, 300.0):
+        add("kvrSURFTENT", (t,), releases._Tension(kelvin(t)), SAME_EQUATION, "iapws _Tension")
+    for p, t in ((10.0, 25.0), (200.0, 500.0)):
+        add("kvrDCPT", (p, t), releases._Dielectric(if97_density(p, t), kelvin(t)), SAME_EQUATION,
+            "iapws _Dielectric at the density of iapws IAPWS97_PT")
+        add("kvrPKWPT", (p, t), pkw_r11_24(if97_density(p, t), kelvin(t)), SAME_EQUATION,
+            "R11-24 equation in this script at the density of iapws IAPWS97_PT")
+    add("kvrDCRT", (500.0, 380.0), releases._Dielectric(500.0, kelvin(380.0)), SAME_EQUATION,
+        "iapws _Dielectric")
+    for p, t, wavelength in ((10.0, 25.0, 0.589), (50.0, 400.0, 1.0)):
+        add("kvrRIPTL", (p, t, wavelength),
+            releases._Refractive(if97_density(p, t), kelvin(t), wavelength), SAME_EQUATION,
+            "iapws _Refractive at the density of iapws IAPWS97_PT")
+    add("kvrRIRTL", (500.0, 380.0, 0.3), releases._Refractive(500.0, kelvin(380.0), 0.3),
+        SAME_EQUATION, "iapws _Refractive")
+    add("kvrPMELTIT", (-10.0,), releases._Melting_Pressure(kelvin(-10.0)) * 10.0, SAME_EQUATION,
+        "iapws _Melting_Pressure (ice Ih)")
+    add("kvrPSUBT", (-60.0,), releases._Sublimation_Pressure(kelvin(-60.0)) * 10.0,
+        SAME_EQUATION, "iapws _Sublimation_Pressure")
+    for t in (100.0, 370.0):
+        add("kvrROUGHRSWT", (t,), IAPWS95._Liquid_Density(kelvin(t)), SAME_EQUATION,
+            "iapws IAPWS95._Liquid_Density (the auxiliary equation)")
+        add("kvrROUGHRSST", (t,), IAPWS95._Vapor_Density(kelvin(t)), SAME_EQUATION,
+            "iapws IAPWS95._Vapor_Density (the auxiliary equation)")
     # Integer codes of (p, t): exact.
     for region, (p, t) in IN_REGION.items():
         add("kvrWATERSTATEAREA", (p, t), int(found_region(p, t)), 0, "iapws IAPWS97_PT region")
