@@ -87,6 +87,22 @@ constexpr Quantity P = Quantity::pressure;
 constexpr Quantity T = Quantity::temperature;
 constexpr Quantity H = Quantity::enthalpy;
 constexpr Quantity S = Quantity::entropy;
+constexpr Quantity V = Quantity::volume;
+
+// Check values that the verification file does not hold, in the release's
+// own units, for equations of one argument.
+struct PrintedValue {
+  double (*equation)(double);
+  double argument;
+  double value;
+};
+
+void reproduce_printed(const std::vector<PrintedValue>& values, int printed_digits) {
+  for (const PrintedValue& v : values) {
+    EXPECT_NEAR(v.equation(v.argument), v.value, half_last_digit(v.value, printed_digits))
+        << "at " << v.argument;
+  }
+}
 
 // IF97 prints its backward check values with nine significant digits. The
 // unqualified names take the region of their table and choose the subregion.
@@ -122,6 +138,25 @@ TEST(If97Backward, PressureOfRegions1And2FromHSReproducesTheReleaseTables) {
                         two_arguments("kvrP2HS", "", P, H, S, region2_pressure_hs),
                         two_arguments("kvrPHS", "Table 9", P, H, S, region2_pressure_hs),
                     });
+}
+
+TEST(If97Backward, Region3FromPHAndPSReproducesTheReleaseTables) {
+  using namespace if97;
+  reproduce_release("SR3-03", 10,
+                    {
+                        two_arguments("kvrT3PH", "", T, P, H, region3_temperature_ph),
+                        two_arguments("kvrV3PH", "", V, P, H, region3_specific_volume_ph),
+                        two_arguments("kvrT3PS", "", T, P, S, region3_temperature_ps),
+                        two_arguments("kvrV3PS", "", V, P, S, region3_specific_volume_ps),
+                    });
+  // The region-3 saturation pressures, MPa from kJ/kg and kJ/(kg K).
+  reproduce_printed({{region3_saturation_pressure_h, 1700.0, 1.724175718e1},
+                     {region3_saturation_pressure_h, 2000.0, 2.193442957e1},
+                     {region3_saturation_pressure_h, 2400.0, 2.018090839e1},
+                     {region3_saturation_pressure_s, 3.8, 1.687755057e1},
+                     {region3_saturation_pressure_s, 4.2, 2.164451789e1},
+                     {region3_saturation_pressure_s, 5.2, 1.668968482e1}},
+                    10);
 }
 
 }  // namespace

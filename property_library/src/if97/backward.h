@@ -15,6 +15,10 @@ namespace if97 {
 // for T(p, s) and p(h, s), kJ/(kg K).
 inline constexpr double kRegion2bcEntropy = 5.85;
 
+// The critical entropy s_c, which parts subregion 3a (s <= s_c) from 3b for
+// T(p, s), v(p, s) and p(h, s), kJ/(kg K).
+inline constexpr double kRegion3abEntropy = 4.41202148223476;
+
 // ---- IF97: T(p, h) and T(p, s) in regions 1 and 2 ----
 
 double region1_temperature_ph(double p, double h);
@@ -55,5 +59,36 @@ double region2c_pressure_hs(double h, double s);
 // 3 (2c) below.
 int region2_subregion_hs(double h, double s);
 double region2_pressure_hs(double h, double s);
+
+// ---- Supplementary release: T(p, h), v(p, h), T(p, s), v(p, s) in region 3 ----
+
+// The boundary between subregions 3a and 3b in (p, h), near the critical
+// isentrope; 3a lies at h <= h_3ab(p).
+double b3ab_enthalpy(double p);  // kJ/kg
+
+double region3a_temperature_ph(double p, double h);
+double region3b_temperature_ph(double p, double h);
+double region3a_specific_volume_ph(double p, double h);
+double region3b_specific_volume_ph(double p, double h);
+double region3a_temperature_ps(double p, double s);
+double region3b_temperature_ps(double p, double s);
+double region3a_specific_volume_ps(double p, double s);
+double region3b_specific_volume_ps(double p, double s);
+
+// 1 (3a) or 2 (3b): by h_3ab(p) for (p, h), by s_c for (p, s).
+int region3_subregion_ph(double p, double h);
+int region3_subregion_ps(double p, double s);
+
+// Region 3 by the equation of the subregion above.
+double region3_temperature_ph(double p, double h);
+double region3_specific_volume_ph(double p, double h);
+double region3_temperature_ps(double p, double s);
+double region3_specific_volume_ps(double p, double s);
+
+// The saturation pressure of region 3 (623.15 K <= T <= 647.096 K) from the
+// enthalpy or the entropy of either saturated phase: the border of the
+// two-phase region in (h, p) and (s, p), MPa.
+double region3_saturation_pressure_h(double h);
+double region3_saturation_pressure_s(double s);
 
 }  // namespace if97
