@@ -151,10 +151,10 @@ TEST(ExportTable, EntriesNotBuiltYetSayTheyAreNotAvailable) {
   for (int ordinal : {435, 438, 439, 440}) {
     cases.emplace_back(ordinal == 438 ? Form::i_i : Form::i_v, ordinal);
   }
-  for (int ordinal : {12, 29, 254, 311}) cases.emplace_back(Form::d_dd, ordinal);  // DYNVISPT, TPH, P1HS, PKWPT
-  for (int ordinal : {1, 190, 270}) cases.emplace_back(Form::d_d, ordinal);        // SURFTENT, THERMCONDSST, HB13S
-  cases.emplace_back(Form::d_ddd, 25);                                            // DYNVISPTX
-  cases.emplace_back(Form::i_dd, 167);                                            // WATERSTATEAREAPH
+  for (int ordinal : {38, 254, 311}) cases.emplace_back(Form::d_dd, ordinal);  // DYNVISPH, P1HS, PKWPT
+  for (int ordinal : {1, 270}) cases.emplace_back(Form::d_d, ordinal);        // SURFTENT, HB13S
+  cases.emplace_back(Form::d_ddd, 327);                                      // RIRTL
+  cases.emplace_back(Form::i_dd, 264);                                       // WATERSTATEAREAHS
 
   for (const auto& [form, ordinal] : cases) {
     SCOPED_TRACE("ordinal " + std::to_string(ordinal));
@@ -174,10 +174,10 @@ TEST(ExportTable, EntriesNotBuiltYetSayTheyAreNotAvailable) {
 }
 
 TEST(ExportTable, NotAvailableTextNamesTheFunctionAndWhatIsMissing) {
-  call2(12, 10.0, 100.0);
+  call2(38, 10.0, 100.0);
   EXPECT_EQ(last_error_text(),
-            "kvrDYNVISPT is not available in this version: transport properties (viscosity, "
-            "thermal conductivity) are not implemented yet");
+            "kvrDYNVISPH is not available in this version: the backward equations of IF97 and "
+            "its supplementary releases are not implemented yet");
 }
 
 }  // namespace

@@ -55,17 +55,17 @@ const std::map<std::string, Function>& functions() {
 // its function is built, and its rows are checked from then on.
 const std::set<std::string>& later_functions() {
   static const std::set<std::string> names = {
-      "kvrT1PH",  "kvrT1PS",  "kvrT2APH", "kvrT2APS", "kvrT2BPH",     "kvrT2BPS",
-      "kvrT2CPH", "kvrT2CPS", "kvrT2PH",  "kvrT2PS",  "kvrT3PH",      "kvrT3PS",
-      "kvrTPH",   "kvrTPS",   "kvrV3PH",  "kvrV3PS",  "kvrP1HS",      "kvrP2HS",
+      "kvrP1HS",      "kvrP2HS",
       "kvrP3HS",  "kvrPHS",   "kvrTHS",   "kvrTB23HS", "kvrHB13S",    "kvrTSHS",
       "kvrROUGHHSSS", "kvrROUGHHSWS"};
   return names;
 }
 
-// The region-3 v(p, T) of this library is refined until the basic equation
-// gives p back (TOLERANCE 1e-10): compare it with the forward-consistent value.
-constexpr double kRefinedTolerance = 1e-8;
+// The results of this library that come from an iteration (region-3
+// v(p, T), every backward function) are refined until the forward
+// equations give the inputs back (TOLERANCE 1e-10): compare them with the
+// forward-consistent value.
+constexpr double kRefinedTolerance = 1e-9;
 
 struct Row {
   int line;

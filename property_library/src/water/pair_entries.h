@@ -1,0 +1,61 @@
+// The water and steam entries of the pairs (p, h), (p, s), (h, s) and
+// (rho, h): one template per pair, instantiated for each property code and
+// qualifier by the export rows. Each clears the last error, checks its
+// arguments, finds the state and reads the property from it; on failure it
+// returns NaN (or -1) with the error set.
+#pragma once
+
+#include "core/failure_value.h"
+#include "core/last_error.h"
+#include "water/input_checks.h"
+#include "water/property.h"
+#include "water/solved_state.h"
+#include "water/states_pressure_given.h"
+
+namespace tulkvr6::water {
+
+inline Argument enthalpy(double h) noexcept { return {"h", "kJ/kg", h}; }
+inline Argument entropy(double s) noexcept { return {"s", "kJ/(kg K)", s}; }
+
+template <Quantity Q>
+Argument given_argument(double y) noexcept {
+  return Q == Quantity::h ? enthalpy(y) : entropy(y);
+}
+
+template <Quantity Q>
+bool valid_p_given(double p, double y) noexcept {
+  return finite(pressure_bar(p), given_argument<Q>(y)) && positive(pressure_bar(p));
+}
+
+// (p, h) and (p, s): Q names the second argument.
+template <Property P, Quantity Q, Qualifier Qu>
+double by_p_given(double p, double y) noexcept {
+  clear_last_error();
+  if (!valid_p_given<Q>(p, y)) return kNaN;
+  return value_or_nan<P>(state_p_given<Q>(Qu, p, y));
+}
+
+// The vapour fraction from (p, h) or (p, s): 0 or 1 outside the two-phase
+// region.
+template <Quantity Q>
+double vapour_fraction_p_given(double p, double y) noexcept {
+  clear_last_error();
+  if (!valid_p_given<Q>(p, y)) return kNaN;
+  const auto state = state_p_given<Q>(Qualifier::found, p, y);
+  return state ? vapour_fraction_of(*state) : kNaN;
+}
+
+// The IF97 region of (p, h) or (p, s): 1, 2, 3, 5, 4 two-phase; 0 outside
+// every region, which is an answer, not an error.
+template <Quantity Q>
+int area_p_given(double p, double y) noexcept {
+  clear_last_error();
+  if (!valid_p_given<Q>(p, y)) return failure_value<int>();
+  const int region = region_p_given<Q>(p, y);
+  if (region != 0) return region;
+  if (last_error_code() != static_cast<int>(ErrorCode::kOutOfRange)) return failure_value<int>();
+  clear_last_error();
+  return 0;
+}
+
+}  // namespace tulkvr6::water
