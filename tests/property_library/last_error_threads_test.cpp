@@ -92,8 +92,10 @@ std::vector<Call> calls_of(int k) {
                       "TOLERANCE = " + plain(tolerance_bad)});
     script.push_back(Call{"SETDELTATS in force",
                       [=] { return entry_at<Form::d_d>(set_delta_ts)(1e-3); }, ""});
-    script.push_back(Call{"THERMCONDPT not available",
-                      [=] { return call2(conductivity, p_good, t_good); }, "kvrTHERMCONDPT"});
+    const double t_above_conductivity = 1000.0 + 10.0 * k + j;
+    script.push_back(Call{"THERMCONDPT above its release's range",
+                      [=] { return call2(conductivity, p_good, t_above_conductivity); },
+                      "t = " + plain(t_above_conductivity)});
     script.push_back(Call{"GETMAXITERATION",
                       [=] { return as_double(entry_at<Form::i_v>(get_max_iteration)()); }, ""});
     script.push_back(Call{"R3PT below the B23 line", [=] { return call2(r3pt, 50.0 + k + j, 400.0); },

@@ -101,31 +101,19 @@ def region3_pt(p, t, rho0=None):
 
 
 def region3_saturated(t):
-    """The saturated states of region 3 at t: equal p and equal g = h - T s
-    of both phases on the basic equation (the phase equilibrium)."""
+    """The saturated states of region 3 at t, as IF97 defines the saturation
+    line: p = p_s(T) of its saturation-pressure equation (iapws _PSat_T), and
+    the liquid-side and vapour-side densities of the basic equation at that
+    (p, T), found by Newton's method from iapws' saturated densities."""
     T = kelvin(t)
+    p = if97._PSat_T(T) * 10.0
     start = if97.IAPWS97(T=T, x=0.5)
-    rho_l, rho_v = start.Liquid.rho, start.Vapor.rho
-    for _ in range(100):
-        l, v = if97._Region3(rho_l, T), if97._Region3(rho_v, T)
-        dp_l, dp_v = 1.0 / (rho_l * l["kt"]), 1.0 / (rho_v * v["kt"])  # (dp/drho)_T
-        f1 = l["P"] - v["P"]
-        f2 = (l["h"] - T * l["s"]) - (v["h"] - T * v["s"])  # kJ/kg
-        # dg = v dp at constant T (p in kPa for kJ/kg).
-        j11, j12 = dp_l, -dp_v
-        j21, j22 = 1000.0 * dp_l / rho_l, -1000.0 * dp_v / rho_v
-        det = j11 * j22 - j12 * j21
-        d_l = (f1 * j22 - f2 * j12) / det
-        d_v = (j11 * f2 - j21 * f1) / det
-        rho_l, rho_v = rho_l - d_l, rho_v - d_v
-        if abs(d_l) < 1e-13 * rho_l and abs(d_v) < 1e-13 * rho_v:
-            return if97._Region3(rho_l, T), if97._Region3(rho_v, T)
-    raise RuntimeError("region-3 saturation did not converge at t = %g degC" % t)
+    return region3_pt(p, t, start.Liquid.rho), region3_pt(p, t, start.Vapor.rho)
 
 
 def saturated(t):
     """(liquid, vapour) at t: regions 1 and 2 at p_s(T) up to 350 degC, the
-    phase equilibrium of region 3 above, as IF97 defines them."""
+    two region-3 roots at p_s(T) above, as IF97 defines them."""
     if t <= 350.0:
         P = if97._PSat_T(kelvin(t))
         return if97._Region1(kelvin(t), P), if97._Region2(kelvin(t), P)
@@ -308,7 +296,7 @@ def rows():
         liquid, vapour = saturated(t)
         tol = SAME_EQUATION if t <= 350.0 else ITERATED
         table = ("iapws _Region1/_Region2 at _PSat_T" if t <= 350.0
-                 else "phase equilibrium on iapws _Region3")
+                 else "iapws _Region3 roots at _PSat_T")
         for code in SAT_CODES:
             add("kvr%sSWT" % code, (t,), prop(liquid, code), tol, source(table, code), "liquid")
             add("kvr%sSST" % code, (t,), prop(vapour, code), tol, source(table, code), "vapour")

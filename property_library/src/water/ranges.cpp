@@ -143,11 +143,11 @@ int region_of(double p_bar, double t_celsius) noexcept {
 }
 
 bool admits_viscosity_release(double p_bar, double t_celsius) noexcept {
-  return !range_checks_enabled() || in_rectangle<Scope::viscosity>(p_bar, t_celsius);
+  return !range_checks_enabled() || in_rectangle(rectangle(Scope::viscosity), p_bar, t_celsius);
 }
 
 bool admits_conductivity_release(double p_bar, double t_celsius) noexcept {
-  return !range_checks_enabled() || in_rectangle<Scope::conductivity>(p_bar, t_celsius);
+  return !range_checks_enabled() || in_rectangle(rectangle(Scope::conductivity), p_bar, t_celsius);
 }
 
 bool admits_viscosity_release_rho_t(double rho, double t_celsius) noexcept {
