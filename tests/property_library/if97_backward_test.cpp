@@ -41,6 +41,11 @@ Equation two_arguments(const char* function, const char* table, Quantity result,
   return {function, table, result, first, second, f, nullptr};
 }
 
+Equation one_argument(const char* function, const char* table, Quantity result, Quantity first,
+                      double (*f)(double)) {
+  return {function, table, result, first, first, nullptr, f};
+}
+
 const Equation* equation_for(const std::vector<Equation>& equations, const VerificationRow& row) {
   for (const Equation& e : equations) {
     if (row.function == e.function && row.table.find(e.table) != std::string::npos) return &e;
@@ -157,6 +162,47 @@ TEST(If97Backward, Region3FromPHAndPSReproducesTheReleaseTables) {
                      {region3_saturation_pressure_s, 4.2, 2.164451789e1},
                      {region3_saturation_pressure_s, 5.2, 1.668968482e1}},
                     10);
+}
+
+TEST(If97Backward, Region3AndTheBoundariesFromHSReproduceTheReleaseTables) {
+  using namespace if97;
+  reproduce_release(
+      "SR4-04", 10,
+      {
+          two_arguments("kvrP3HS", "", P, H, S, region3_pressure_hs),
+          two_arguments("kvrPHS", "Table 5", P, H, S, region3_pressure_hs),
+          one_argument("kvrROUGHHSWS", "", H, S, saturated_liquid_enthalpy_s),
+          one_argument("kvrROUGHHSSS", "", H, S, saturated_vapour_enthalpy_s),
+          one_argument("kvrHB13S", "", H, S, b13_enthalpy),
+          two_arguments("kvrTB23HS", "", T, H, S, b23_temperature_hs),
+          two_arguments("kvrTSHS", "", T, H, S, saturation_temperature_hs),
+          two_arguments("kvrTHS", "Table 29", T, H, S, saturation_temperature_hs),
+      });
+}
+
+// The limits that the (h, s) equations are chosen by are states of the
+// forward equations, checked to ten digits; a slip in typing one would send
+// states near it to the wrong equation.
+TEST(If97Backward, TheLimitsOfTheHSEquationsAreTheForwardStatesTheyName) {
+  using namespace if97;
+  const auto liquid = [](double t) { return region1<Order::first>(saturation_pressure(t), t); };
+  const auto vapour = [](double t) { return region2<Order::first>(saturation_pressure(t), t); };
+  const struct {
+    const char* name;
+    double limit, forward;
+  } limits[] = {
+      {"s'(273.15 K)", kSaturatedLiquidEntropyAt273, liquid(273.15).s},
+      {"s'(623.15 K)", kSaturatedLiquidEntropyAt623, liquid(623.15).s},
+      {"s''(623.15 K)", kSaturatedVapourEntropyAt623, vapour(623.15).s},
+      {"s''(273.15 K)", kSaturatedVapourEntropyAt273, vapour(273.15).s},
+      {"s_B13min", kB13MinEntropy, region1<Order::first>(100.0, 623.15).s},
+      {"s_c", kRegion3abEntropy, region3_rho_T<Order::first>(kCriticalDensity,
+                                                            kCriticalTemperature).s},
+  };
+  for (const auto& l : limits) {
+    EXPECT_NEAR(l.limit, l.forward, half_last_digit(l.limit, 10))
+        << l.name;
+  }
 }
 
 }  // namespace
