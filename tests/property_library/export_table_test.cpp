@@ -137,7 +137,7 @@ Outcome call_with_sample_arguments(Form form, int ordinal) {
 // NaN or -1, and NaN behind every result pointer; the families without any
 // computed member yet are checked whole.
 TEST(ExportTable, EntriesNotBuiltYetSayTheyAreNotAvailable) {
-  const std::set<Form> families_not_built = {Form::d_dddd, Form::d_ddddd, Form::d_ddpp,
+  const std::set<Form> families_not_built = {Form::d_dddd, Form::d_ddddd,
                                              Form::i_s,    Form::i_iid,   Form::d_id,
                                              Form::d_idd,  Form::d_i,     Form::d_ii,
                                              Form::d_sd,   Form::d_sdd,   Form::d_s,
@@ -151,10 +151,10 @@ TEST(ExportTable, EntriesNotBuiltYetSayTheyAreNotAvailable) {
   for (int ordinal : {435, 438, 439, 440}) {
     cases.emplace_back(ordinal == 438 ? Form::i_i : Form::i_v, ordinal);
   }
-  for (int ordinal : {12, 38, 254, 311}) cases.emplace_back(Form::d_dd, ordinal);  // DYNVISPT, DYNVISPH, P1HS, PKWPT
+  for (int ordinal : {12, 38, 268, 311}) cases.emplace_back(Form::d_dd, ordinal);  // DYNVISPT, DYNVISPH, TB23HS, PKWPT
   for (int ordinal : {1, 190, 270}) cases.emplace_back(Form::d_d, ordinal);        // SURFTENT, THERMCONDSST, HB13S
   cases.emplace_back(Form::d_ddd, 25);                                            // DYNVISPTX
-  cases.emplace_back(Form::i_dd, 264);                                            // WATERSTATEAREAHS
+  cases.emplace_back(Form::d_ddd, 24);                                            // THERMCONDPTX
 
   for (const auto& [form, ordinal] : cases) {
     SCOPED_TRACE("ordinal " + std::to_string(ordinal));
