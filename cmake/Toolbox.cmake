@@ -42,4 +42,6 @@ install(DIRECTORY help/en_US DESTINATION help)
 install(FILES ${TULKVR6_HELP_JAR} DESTINATION jar OPTIONAL)
 install(DIRECTORY tests/unit_tests/ DESTINATION tests/unit_tests
         FILES_MATCHING PATTERN "*.tst" PATTERN "*.sci")
-add_subdirectory(${PROJECT_SOURCE_DIR}/tests/packaging ${CMAKE_BINARY_DIR}/tests/packaging)
+if(TULKVR6_BUILD_TESTS)
+  add_subdirectory(${PROJECT_SOURCE_DIR}/tests/packaging ${CMAKE_BINARY_DIR}/tests/packaging)
+endif()

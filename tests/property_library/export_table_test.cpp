@@ -151,10 +151,9 @@ TEST(ExportTable, EntriesNotBuiltYetSayTheyAreNotAvailable) {
   for (int ordinal : {435, 438, 439, 440}) {
     cases.emplace_back(ordinal == 438 ? Form::i_i : Form::i_v, ordinal);
   }
-  for (int ordinal : {12, 38, 268, 311}) cases.emplace_back(Form::d_dd, ordinal);  // DYNVISPT, DYNVISPH, TB23HS, PKWPT
-  for (int ordinal : {1, 190, 270}) cases.emplace_back(Form::d_d, ordinal);        // SURFTENT, THERMCONDSST, HB13S
-  cases.emplace_back(Form::d_ddd, 25);                                            // DYNVISPTX
-  cases.emplace_back(Form::d_ddd, 24);                                            // THERMCONDPTX
+  for (int ordinal : {268, 269, 311}) cases.emplace_back(Form::d_dd, ordinal);  // TB23HS, PB23HS, PKWPT
+  for (int ordinal : {1, 270}) cases.emplace_back(Form::d_d, ordinal);        // SURFTENT, HB13S
+  cases.emplace_back(Form::d_ddd, 327);                                      // RIRTL
 
   for (const auto& [form, ordinal] : cases) {
     SCOPED_TRACE("ordinal " + std::to_string(ordinal));
@@ -174,10 +173,10 @@ TEST(ExportTable, EntriesNotBuiltYetSayTheyAreNotAvailable) {
 }
 
 TEST(ExportTable, NotAvailableTextNamesTheFunctionAndWhatIsMissing) {
-  call2(12, 10.0, 100.0);
+  call2(268, 2600.0, 5.1);
   EXPECT_EQ(last_error_text(),
-            "kvrDYNVISPT is not available in this version: transport properties (viscosity, "
-            "thermal conductivity) are not implemented yet");
+            "kvrTB23HS is not available in this version: the backward equations of IF97 and "
+            "its supplementary releases are not implemented yet");
 }
 
 }  // namespace

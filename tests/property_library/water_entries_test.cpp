@@ -67,9 +67,11 @@ TEST(DerivedProperties, IsentropicExponentHasPascalUnits) {
 }
 
 // A qualifier computes its equation even where another region holds.
+// Subcooled liquid, where the vapour equation still gives a (metastable)
+// state; deeper in the liquid it gives none, and that is an error.
 TEST(Qualifiers, ComputeTheirEquationOutsideTheirRegion) {
-  const double liquid = call2(kHPT, 100.0, 100.0);
-  const double vapour_equation = call2(kH2PT, 100.0, 100.0);
+  const double liquid = call2(kHPT, 10.0, 150.0);
+  const double vapour_equation = call2(kH2PT, 10.0, 150.0);
   EXPECT_EQ(last_error_code(), 0);
   EXPECT_TRUE(std::isfinite(vapour_equation));
   EXPECT_GT(std::fabs(vapour_equation - liquid), 100.0);
@@ -94,7 +96,7 @@ TEST(Saturation, SaturatedPhasesMatchAnIndependentImplementation) {
   for (const Reference& r : references) {
     SCOPED_TRACE("t = " + std::to_string(r.t));
     // In region 3 the reference takes p from its own phase equilibrium, not
-    // from the saturation-pressure equation.
+    // from the saturation-pressure equation, which this library follows.
     if (r.t < 350.0) {
       EXPECT_LT(relative(call1(kPST, r.t), r.p), 1e-9);
     }
@@ -104,6 +106,22 @@ TEST(Saturation, SaturatedPhasesMatchAnIndependentImplementation) {
     EXPECT_LT(relative(call1(kHSST, r.t), r.h_vapour), r.tolerance);
     EXPECT_LT(relative(call1(kSSST, r.t), r.s_vapour), r.tolerance);
     EXPECT_LT(relative(call1(kVSST, r.t), r.v_vapour), r.tolerance);
+    EXPECT_EQ(last_error_code(), 0) << last_error_text();
+  }
+}
+
+// Above 350 °C the saturated phases are the region-3 densities at p_s(t):
+// the region-3 pressure of either density gives the saturation pressure back.
+TEST(Saturation, RegionThreePhasesHaveTheSaturationPressure) {
+  const auto pressure = entry_named<Form::d_dd>("kvrP3RT");
+  const auto saturation_pressure = entry_named<Form::d_d>("kvrPST");
+  const auto vapour_density = entry_named<Form::d_d>("kvrDSST");
+  const auto liquid_density = entry_named<Form::d_d>("kvrDSWT");
+  for (double t = 350.01; t <= 373.94; t += 0.23) {
+    SCOPED_TRACE("t = " + std::to_string(t));
+    const double p_s = saturation_pressure(t);
+    EXPECT_LT(relative(pressure(vapour_density(t), t), p_s), 1e-12);
+    EXPECT_LT(relative(pressure(liquid_density(t), t), p_s), 1e-12);
     EXPECT_EQ(last_error_code(), 0) << last_error_text();
   }
 }

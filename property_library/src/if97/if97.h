@@ -87,10 +87,10 @@ std::optional<State> region3_p_T_from(double p, double T, double rho0,
 double saturation_pressure(double T);     // MPa
 double saturation_temperature(double p);  // K, 611.213 Pa <= p <= 22.064 MPa
 
-// Saturated liquid and saturated vapour at T, from the basic equations
-// (regions 1 and 2 up to 623.15 K, region 3 above, where the phase
-// equilibrium is solved on the basic equation of region 3). Empty above
-// 647.096 K, for NaN, and when the phase equilibrium does not converge.
+// Saturated liquid and saturated vapour at T, from the basic equations at
+// p = saturation_pressure(T): regions 1 and 2 up to 623.15 K, above it the
+// liquid-side and vapour-side roots of region 3's p(rho, T) = p. Empty
+// above 647.096 K, for NaN, and when the root finding does not converge.
 struct SaturatedPair {
   State liquid;
   State vapour;

@@ -24,6 +24,8 @@
 
 #include "if97/boundary_coefficients.h"
 #include "if97/if97.h"
+#include "transport/thermal_conductivity_coefficients.h"
+#include "transport/viscosity_coefficients.h"
 
 namespace validity {
 
@@ -38,9 +40,11 @@ enum class Scope {
   saturation,  // region 4, the saturation line
   b23,         // the boundary between regions 2 and 3
   b2bc,        // the boundary between subregions 2b and 2c
+  viscosity,     // the viscosity release (IAPWS 2008)
+  conductivity,  // the thermal conductivity release (IAPWS 2011)
 };
 
-enum class Variable { pressure, temperature };
+enum class Variable { pressure, temperature, density };
 
 struct Range {
   Scope scope;
@@ -78,6 +82,7 @@ constexpr VariableUnits variable_units(Variable variable) noexcept {
   switch (variable) {
     case Variable::pressure: return {"p", "bar", 10.0, 0.0};           // MPa -> bar
     case Variable::temperature: return {"t", "\u00b0C", 1.0, -273.15};  // K -> °C
+    case Variable::density: return {"rho", "kg/m^3", 1.0, 0.0};
   }
   return {"", "", 1.0, 0.0};
 }
@@ -127,6 +132,16 @@ inline constexpr Range kRanges[] = {
     {b23, pressure, if97::boundary_data::quadratic(if97::boundary_data::kB23, if97::kRegion13Temperature),
      if97::kMaxPressure, "the B23 line"},
     {b2bc, pressure, detail::kB2bcLowestPressure, if97::kMaxPressure, "the B2bc line"},
+    {viscosity, temperature, transport::viscosity_data::kMinTemperature,
+     transport::viscosity_data::kMaxTemperature, "the viscosity release (IAPWS 2008)"},
+    {viscosity, pressure, 0.0, transport::viscosity_data::kMaxPressure,
+     "the viscosity release (IAPWS 2008)"},
+    {viscosity, density, 0.0, transport::viscosity_data::kMaxDensity,
+     "the viscosity release (IAPWS 2008)"},
+    {conductivity, temperature, transport::conductivity_data::kMinTemperature,
+     transport::conductivity_data::kMaxTemperature, "the thermal conductivity release (IAPWS 2011)"},
+    {conductivity, pressure, 0.0, transport::conductivity_data::kMaxPressure,
+     "the thermal conductivity release (IAPWS 2011)"},
 };
 
 // The row of an equation's variable; a missing row does not compile.

@@ -8,7 +8,6 @@
 #include <array>
 
 #include "if97/power_series.h"
-#include "transport/validity_range.h"
 
 namespace transport::conductivity_data {
 
@@ -61,14 +60,12 @@ inline constexpr std::array<std::array<double, 6>, 5> kReferenceZeta{{
      4.66861294457414, -0.503243546373828},
 }};
 
-// The range of validity (Section 2.6 of the release): from the melting
-// curve up to these temperatures in each pressure band.
-inline constexpr std::array<PressureBand, 5> kRange{{
-    {100.0, 1173.15},
-    {250.0, 874.0},
-    {687.0, 573.0},
-    {785.0, 403.0},
-    {1000.0, 348.0},
-}};
+// The range of validity: from the melting curve up to 1173.15 K at
+// pressures up to 100 MPa (the release's bands beyond, up to 1000 MPa at
+// lower temperatures, lie beyond IF97). The lower limit is IF97's 273.15 K,
+// as for the viscosity.
+inline constexpr double kMinTemperature = 273.15;   // K
+inline constexpr double kMaxTemperature = 1173.15;  // K
+inline constexpr double kMaxPressure = 100.0;       // MPa, where 1173.15 K holds
 
 }  // namespace transport::conductivity_data

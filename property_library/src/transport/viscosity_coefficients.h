@@ -5,7 +5,6 @@
 #include <array>
 
 #include "if97/power_series.h"
-#include "transport/validity_range.h"
 
 namespace transport::viscosity_data {
 
@@ -24,14 +23,14 @@ inline constexpr std::array<if97::Term, 21> kResidual{{
     {5, 6, -5.93264e-4},
 }};
 
-// The range of validity (Section 2.4 of the release): from the melting
-// curve up to these temperatures in each pressure band.
-inline constexpr std::array<PressureBand, 4> kRange{{
-    {300.0, 1173.15},
-    {350.0, 873.15},
-    {500.0, 433.15},
-    {1000.0, 373.15},
-}};
+// The range of validity: from the melting curve up to 1173.15 K at
+// pressures up to 300 MPa (the release's bands beyond, up to 1000 MPa at
+// lower temperatures, lie beyond IF97's 100 MPa). Below 100 MPa the melting
+// curve lies between 264 K and the triple point, within 0.01 K of IF97's
+// 273.15 K or below it, so IF97's limit is the lower one here.
+inline constexpr double kMinTemperature = 273.15;   // K
+inline constexpr double kMaxTemperature = 1173.15;  // K
+inline constexpr double kMaxPressure = 300.0;       // MPa, where 1173.15 K holds
 
 // At (rho, T), without an equation of state valid to 1000 MPa, the range is
 // bounded by its densest state: 1000 MPa on the melting curve of ice VI

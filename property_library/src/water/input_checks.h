@@ -17,6 +17,7 @@ struct Argument {
 void report_not_finite(const Argument& argument) noexcept;
 void report_not_positive(const Argument& argument) noexcept;
 void report_not_a_fraction(double x) noexcept;
+void report_not_above_absolute_zero(double t_celsius) noexcept;
 
 template <typename... Arguments>
 bool finite(const Arguments&... arguments) noexcept {
@@ -34,6 +35,13 @@ inline bool positive(const Argument& argument) noexcept {
 inline bool fraction(double x) noexcept {
   if (x >= 0.0 && x <= 1.0) return true;
   report_not_a_fraction(x);
+  return false;
+}
+
+// No state exists at or below 0 K, whatever CHECKRANGEMODE says.
+inline bool above_absolute_zero(double t_celsius) noexcept {
+  if (t_celsius > -273.15) return true;
+  report_not_above_absolute_zero(t_celsius);
   return false;
 }
 

@@ -9,11 +9,22 @@
 #include "core/last_error.h"
 #include "water/input_checks.h"
 #include "water/property.h"
+#include "water/property_entries.h"
 #include "water/solved_state.h"
 #include "water/states_hs.h"
 #include "water/states_pressure_given.h"
 
 namespace tulkvr6::water {
+
+// The value of the property code at the state, where the code's release
+// admits the state (the transport codes); NaN with the error set otherwise
+// and where no state was found.
+template <Property P>
+double value_or_nan(const std::optional<SolvedState>& s) noexcept {
+  if (!s) return kNaN;
+  if (s->region == kTwoPhaseRegion) return mean_of<P>(s->pair, s->x);
+  return selected<P>(s->single);
+}
 
 inline Argument enthalpy(double h) noexcept { return {"h", "kJ/kg", h}; }
 inline Argument entropy(double s) noexcept { return {"s", "kJ/(kg K)", s}; }

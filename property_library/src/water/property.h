@@ -3,6 +3,7 @@
 #pragma once
 
 #include "if97/if97.h"
+#include "transport/transport.h"
 #include "water/units.h"
 
 namespace tulkvr6::water {
@@ -23,11 +24,22 @@ enum class Property {
   CVDP,           // (dp/dT)_v, bar/K
   P,              // bar
   T,              // °C
+  DYNVIS,         // dynamic viscosity, Pa s
+  KINVIS,         // kinematic viscosity mu / rho, m^2/s
+  THERMCOND,      // thermal conductivity, W/(m K)
+  PRANDTLE,       // Prandtl number mu cp / lambda
 };
 
+// The transport codes, whose values come from the transport releases (and
+// whose ranges are those releases' own).
+constexpr bool is_transport(Property p) noexcept {
+  return p == Property::DYNVIS || p == Property::KINVIS || p == Property::THERMCOND ||
+         p == Property::PRANDTLE;
+}
+
 // The derivative order a property code needs from the equations: v, rho,
-// u, h, s and p come from the free energy and its first derivatives, every
-// other code needs the second.
+// u, h, s, p and the viscosities come from the free energy and its first
+// derivatives, every other code needs the second.
 constexpr if97::Order order_for(Property p) noexcept {
   switch (p) {
     case Property::V:
@@ -36,6 +48,8 @@ constexpr if97::Order order_for(Property p) noexcept {
     case Property::H:
     case Property::S:
     case Property::P:
+    case Property::DYNVIS:
+    case Property::KINVIS:
     case Property::T:
       return if97::Order::first;
     default:
@@ -46,6 +60,16 @@ constexpr if97::Order order_for(Property p) noexcept {
 // (dT/dp)_h in K/MPa: at constant h, dh = (dh/dp)_T dp + cp dT = 0.
 inline double joule_thomson_per_megapascal(const if97::State& s) noexcept {
   return -s.dh_dp_T / s.cp;
+}
+
+inline double viscosity_of(const if97::State& s) noexcept {
+  return transport::viscosity(1.0 / s.v, s.T);
+}
+
+// The conductivity's critical enhancement takes (drho/dp)_T = -(dv/dp)_T / v^2.
+inline double conductivity_of(const if97::State& s) noexcept {
+  return transport::thermal_conductivity(
+      {1.0 / s.v, s.T, s.cp, s.cv, -s.dv_dp_T / (s.v * s.v)});
 }
 
 template <Property P>
@@ -80,6 +104,15 @@ double select(const if97::State& s) noexcept {
   } else if constexpr (P == Property::CVDP) {
     // (dp/dT)_v = -(dv/dT)_p / (dv/dp)_T, MPa/K; bar/K is ten times that.
     return -s.dv_dT_p / s.dv_dp_T * 10.0;
+  } else if constexpr (P == Property::DYNVIS) {
+    return viscosity_of(s);
+  } else if constexpr (P == Property::KINVIS) {
+    return viscosity_of(s) * s.v;
+  } else if constexpr (P == Property::THERMCOND) {
+    return conductivity_of(s);
+  } else if constexpr (P == Property::PRANDTLE) {
+    // cp in J/(kg K), so that Pa s times J/(kg K) over W/(m K) is 1.
+    return viscosity_of(s) * s.cp * 1e3 / conductivity_of(s);
   } else if constexpr (P == Property::T) {
     return celsius(s.T);
   } else {
@@ -135,6 +168,10 @@ constexpr PropertyName property_name() noexcept {
   else if constexpr (P == Property::W) return {"w", "m/s"};
   else if constexpr (P == Property::JOULETHOMPSON) return {"Joule-Thomson coefficient", "K/bar"};
   else if constexpr (P == Property::K) return {"isentropic exponent", ""};
+  else if constexpr (P == Property::DYNVIS) return {"eta", "Pa s"};
+  else if constexpr (P == Property::KINVIS) return {"nu", "m^2/s"};
+  else if constexpr (P == Property::THERMCOND) return {"lambda", "W/(m K)"};
+  else if constexpr (P == Property::PRANDTLE) return {"Prandtl number", ""};
   else return {"value", ""};
 }
 

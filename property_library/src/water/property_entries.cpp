@@ -2,6 +2,26 @@
 
 namespace tulkvr6::water {
 
+double viscosity_rho_t(double rho, double t) noexcept {
+  clear_last_error();
+  if (!finite(density(rho), temperature_celsius(t)) || !positive(density(rho)) ||
+      !admits_viscosity_release_rho_t(rho, t)) {
+    return kNaN;
+  }
+  return transport::viscosity(rho, kelvin(t));
+}
+
+bool conductivity_defined(const if97::State& s) noexcept {
+  if (s.dv_dp_T < 0.0) return true;
+  report_error(ErrorCode::kOutOfRange,
+               "lambda is undefined at p = %s bar, t = %s \u00b0C, rho = %s kg/m^3: IF97 gives "
+               "no stable state there ((drho/dp)_T is not positive), and at the critical point "
+               "the thermal conductivity diverges",
+               number_text(bar(s.p)).c_str(), number_text(celsius(s.T)).c_str(),
+               number_text(1.0 / s.v).c_str());
+  return false;
+}
+
 void report_x_undefined(double t) noexcept {
   report_error(ErrorCode::kOutOfRange,
                "x is undefined at t = %s \u00b0C: saturated water and steam are the same state",

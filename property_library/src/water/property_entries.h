@@ -20,9 +20,43 @@
 
 namespace tulkvr6::water {
 
+// The conductivity's critical enhancement needs a mechanically stable
+// state, (drho/dp)_T > 0; at the critical point, where IF97 gives none, the
+// conductivity diverges. Sets the error otherwise, whatever CHECKRANGEMODE.
+bool conductivity_defined(const if97::State& s) noexcept;
+
+// What a code's value needs of a state beyond IF97's range: the range of the
+// transport release it comes from (the Prandtl number needs both), and for
+// the conductivity a stable state.
+template <Property P>
+bool admits_state(const if97::State& s) noexcept {
+  const double p = bar(s.p), t = celsius(s.T);
+  if constexpr (P == Property::DYNVIS || P == Property::KINVIS) {
+    return admits_viscosity_release(p, t);
+  } else if constexpr (P == Property::THERMCOND) {
+    return admits_conductivity_release(p, t) && conductivity_defined(s);
+  } else if constexpr (P == Property::PRANDTLE) {
+    return admits_viscosity_release(p, t) && admits_conductivity_release(p, t) &&
+           conductivity_defined(s);
+  } else {
+    return true;
+  }
+}
+
+template <Property P>
+double selected(const if97::State& state) noexcept {
+  return admits_state<P>(state) ? select<P>(state) : kNaN;
+}
 template <Property P>
 double selected(const std::optional<if97::State>& state) noexcept {
-  return state ? select<P>(*state) : kNaN;
+  return state ? selected<P>(*state) : kNaN;
+}
+
+// The two-phase mean, when both saturated phases admit the code.
+template <Property P>
+double mean_of(const std::optional<if97::SaturatedPair>& pair, double x) noexcept {
+  if (!pair || !admits_state<P>(pair->liquid) || !admits_state<P>(pair->vapour)) return kNaN;
+  return two_phase_mean<P>(*pair, x);
 }
 
 // (p, t), by the region found or by the qualifier's equation.
@@ -41,13 +75,18 @@ double by_rho_t(double rho, double t) noexcept {
   return selected<P>(state_rho_t<order_for(P)>(rho, t));
 }
 
+// (rho, t) for the dynamic viscosity, which is a function of (rho, T)
+// alone: no equation of state, so any density and temperature of the
+// release's range.
+double viscosity_rho_t(double rho, double t) noexcept;
+
 // Saturated water (SWT) or saturated steam (SST) at t.
 template <Property P, Phase Ph>
 double saturated(double t) noexcept {
   clear_last_error();
   if (!finite(temperature_celsius(t))) return kNaN;
   const auto pair = saturated_pair(t);
-  return pair ? select<P>(phase_of(*pair, Ph)) : kNaN;
+  return pair ? selected<P>(phase_of(*pair, Ph)) : kNaN;
 }
 
 // Two-phase state at saturation temperature t with vapour fraction x.
@@ -55,8 +94,7 @@ template <Property P>
 double by_stx(double t, double x) noexcept {
   clear_last_error();
   if (!finite(temperature_celsius(t), vapour_fraction(x)) || !fraction(x)) return kNaN;
-  const auto pair = saturated_pair(t);
-  return pair ? two_phase_mean<P>(*pair, x) : kNaN;
+  return mean_of<P>(saturated_pair(t), x);
 }
 
 void report_x_undefined(double t) noexcept;
@@ -79,6 +117,7 @@ double x_by_st(double t, double value) noexcept {
     report_x_undefined(t);
     return kNaN;
   }
+  if (!admits_state<P>(pair->liquid) || !admits_state<P>(pair->vapour)) return kNaN;
   const double x = (mixing_quantity_of_value<P>(value) - liquid) / (vapour - liquid);
   const bool inside = x >= 0.0 && x <= 1.0;
   if (!std::isfinite(x) || (!inside && range_checks_enabled())) {
@@ -98,8 +137,7 @@ double by_ptx(double p, double t, double x) noexcept {
     return kNaN;
   }
   if (on_saturation_line(p, t)) {
-    const auto pair = saturated_pair(celsius(if97::saturation_temperature(megapascal(p))));
-    return pair ? two_phase_mean<P>(*pair, x) : kNaN;
+    return mean_of<P>(saturated_pair(celsius(if97::saturation_temperature(megapascal(p)))), x);
   }
   return selected<P>(state_pt<order_for(P), Equation::found>(p, t));
 }

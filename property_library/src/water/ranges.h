@@ -36,6 +36,14 @@ int region_of(double p_bar, double t_celsius) noexcept;
 // Region 3 from (rho, t): the temperatures of region 3.
 bool admits_region3_temperature(double t_celsius) noexcept;
 
+// The ranges of validity of the transport releases at a state (p, t).
+bool admits_viscosity_release(double p_bar, double t_celsius) noexcept;
+bool admits_conductivity_release(double p_bar, double t_celsius) noexcept;
+
+// The viscosity release at (rho, t), where no equation of state gives p:
+// its temperatures, and densities up to its densest state.
+bool admits_viscosity_release_rho_t(double rho, double t_celsius) noexcept;
+
 // The saturation line: temperatures and pressures from its lower end to the
 // critical point; above the critical point in every mode, as there is no
 // saturation there.

@@ -101,7 +101,7 @@ TEST(MemberPage, XstFunctionsTakeAValueOfTheNamedProperty) {
   EXPECT_THAT(page.example, HasSubstr("Cp = "));
 }
 
-TEST(MemberPage, IntegerAndTextArgumentsSayTheirTypes) {
+TEST(MemberPage, IntegerAndTextArgumentsAndIntegerResultsSayTheirTypes) {
   const Row addgasm("kvrgADDGASM", {"id", "id_source", "mass"}, "iid", {"kvrgADDGASM"}, "i");
   const Row cpgst("kvrgCPGST", {"gas_spec", "t"}, "Sd", {"kvrgCPGST"}, "d");
   const std::vector<MemberInfo> catalog{addgasm.info, cpgst.info};
@@ -109,7 +109,7 @@ TEST(MemberPage, IntegerAndTextArgumentsSayTheirTypes) {
   const MemberPage registry = document_member(addgasm.info, catalog);
   EXPECT_THAT(registry.parameters[0].description, HasSubstr("integer matrix"));
   EXPECT_THAT(registry.parameters[2].description, HasSubstr("mass of the gas that is added (kg)"));
-  EXPECT_THAT(registry.parameters[3].description, HasSubstr("int32"));
+  EXPECT_THAT(registry.parameters[3].description, HasSubstr("real matrix of whole numbers"));
   EXPECT_THAT(registry.error_codes, Contains(6));
 
   const MemberPage gas = document_member(cpgst.info, catalog);
