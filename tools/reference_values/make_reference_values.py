@@ -34,6 +34,8 @@ import sys
 from iapws import IAPWS95
 from iapws import _iapws as releases
 from iapws import iapws97 as if97
+
+from gas_reference_values import gas_rows
 from iapws._iapws import _ThCond, _Viscosity
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "data")
@@ -422,6 +424,8 @@ def rows():
         add("kvrPHASESTATEPT", (p, t), code, 0,
             "against iapws _TSat_P and the critical point (22.064 MPa, 647.096 K)")
     pair_rows(add)
+    # The gases, from their polynomial data (iapws has none).
+    gas_rows(add)
     return out
 
 

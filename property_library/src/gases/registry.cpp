@@ -187,8 +187,11 @@ RegistryStatus add_gas(int identifier, int source, double kmol_of_source, int& c
     if (target == registry.mixtures.end()) return RegistryStatus::unknown_identifier;
     Amounts fractions{};
     double molar_mass = 0;
-    const RegistryStatus source_status = composition_of(registry, source, fractions, molar_mass);
-    if (source_status != RegistryStatus::ok) return source_status;
+    switch (composition_of(registry, source, fractions, molar_mass)) {
+      case RegistryStatus::ok: break;
+      case RegistryStatus::empty_mixture: return RegistryStatus::empty_source;
+      default: return RegistryStatus::unknown_source;
+    }
     Amounts kmol = target->second.kmol;
     for (std::size_t i = 0; i < kSpeciesCount; ++i) kmol[i] += kmol_of_source * fractions[i];
     auto mixture = std::make_shared<const Mixture>(mixture_of_amounts(kmol));
@@ -227,7 +230,7 @@ int delete_user_mixtures() noexcept {
   return deleted;
 }
 
-int gases_count() noexcept {
+int registry_gases_count() noexcept {
   UserRegistry& registry = users();
   std::shared_lock guard(registry.lock);
   return static_cast<int>(kPredefinedCount + registry.mixtures.size());

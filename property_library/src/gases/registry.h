@@ -35,6 +35,8 @@ enum class RegistryStatus {
   name_taken,          // another gas or mixture has that name (ignoring case)
   bad_name,            // empty, too long, or holding '=', ';', blanks or unprintable bytes
   bad_amount,          // not finite or not positive
+  unknown_source,      // the gas to add names nothing
+  empty_source,        // the mixture to add from has nothing in it
 };
 
 // A mixture as one call reads it; it stays valid whatever other threads do
@@ -51,7 +53,7 @@ RegistryStatus add_gas(int identifier, int source, double kmol_of_source, int& c
 RegistryStatus molar_mass_of(int identifier, double& kg_per_kmol) noexcept;
 RegistryStatus delete_mixture(int identifier) noexcept;
 int delete_user_mixtures() noexcept;  // how many were deleted
-int gases_count() noexcept;           // identifiers that name a gas, predefined ones included
+int registry_gases_count() noexcept;  // identifiers that name a gas, predefined ones included
 
 // Names as gas specification texts resolve them: the predefined gases and
 // the named user mixtures (a mixture with nothing in it names no gas).
