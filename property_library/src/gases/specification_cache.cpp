@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "core/last_error.h"
@@ -22,16 +23,26 @@ struct TextCache {
   std::size_t next = 0;  // the slot a new text takes, round robin
 };
 
-thread_local TextCache cache;
+// On the heap, made on a thread's first text: the library's thread-local
+// block must stay small, since the part that every call reads (the
+// last-error code) sits in the static block that a library loaded later
+// (into Scilab) has little room in.
+thread_local std::unique_ptr<TextCache> cache;
+
+TextCache* this_threads_cache() noexcept {
+  if (!cache) cache.reset(new (std::nothrow) TextCache);
+  return cache.get();
+}
 
 }  // namespace
 
 bool mixture_of_text(const char* text, MixtureHandle& out) noexcept {
   const std::size_t length = strnlen(text, kCachedTextLength);
-  const bool cacheable = length < kCachedTextLength;
+  TextCache* const kept = this_threads_cache();
+  const bool cacheable = length < kCachedTextLength && kept != nullptr;
   const unsigned long long generation = names_generation();
   if (cacheable) {
-    for (const CachedText& entry : cache.entries) {
+    for (const CachedText& entry : kept->entries) {
       if (entry.mixture && entry.length == length && entry.generation == generation &&
           std::memcmp(entry.text, text, length) == 0) {
         out = entry.mixture;
@@ -51,8 +62,8 @@ bool mixture_of_text(const char* text, MixtureHandle& out) noexcept {
     return false;
   }
   if (cacheable) {
-    CachedText& slot = cache.entries[cache.next];
-    cache.next = (cache.next + 1) % kCachedTexts;
+    CachedText& slot = kept->entries[kept->next];
+    kept->next = (kept->next + 1) % kCachedTexts;
     std::memcpy(slot.text, text, length);
     slot.length = length;
     slot.generation = generation;
