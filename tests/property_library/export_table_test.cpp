@@ -112,12 +112,11 @@ Outcome call_with_sample_arguments(const MemberInfo& member) {
 // computed member yet are checked whole.
 TEST(ExportTable, EntriesNotBuiltYetSayTheyAreNotAvailable) {
   const std::set<std::string_view> families_not_built = {
-      "expansion process", "two-output inverse", "gas-mixture registry",
+      "expansion process", "gas-mixture registry",
       "gas property by identifier", "gas property by specification text"};
   // Single members of computed families.
   const std::set<std::string_view> members_not_built = {
-      "kvrDYNVISPH", "kvrP1HS", "kvrPKWPT", "kvrSURFTENT",
-      "kvrHB13S",    "kvrRIRTL", "kvrWATERSTATEAREAHS"};
+      "kvrTB23HS", "kvrPB23HS", "kvrHB13S"};
   std::vector<const MemberInfo*> cases;
   for (const MemberInfo& member : member_catalog()) {
     if (families_not_built.count(member.family) != 0 || members_not_built.count(member.name) != 0) {
@@ -145,9 +144,9 @@ TEST(ExportTable, EntriesNotBuiltYetSayTheyAreNotAvailable) {
 }
 
 TEST(ExportTable, NotAvailableTextNamesTheFunctionAndWhatIsMissing) {
-  call2("kvrDYNVISPH", 10.0, 100.0);
+  call2("kvrTB23HS", 2600.0, 5.1);
   EXPECT_EQ(last_error_text(),
-            "kvrDYNVISPH is not available in this version: the backward equations of IF97 and "
+            "kvrTB23HS is not available in this version: the backward equations of IF97 and "
             "its supplementary releases are not implemented yet");
 }
 

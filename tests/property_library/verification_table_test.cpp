@@ -22,9 +22,7 @@ using tulkvr6_test::VerificationRow;
 // its function is built, and its rows are checked from then on.
 const std::set<std::string>& later_functions() {
   static const std::set<std::string> names = {
-      "kvrP1HS",      "kvrP2HS",
-      "kvrP3HS",  "kvrPHS",   "kvrTHS",   "kvrTB23HS", "kvrHB13S",    "kvrTSHS",
-      "kvrROUGHHSSS", "kvrROUGHHSWS"};
+      "kvrTB23HS", "kvrHB13S", "kvrROUGHHSSS", "kvrROUGHHSWS"};
   return names;
 }
 
