@@ -590,6 +590,20 @@ constexpr int gateway_row(std::string_view name) {
   return 0;
 }
 
+// Whether a space-separated list of names holds the member that calls an
+// ordinal (kvrGETLASTERROR for the last-error code).
+constexpr bool ordinal_named_in(std::string_view names, int ordinal) {
+  for (const Member& m : kMembers) {
+    if (m.ordinal != ordinal) continue;
+    for (std::size_t at = names.find(m.name); at != std::string_view::npos;
+         at = names.find(m.name, at + 1)) {
+      const std::size_t end = at + m.name.size();
+      if ((at == 0 || names[at - 1] == ' ') && (end == names.size() || names[end] == ' ')) return true;
+    }
+  }
+  return false;
+}
+
 // Index into kMembers of the member that calls an ordinal, -1 when none.
 constexpr int member_of_ordinal(int ordinal) {
   for (std::size_t i = 0; i < kMembers.size(); ++i) {
