@@ -30,9 +30,11 @@ import csv
 import math
 import os
 import sys
+from types import SimpleNamespace
 
 from iapws import IAPWS95
 from iapws import iapws97 as if97
+from iapws._iapws import _ThCond, _Viscosity
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "data")
 OUTPUT = os.path.join(DATA, "reference-values.csv")
@@ -64,6 +66,13 @@ FINITE_DIFFERENCE = 1e-8
 # the liquid found there, not the metastable equation from region 2's, which
 # the printed rows tell.
 IF97_VS_IAPWS95 = 5e-2
+# Transport at the metastable state: the viscosity at the printed density
+# to that density's tolerance (2.6e-9, and mu changes less than rho); the
+# conductivity and Prandtl number also take cv and (drho/dp)_T, from IAPWS-95,
+# in the conductivity's critical enhancement, which moves them by 1.1e-5
+# (measured) at this state far from the critical point.
+VISCOSITY_AT_PRINTED_MS = 1e-8
+CONDUCTIVITY_AT_PRINTED_MS = 1e-4
 # The MS results that the printed rows of reference-values-by-hand.csv check.
 MS_PRINTED = {"V", "U", "S", "H", "CP", "W", "K", "v", "u", "s", "h", "w", "returned"}
 
@@ -188,7 +197,27 @@ def prop(st, code):
         return -dv_dp_h / (v * v) / 10.0
     if code == "CVDP":    # (dp/dT)_v = alfav / kt, MPa/K, times 10
         return st["alfav"] / st["kt"] * 10.0
+    if code == "T": return T - KELVIN
+    if code == "DYNVIS": return viscosity(st)
+    if code == "KINVIS": return viscosity(st) * v
+    if code == "THERMCOND": return conductivity(st)
+    if code == "PRANDTLE": return viscosity(st) * cp * 1000.0 / conductivity(st)
     raise KeyError(code)
+
+
+# Transport properties at the state's density and temperature: iapws'
+# viscosity (2008 release) without its critical enhancement, as for
+# industrial use, and its thermal conductivity (2011 release), whose critical
+# enhancement takes cp, cv, (drho/dp)_T and the viscosity of the state.
+def viscosity(st):
+    return _Viscosity(1.0 / st["v"], st["T"])
+
+
+def conductivity(st):
+    rho = 1.0 / st["v"]
+    phase = SimpleNamespace(cp=st["cp"], cv=st["cv"], cp_cv=st["cp"] / st["cv"],
+                            drhodP_T=rho * st["kt"], mu=viscosity(st))
+    return _ThCond(rho, st["T"], phase)
 
 
 # The fourteen results of a property set, by the gateway's output names;
@@ -260,7 +289,8 @@ def found_region(p, t):
 def source(base, code):
     derived = {"U": "u = h - p v", "D": "rho = 1/v", "JOULETHOMPSON": "(T dv/dT - v)/cp",
                "K": "w^2/(p v)", "DDDHP": "-(dv/dT)/(v^2 cp)", "DDDPH": "-(dv/dp)_h/v^2",
-               "CVDP": "alfav/kt"}
+               "CVDP": "alfav/kt", "DYNVIS": "iapws _Viscosity", "KINVIS": "iapws _Viscosity v",
+               "THERMCOND": "iapws _ThCond", "PRANDTLE": "iapws _Viscosity cp/_ThCond"}
     return base + ("; " + derived[code] if code in derived else "")
 
 
@@ -357,6 +387,8 @@ def rows():
     add("kvrH2B2CP", (100.0,), if97._hbc_P(10.0), SAME_EQUATION, "iapws _hbc_P")
     add("kvrR3PTR0", (300.0, 400.0, 400.0), 1.0 / region3_pt(300.0, 400.0, 400.0)["v"],
         ITERATED, "iapws _Region3 at the density of p")
+    transport_rows(add)
+    backward_rows(add)
     # Integer codes of (p, t): exact.
     for region, (p, t) in IN_REGION.items():
         add("kvrWATERSTATEAREA", (p, t), int(found_region(p, t)), 0, "iapws IAPWS97_PT region")
@@ -382,6 +414,110 @@ def hand_written_rows():
         if next(reader) != HEADER:
             raise SystemExit("%s: the header must be %s" % (BY_HAND, ",".join(HEADER)))
         return [row for row in reader if row]
+
+
+TRANSPORT_CODES = ["DYNVIS", "KINVIS", "THERMCOND", "PRANDTLE"]
+# The metastable state of the printed IF97 check values (Table 18): its v
+# and cp as printed, cv and (drho/dp)_T (which only the conductivity's small
+# critical enhancement takes) from IAPWS-95.
+MS_PRINTED_V, MS_PRINTED_CP = 0.192516540, 2.76349265
+
+
+def transport_rows(add):
+    """Viscosity, kinematic viscosity, thermal conductivity and Prandtl
+    number for every argument code that has them (the releases' ranges end
+    at 900 degC, so no region-5 state)."""
+    for code in TRANSPORT_CODES:
+        for region in ["1", "2", "3"]:
+            p, t = IN_REGION[region]
+            st, table, tol = state_by(region, p, t)
+            add("kvr%sPT" % code, (p, t), prop(st, code), tol, source(table, code),
+                "region %s" % region)
+        p, t = QUALIFIED_STATE["MS"]
+        st = dict(metastable_state(p, t), v=MS_PRINTED_V, cp=MS_PRINTED_CP)
+        tol = VISCOSITY_AT_PRINTED_MS if "VIS" in code else CONDUCTIVITY_AT_PRINTED_MS
+        add("kvr%sMSPT" % code, (p, t), prop(st, code), tol,
+            source("IF97 Table 18 v and cp, IAPWS-95 cv and (drho/dp)_T", code),
+            "region 1 found there")
+        rho, t = RT_STATE
+        if code in ("DYNVIS", "THERMCOND"):
+            add("kvr%sRT" % code, (rho, t), prop(region3_rho_t(rho, t), code), SAME_EQUATION,
+                source("iapws _Region3", code))
+        for t in SAT_TEMPERATURES:
+            liquid, vapour = saturated(t)
+            tol = SAME_EQUATION if t <= 350.0 else ITERATED
+            add("kvr%sSWT" % code, (t,), prop(liquid, code), tol, source("saturated liquid", code))
+            add("kvr%sSST" % code, (t,), prop(vapour, code), tol, source("saturated vapour", code))
+        t, x = STX_STATE
+        pair = saturated(t)
+        value = two_phase(pair, code, x)
+        add("kvr%sSTX" % code, (t, x), value, SAME_EQUATION,
+            source("mass-weighted mean of the saturated phases", code))
+        add("kvrXST%s" % code, (t, value), x, SAME_EQUATION, "x of that mean value",
+            "the value at x = %g" % x)
+        t_s = if97._TSat_P(mpa(PTX_PRESSURE)) - KELVIN
+        add("kvr%sPTX" % code, (PTX_PRESSURE, t_s, PTX_X), two_phase(saturated(t_s), code, PTX_X),
+            SAME_EQUATION, source("mass-weighted mean of the saturated phases", code),
+            "on the saturation line")
+        p, t = PTX_SINGLE_PHASE
+        add("kvr%sPTX" % code, (p, t, PTX_X), prop(region_state("2", p, t), code),
+            SAME_EQUATION, source("iapws _Region2", code), "off the line: x does not count")
+
+
+PH_CODES = ["T", "U", "V", "S", "CP", "CV", "W", "JOULETHOMPSON", "K", "DDDPH", "DDDHP"]
+PS_CODES = ["T", "U", "V", "H", "CP", "CV", "W", "JOULETHOMPSON", "K"]
+# States of the subregions of the backward equations (p bar, t degC).
+SUBREGION_STATE = {"1": IN_REGION["1"], "2A": (10.0, 300.0), "2B": (100.0, 500.0),
+                   "2C": (100.0, 320.0), "2": (100.0, 500.0), "3": IN_REGION["3"],
+                   "5": IN_REGION["5"]}
+
+
+def backward_rows(add):
+    """The (p, h) and (p, s) entries: a state (p, t) of the forward
+    equations gives the input h or s, and the entry, refined until the
+    forward equations give the input back, must return that state's values."""
+    def forward(region, p, t):
+        st, table, tol = state_by(region, p, t)
+        return st, table + " at the state of that " + "%s", max(tol, ITERATED)
+
+    for given, codes in (("H", PH_CODES), ("S", PS_CODES)):
+        quantity = given.lower()
+        for region in ["1", "2", "3", "5"]:
+            p, t = IN_REGION[region]
+            st, table, tol = forward(region, p, t)
+            for code in codes:
+                add("kvr%sP%s" % (code, given), (p, st[quantity]), prop(st, code), tol,
+                    source(table % quantity, code), "region %s" % region)
+        # Two-phase: the mass-weighted means at x.
+        p, x = PTX_PRESSURE, PTX_X
+        t_s = if97._TSat_P(mpa(p)) - KELVIN
+        pair = saturated(t_s)
+        value = two_phase(pair, given, x)
+        for code in codes:
+            expected = t_s if code == "T" else two_phase(pair, code, x)
+            add("kvr%sP%s" % (code, given), (p, value), expected, SAME_EQUATION,
+                "mass-weighted mean of the saturated phases", "two-phase, x = %g" % x)
+        add("kvrXP%s" % given, (p, value), x, SAME_EQUATION,
+            "x of the mean of the saturated phases", "two-phase")
+        for (pp, tt), x_side in ((IN_REGION["1"], 0.0), (IN_REGION["2"], 1.0)):
+            st, _, _ = forward(found_region(pp, tt), pp, tt)
+            add("kvrXP%s" % given, (pp, st[quantity]), x_side, 0,
+                "the side of the saturation line", "single phase")
+        for sub, (p, t) in SUBREGION_STATE.items():
+            region = sub[0]
+            st, table, tol = forward(region, p, t)
+            add("kvrT%sP%s" % (sub, given), (p, st[quantity]), t, tol, table % quantity,
+                "subregion %s" % sub)
+        p, t = IN_REGION["3"]
+        st, table, tol = forward("3", p, t)
+        add("kvrV3P%s" % given, (p, st[quantity]), st["v"], tol, table % quantity)
+        for region in ["1", "2", "3", "5"]:
+            p, t = IN_REGION[region]
+            st, _, _ = forward(region, p, t)
+            add("kvrWATERSTATEAREAP%s" % given, (p, st[quantity]), int(region), 0,
+                "iapws IAPWS97_PT region of that state")
+        add("kvrWATERSTATEAREAP%s" % given, (PTX_PRESSURE, value), 4, 0,
+            "between the saturated phases")
 
 
 def main():
