@@ -32,7 +32,7 @@ double call(const char* name, const std::vector<double>& a) {
 
 class EntryContract : public ::testing::Test {
  protected:
-  void TearDown() override { entry_named<Form::i_i>("kvrSETCHECKRANGEMODE")(1); }
+  SettingsRestored restored_;
 };
 
 TEST_F(EntryContract, FiniteWithCodeZeroOrAnErrorWithItsCode) {

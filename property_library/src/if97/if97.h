@@ -14,6 +14,7 @@ inline constexpr double kGasConstant = 0.461526;     // R, kJ/(kg K)
 inline constexpr double kCriticalTemperature = 647.096;  // K
 inline constexpr double kCriticalPressure = 22.064;      // MPa
 inline constexpr double kCriticalDensity = 322.0;        // kg/m^3
+inline constexpr double kTriplePointTemperature = 273.16;  // K, where the releases beside IF97 begin
 
 // The limits of the regions in (p, T). ranges/range_table.h makes the ranges
 // of validity of them, which the region finder and the range checks read.

@@ -21,6 +21,11 @@
 
 #include "if97/boundary_coefficients.h"
 #include "if97/if97.h"
+#include "releases/dielectric_constant_coefficients.h"
+#include "releases/ionization_constant_coefficients.h"
+#include "releases/melting_and_sublimation_pressure_coefficients.h"
+#include "releases/refractive_index_coefficients.h"
+#include "releases/surface_tension_coefficients.h"
 #include "transport/thermal_conductivity_coefficients.h"
 #include "transport/viscosity_coefficients.h"
 
@@ -37,11 +42,18 @@ enum class Scope {
   saturation,  // region 4, the saturation line
   b23,         // the boundary between regions 2 and 3
   b2bc,        // the boundary between subregions 2b and 2c
+  surface_tension,
+  dielectric_constant,
+  refractive_index,
+  ionization_constant,
+  melting_ice_ih,                // the melting curve of ice Ih
+  sublimation,                   // the sublimation curve
+  saturated_density_estimates,   // the auxiliary equations for saturated densities
   viscosity,     // the viscosity release (IAPWS 2008)
   conductivity,  // the thermal conductivity release (IAPWS 2011)
 };
 
-enum class Variable { pressure, temperature, density };
+enum class Variable { pressure, temperature, density, wavelength };
 
 struct Range {
   Scope scope;
@@ -80,6 +92,7 @@ constexpr VariableUnits variable_units(Variable variable) noexcept {
     case Variable::pressure: return {"p", "bar", 10.0, 0.0};           // MPa -> bar
     case Variable::temperature: return {"t", "\u00b0C", 1.0, -273.15};  // K -> °C
     case Variable::density: return {"rho", "kg/m^3", 1.0, 0.0};
+    case Variable::wavelength: return {"wavelength", "\u00b5m", 1.0, 0.0};
   }
   return {"", "", 1.0, 0.0};
 }
@@ -129,6 +142,29 @@ inline constexpr Range kRanges[] = {
     {b23, pressure, if97::boundary_data::quadratic(if97::boundary_data::kB23, if97::kRegion13Temperature),
      if97::kMaxPressure, "the B23 line"},
     {b2bc, pressure, detail::kB2bcLowestPressure, if97::kMaxPressure, "the B2bc line"},
+    {surface_tension, temperature, releases::surface_tension_data::kLowestTemperature,
+     releases::surface_tension_data::kHighestTemperature, "the surface-tension release"},
+    {dielectric_constant, temperature, releases::dielectric_constant_data::kLowestTemperature,
+     releases::dielectric_constant_data::kHighestTemperature, "the dielectric-constant release"},
+    {dielectric_constant, pressure, 0.0, releases::dielectric_constant_data::kHighestPressure,
+     "the dielectric-constant release"},
+    {refractive_index, temperature, releases::refractive_index_data::kLowestTemperature,
+     releases::refractive_index_data::kHighestTemperature, "the refractive-index release"},
+    {refractive_index, density, 0.0, releases::refractive_index_data::kHighestDensity,
+     "the refractive-index release"},
+    {refractive_index, wavelength, releases::refractive_index_data::kShortestWavelength,
+     releases::refractive_index_data::kLongestWavelength, "the refractive-index release"},
+    {ionization_constant, temperature, releases::ionization_constant_data::kLowestTemperature,
+     releases::ionization_constant_data::kHighestTemperature, "the ionization-constant release"},
+    {ionization_constant, pressure, 0.0, releases::ionization_constant_data::kHighestPressure,
+     "the ionization-constant release"},
+    {melting_ice_ih, temperature,
+     releases::melting_and_sublimation_data::kMeltingIceIhLowestTemperature,
+     releases::melting_and_sublimation_data::kHighestTemperature, "the melting curve of ice Ih"},
+    {sublimation, temperature, releases::melting_and_sublimation_data::kSublimationLowestTemperature,
+     releases::melting_and_sublimation_data::kHighestTemperature, "the sublimation curve"},
+    {saturated_density_estimates, temperature, if97::kTriplePointTemperature,
+     if97::kCriticalTemperature, "the auxiliary equations for saturated densities"},
     {viscosity, temperature, transport::viscosity_data::kMinTemperature,
      transport::viscosity_data::kMaxTemperature, "the viscosity release (IAPWS 2008)"},
     {viscosity, pressure, 0.0, transport::viscosity_data::kMaxPressure,
