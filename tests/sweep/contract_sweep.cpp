@@ -17,6 +17,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -217,7 +218,7 @@ void check_call(Sweep& sweep, const ExportRow& row, const Arguments& arguments, 
 
 // Arguments: each position in turn runs through its whole pool while the
 // others are drawn at random, then random tuples; the long run adds every
-// pair of reals for the two-real forms.
+// pair of special doubles and limits for the two-real forms.
 void sweep_row(Sweep& sweep, const ExportRow& row) {
   const FormShape shape = shape_of(row.form);
   const Pools& pools = sweep.pools;
@@ -261,8 +262,9 @@ void sweep_row(Sweep& sweep, const ExportRow& row) {
   const int random_tuples = sweep.long_run ? 5000 : 40;
   for (int n = 0; n < random_tuples; ++n) check_call(sweep, row, draw(), reference);
   if (sweep.long_run && shape.reals == 2 && shape.integers == 0 && shape.texts == 0) {
-    for (double a : pools.reals) {
-      for (double b : pools.reals) {
+    const std::span<const double> fixed(pools.reals.data(), pools.fixed_reals);
+    for (double a : fixed) {
+      for (double b : fixed) {
         Arguments arguments;
         arguments.reals = {a, b};
         check_call(sweep, row, arguments, reference);

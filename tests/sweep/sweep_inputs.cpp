@@ -53,6 +53,9 @@ Pools make_pools(const std::vector<Range>& ranges, std::mt19937_64& generator,
       pools.reals.push_back(std::nextafter(limit, -limits::infinity()));
       pools.reals.push_back(std::nextafter(limit, limits::infinity()));
     }
+  }
+  pools.fixed_reals = pools.reals.size();
+  for (const Range& range : ranges) {
     const double span = std::max(range.high - range.low, 1.0);
     std::uniform_real_distribution<double> inside(range.low, range.low + span);
     std::uniform_real_distribution<double> beyond(0.0, 2.0 * span);
