@@ -18,17 +18,23 @@
 namespace tulkvr6 {
 namespace {
 
-consteval const ExportRow* row_at(int ordinal) {
+// References and plain comparisons, no null pointer: GCC's
+// UndefinedBehaviorSanitizer turns a pointer test into a check that is not a
+// constant expression, and the sanitizer build would not compile.
+consteval bool has_row(int ordinal) {
   for (const ExportRow& row : kExportRows) {
-    if (row.ordinal == ordinal) return &row;
+    if (row.ordinal == ordinal) return true;
   }
-  return nullptr;
+  return false;
 }
-consteval bool has_row(int ordinal) { return row_at(ordinal) != nullptr; }
-consteval bool row_named(int ordinal, std::string_view name) {
-  return row_at(ordinal)->name == name;
+consteval const ExportRow& row_at(int ordinal) {
+  for (const ExportRow& row : kExportRows) {
+    if (row.ordinal == ordinal) return row;
+  }
+  throw "the library has no row of this ordinal";
 }
-consteval Form form_at(int ordinal) { return row_at(ordinal)->form; }
+consteval bool row_named(int ordinal, std::string_view name) { return row_at(ordinal).name == name; }
+consteval Form form_at(int ordinal) { return row_at(ordinal).form; }
 
 #define TULKVR6_MEMBER(name, ordinal, Family, inputs, outputs)                              \
   static_assert(has_row(ordinal), #name ": the library has no row of its ordinal");         \
