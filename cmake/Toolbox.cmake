@@ -41,6 +41,7 @@ install(DIRECTORY etc demos DESTINATION .)
 install(DIRECTORY help/en_US DESTINATION help)
 install(FILES ${TULKVR6_HELP_JAR} DESTINATION jar OPTIONAL)
 install(DIRECTORY tests/unit_tests/ DESTINATION tests/unit_tests
-        FILES_MATCHING PATTERN "*.tst" PATTERN "*.sci" PATTERN "*.dia.ref"
-        PATTERN fake_gateway EXCLUDE)
-add_subdirectory(${PROJECT_SOURCE_DIR}/tests/packaging ${CMAKE_BINARY_DIR}/tests/packaging)
+        FILES_MATCHING PATTERN "*.tst" PATTERN "*.sci")
+if(TULKVR6_BUILD_TESTS)
+  add_subdirectory(${PROJECT_SOURCE_DIR}/tests/packaging ${CMAKE_BINARY_DIR}/tests/packaging)
+endif()

@@ -3,9 +3,12 @@
 # Scilab toolbox need. Safe to run again: apt-get skips what is there.
 set -euo pipefail
 packages=(
-  cmake g++ make
+  cmake g++ clang make
   libgtest-dev libgmock-dev libbenchmark-dev
   scilab-cli scilab-include
+  # Full Scilab, run headless under Xvfb: the help jar for its help browser,
+  # test_run in full Scilab, the diagrams exported to PNG.
+  scilab xvfb xauth
   libxml2-utils binutils
 )
 sudo_cmd=()

@@ -12,8 +12,10 @@ export TULKVR6_BUILD_DIR=${TULKVR6_BUILD_DIR:-$(pwd)/build}
 
 if [ "${1:-}" != "--no-build" ]; then
   bash scripts/install-dependencies.sh
-  cmake -S . -B "$TULKVR6_BUILD_DIR"
-  cmake --build "$TULKVR6_BUILD_DIR" -j "$(nproc)"
+  # Only what loader.sce loads: no tests, no benchmarks, whatever else a
+  # build directory used before has turned on.
+  cmake -S . -B "$TULKVR6_BUILD_DIR" -DTULKVR6_SCILAB_BRIDGE=ON
+  cmake --build "$TULKVR6_BUILD_DIR" -j "$(nproc)" --target tulkvr6_toolbox
 fi
 
 # scilab-cli exits 0 after an error in a script run with -quit, so the

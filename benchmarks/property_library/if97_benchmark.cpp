@@ -2,6 +2,7 @@
 // property_library_benchmark cost beyond their checks and error handling.
 #include <benchmark/benchmark.h>
 
+#include "if97/backward.h"
 #include "if97/if97.h"
 #include "if97/region3_v_pt.h"
 
@@ -48,6 +49,16 @@ void region3_rho_T(benchmark::State& state) {
   around(state, 500.0, 653.15,
          [](double rho, double T) { return if97::region3_rho_T<O>(rho, T).h; });
 }
+// The backward equations, which start every refinement from (p, h) etc.
+void region1_backward_temperature_ph(benchmark::State& state) {
+  around(state, 5.0, 500.0, [](double p, double h) { return if97::region1_temperature_ph(p, h); });
+}
+void region2_backward_temperature_ph(benchmark::State& state) {
+  around(state, 0.5, 3000.0, [](double p, double h) { return if97::region2_temperature_ph(p, h); });
+}
+void region2_backward_temperature_ps(benchmark::State& state) {
+  around(state, 0.5, 7.0, [](double p, double s) { return if97::region2_temperature_ps(p, s); });
+}
 void region_finder(benchmark::State& state) {
   around(state, 0.5, 573.15, [](double p, double T) { return if97::region_p_T(p, T); });
 }
@@ -63,6 +74,9 @@ BENCHMARK(region3_from_p_T<Order::first>);
 BENCHMARK(region3_from_p_T<Order::second>);
 BENCHMARK(region3_rho_T<Order::first>);
 BENCHMARK(region3_rho_T<Order::second>);
+BENCHMARK(region1_backward_temperature_ph);
+BENCHMARK(region2_backward_temperature_ph);
+BENCHMARK(region2_backward_temperature_ps);
 BENCHMARK(region_finder);
 
 }  // namespace

@@ -62,41 +62,70 @@ TEST(If97Region3, StartDensityChoosesTheBranch) {
   EXPECT_FALSE(if97::region3_p_T_from(p, T, 322.0, IterationControl{}).has_value());
 }
 
-TEST(If97Region3, SaturatedStatesReachTheCriticalPoint) {
-  const std::vector<double> temperatures{623.16, 630.0, 640.0, 645.0, 647.0,
-                                         647.09, 647.0959, 647.09599, 647.095999};
+// The saturated phases of region 3 are the roots of the basic equation at
+// the pressure of the saturation-pressure equation; their Gibbs energies
+// then differ by at most IF97's permissible 0.2 kJ/kg.
+TEST(If97Region3, SaturatedStatesLieOnTheSaturationPressureLine) {
   const auto g = [](const State& s) { return s.h - s.T * s.s; };
-  double previous_gap = std::numeric_limits<double>::infinity();
-  double previous_latent_heat = std::numeric_limits<double>::infinity();
-  for (double T : temperatures) {
+  for (double T = 623.16; T < 647.09; T += 0.25) {
     const auto pair = if97::saturated_states(T, IterationControl{});
     ASSERT_TRUE(pair.has_value()) << T;
-    const State& liquid = pair->liquid;
-    const State& vapour = pair->vapour;
-    EXPECT_NEAR(liquid.p, vapour.p, 1e-10 * liquid.p) << T;
-    EXPECT_NEAR(g(liquid), g(vapour), 1e-10 * if97::kGasConstant * T) << T;
-    // The phase equilibrium agrees with the saturation-pressure equation.
-    EXPECT_NEAR(liquid.p, if97::saturation_pressure(T), 5e-5 * liquid.p) << T;
-    // The two phases close in on each other, never crossing.
-    const double gap = 1.0 / liquid.v - 1.0 / vapour.v;
-    const double latent_heat = vapour.h - liquid.h;
-    EXPECT_GT(gap, 0.0) << T;
-    EXPECT_LT(gap, previous_gap) << T;
-    EXPECT_GT(latent_heat, 0.0) << T;
-    EXPECT_LT(latent_heat, previous_latent_heat) << T;
-    EXPECT_LT(1.0 / vapour.v, if97::kCriticalDensity + 0.01) << T;
-    EXPECT_GT(1.0 / liquid.v, if97::kCriticalDensity - 0.01) << T;
+    const double p_s = if97::saturation_pressure(T);
+    EXPECT_NEAR(pair->liquid.p, p_s, 1e-12 * p_s) << T;
+    EXPECT_NEAR(pair->vapour.p, p_s, 1e-12 * p_s) << T;
+    EXPECT_GT(1.0 / pair->liquid.v, if97::kCriticalDensity) << T;
+    EXPECT_LT(1.0 / pair->vapour.v, if97::kCriticalDensity) << T;
+    EXPECT_LE(std::abs(g(pair->liquid) - g(pair->vapour)), 0.2) << T;
+  }
+}
+
+// Towards Tc the two densities close in on rho_c like the classical
+// coexistence curve of the basic equation (each ~ sqrt(Tc - T)), never
+// crossing, and meet there. In the last 4e-5 K the saturation-pressure
+// equation passes above the vapour spinodal of the basic equation by less
+// than 1e-9 MPa: the pressure there may differ from p_s by that much. The
+// basic equation keeps a loop of 2e-3 kg/m^3 at Tc itself.
+TEST(If97Region3, SaturatedDensitiesMeetAtTheCriticalPoint) {
+  double previous_gap = std::numeric_limits<double>::infinity();
+  double previous_latent_heat = std::numeric_limits<double>::infinity();
+  for (double below_critical : {0.3, 1e-2, 1e-3, 1e-4, 4e-5, 3e-5, 1e-5, 1e-6, 1e-8, 1e-10}) {
+    const double T = if97::kCriticalTemperature - below_critical;
+    const auto pair = if97::saturated_states(T, IterationControl{});
+    ASSERT_TRUE(pair.has_value()) << below_critical;
+    const double liquid = 1.0 / pair->liquid.v;
+    const double vapour = 1.0 / pair->vapour.v;
+    const double gap = liquid - vapour;
+    EXPECT_GT(gap, 0.0) << below_critical;
+    EXPECT_LT(gap, previous_gap) << below_critical;
+    const double reach = 110.0 * std::sqrt(below_critical) + 2e-3;
+    EXPECT_LT(liquid - if97::kCriticalDensity, reach) << below_critical;
+    EXPECT_LT(if97::kCriticalDensity - vapour, reach) << below_critical;
+    const double latent_heat = pair->vapour.h - pair->liquid.h;
+    EXPECT_GT(latent_heat, 0.0) << below_critical;
+    EXPECT_LT(latent_heat, previous_latent_heat) << below_critical;
+    EXPECT_NEAR(pair->liquid.p, pair->vapour.p, 1e-9) << below_critical;
+    EXPECT_NEAR(pair->vapour.p, if97::saturation_pressure(T), 1e-9) << below_critical;
     previous_gap = gap;
     previous_latent_heat = latent_heat;
   }
-  EXPECT_LT(previous_gap, 0.5);
-  EXPECT_LT(previous_latent_heat, 1.0);
+  EXPECT_LT(previous_gap, 0.01);
 
   const auto critical = if97::saturated_states(if97::kCriticalTemperature, IterationControl{});
   ASSERT_TRUE(critical.has_value());
   EXPECT_NEAR(critical->liquid.p, if97::kCriticalPressure, 1e-6);
   EXPECT_DOUBLE_EQ(1.0 / critical->liquid.v, if97::kCriticalDensity);
   EXPECT_DOUBLE_EQ(critical->vapour.v, critical->liquid.v);
+}
+
+// The root finding ends within its control: no step allowed is a failure,
+// a loose absolute tolerance still gives the phases on their own sides.
+TEST(If97Region3, SaturatedStatesHonourTheIterationControl) {
+  EXPECT_FALSE(if97::saturated_states(640.0, IterationControl{1e-10, false, 0}).has_value());
+  const auto loose = if97::saturated_states(640.0, IterationControl{1e-3, true, 100});
+  ASSERT_TRUE(loose.has_value());
+  EXPECT_LE(std::abs(loose->vapour.p - if97::saturation_pressure(640.0)), 1e-3);
+  EXPECT_GT(1.0 / loose->liquid.v, 450.0);
+  EXPECT_LT(1.0 / loose->vapour.v, 200.0);
 }
 
 TEST(If97Region3, NoStateAtNonPositiveDensity) {

@@ -1,10 +1,15 @@
-// Reads the shared verification tables (if97-verification.csv and its
-// siblings): one row per check value, with the columns
-// function, in1, in2, in3, expected, rtol, table, consistent, note,
-// in the library's units. Fields may be quoted with "...".
+// Reads the test tables (if97-verification.csv, reference-values.csv): one
+// row per check value, with the columns
+// function, in1, in2, in3, expected, rtol, table, consistent, note[, result],
+// in the library's units. Fields may be quoted with "...". The optional
+// result column names which output of a multi-output function the row
+// checks (the output names of the gateway's member tables); empty for the
+// returned value.
 #pragma once
 
+#include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,14 +18,24 @@
 namespace tulkvr6_test {
 
 struct VerificationRow {
+  int line = 0;  // in the file, the header being line 1
   std::string function;
   std::vector<double> inputs;  // the filled input columns, in argument order
+  std::vector<std::string> input_texts;  // the same as written (NaN above for a text)
   double expected = 0.0;
   double rtol = 0.0;
   std::string table;
   std::optional<double> consistent;
   std::string note;
+  std::string result;
 };
+
+// A whole field as a number, or NaN for a text (a gas specification).
+inline double number_or_nan(const std::string& field) {
+  char* end = nullptr;
+  const double value = std::strtod(field.c_str(), &end);
+  return end == field.c_str() + field.size() ? value : std::numeric_limits<double>::quiet_NaN();
+}
 
 inline std::vector<std::string> split_csv_line(const std::string& line) {
   std::vector<std::string> fields(1);
@@ -45,16 +60,21 @@ inline std::vector<VerificationRow> read_verification_csv(const std::string& fil
   if (!in) throw std::runtime_error("cannot open " + path);
   std::vector<VerificationRow> rows;
   std::string line;
-  std::getline(in, line);  // header
-  while (std::getline(in, line)) {
+  std::getline(in, line);
+  if (line.rfind("function,in1,in2,in3,expected,rtol,table,consistent,note", 0) != 0) {
+    throw std::runtime_error("unexpected header in " + path + ": " + line);
+  }
+  for (int number = 2; std::getline(in, line); ++number) {
     if (line.empty()) continue;
     const std::vector<std::string> f = split_csv_line(line);
-    if (f.size() != 9) throw std::runtime_error("malformed row in " + path + ": " + line);
+    if (f.size() != 9 && f.size() != 10) throw std::runtime_error("malformed row in " + path + ": " + line);
     VerificationRow row;
+    row.line = number;
     row.function = f[0];
     for (int i = 1; i <= 3; ++i) {
       if (!f[static_cast<std::size_t>(i)].empty()) {
-        row.inputs.push_back(std::stod(f[static_cast<std::size_t>(i)]));
+        row.input_texts.push_back(f[static_cast<std::size_t>(i)]);
+        row.inputs.push_back(number_or_nan(row.input_texts.back()));
       }
     }
     row.expected = std::stod(f[4]);
@@ -62,6 +82,7 @@ inline std::vector<VerificationRow> read_verification_csv(const std::string& fil
     row.table = f[6];
     if (!f[7].empty()) row.consistent = std::stod(f[7]);
     row.note = f[8];
+    if (f.size() == 10) row.result = f[9];
     rows.push_back(std::move(row));
   }
   return rows;

@@ -1,8 +1,11 @@
+// <-- CLI SHELL MODE -->
+// <-- NO CHECK REF -->
+//
 // Every function of the toolbox, family by family: it is registered under
 // its name and reaches its own wrapper (the count messages name it), counts
 // and types are refused as Scilab does, each later input is compared with
 // the first, and empty inputs give empty results.
-test_dir = getenv("TULKVR6_TEST_DIR");
+test_dir = getenv("TULKVR6_ROOT") + "/tests/unit_tests";
 exec(test_dir + "/toolbox_families.sci", -1);
 exec(test_dir + "/toolbox_calls.sci", -1);
 

@@ -1,3 +1,6 @@
+// <-- CLI SHELL MODE -->
+// <-- NO CHECK REF -->
+//
 // The gateway inside the toolbox's module reaches the bridge's sci_gateway
 // and Scilab's own Scierror. Scilab 6's sci_gateway would run the wrappers
 // too, but the bridge refuses a call that did not pass its own, so the getter

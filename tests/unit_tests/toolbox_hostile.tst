@@ -1,8 +1,11 @@
+// <-- CLI SHELL MODE -->
+// <-- NO CHECK REF -->
+//
 // Hostile input never brings Scilab down: every function, given non-finite,
 // huge or odd values of each of its input types, either answers with
 // results of the inputs' dimensions or raises an error of code 999 (the
 // library's error or the bridge's refusal).
-test_dir = getenv("TULKVR6_TEST_DIR");
+test_dir = getenv("TULKVR6_ROOT") + "/tests/unit_tests";
 exec(test_dir + "/toolbox_families.sci", -1);
 exec(test_dir + "/toolbox_calls.sci", -1);
 

@@ -1,7 +1,10 @@
+// <-- CLI SHELL MODE -->
+// <-- NO CHECK REF -->
+//
 // Results through the whole chain (Scilab, bridge, gateway, property
 // library): IF97 verification values of regions 1, 2, 3 and 5 computed over
 // matrices, the library's settings, and the library's errors as Scilab errors.
-exec(getenv("TULKVR6_TEST_DIR") + "/if97_region_values.sci", -1);
+exec(getenv("TULKVR6_ROOT") + "/tests/unit_tests/if97_region_values.sci", -1);
 
 // Each function once over all its verification points: element k of the
 // result belongs to element k of the inputs.

@@ -1,3 +1,6 @@
+// <-- CLI SHELL MODE -->
+// <-- NO CHECK REF -->
+//
 // Transport properties through the whole chain: the thermal conductivity
 // release's check values at (p, t) over a matrix, the viscosity against an
 // independent IF97 implementation (python3-iapws 1.5), and a value beyond

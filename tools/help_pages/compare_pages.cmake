@@ -1,15 +1,20 @@
 cmake_minimum_required(VERSION 3.25)
-# Runs the generator into GENERATED and compares its pages with the committed
-# ones in COMMITTED: same set of kvr*.xml files, same bytes. With UPDATE=ON it
-# makes COMMITTED equal to GENERATED instead.
+# Runs the generator into GENERATED and compares what it writes (the chapter
+# folders, their CHAPTER files and the kvr*.xml pages in them) with the
+# committed files in COMMITTED: same set of files, same bytes. With UPDATE=ON
+# it makes COMMITTED equal to GENERATED instead. Files outside the chapters
+# (the hand-written overview) are left alone.
 file(REMOVE_RECURSE ${GENERATED})
 execute_process(COMMAND ${GENERATOR} ${GENERATED} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the help page generator failed (${status})")
 endif()
 
-file(GLOB generated RELATIVE ${GENERATED} ${GENERATED}/kvr*.xml)
-file(GLOB committed RELATIVE ${COMMITTED} ${COMMITTED}/kvr*.xml)
+set(written_patterns */kvr*.xml */CHAPTER kvr*.xml)
+list(TRANSFORM written_patterns PREPEND ${GENERATED}/ OUTPUT_VARIABLE generated_globs)
+list(TRANSFORM written_patterns PREPEND ${COMMITTED}/ OUTPUT_VARIABLE committed_globs)
+file(GLOB generated RELATIVE ${GENERATED} ${generated_globs})
+file(GLOB committed RELATIVE ${COMMITTED} ${committed_globs})
 
 if(UPDATE)
   foreach(page IN LISTS committed)
@@ -17,7 +22,15 @@ if(UPDATE)
       file(REMOVE ${COMMITTED}/${page})
     endif()
   endforeach()
-  file(COPY ${GENERATED}/ DESTINATION ${COMMITTED} FILES_MATCHING PATTERN "kvr*.xml")
+  file(COPY ${GENERATED}/ DESTINATION ${COMMITTED})
+  file(GLOB folders LIST_DIRECTORIES true ${COMMITTED}/*)
+  foreach(folder IN LISTS folders)
+    file(GLOB left ${folder}/*)
+    if(IS_DIRECTORY ${folder} AND NOT left)
+      file(REMOVE_RECURSE ${folder})
+    endif()
+  endforeach()
+  list(FILTER generated INCLUDE REGEX "\\.xml$")
   list(LENGTH generated count)
   message(STATUS "${count} help pages written into ${COMMITTED}")
   return()
@@ -37,7 +50,7 @@ foreach(page IN LISTS generated)
 endforeach()
 foreach(page IN LISTS committed)
   if(NOT page IN_LIST generated)
-    list(APPEND stale "no longer a function: ${page}")
+    list(APPEND stale "no longer written by the generator: ${page}")
   endif()
 endforeach()
 if(stale)

@@ -1,12 +1,12 @@
 cmake_minimum_required(VERSION 3.25)
-# Validates every XML page in FOLDER against Scilab's help schema SCHEMA.
+# Validates every XML page in FOLDER and its chapter folders against Scilab's help schema SCHEMA.
 if(NOT XMLLINT)
   message(FATAL_ERROR "xmllint not found: install the Debian package libxml2-utils")
 endif()
 if(NOT EXISTS ${SCHEMA})
   message(FATAL_ERROR "${SCHEMA} not found: install the Debian package scilab-data")
 endif()
-file(GLOB pages ${FOLDER}/*.xml)
+file(GLOB_RECURSE pages ${FOLDER}/*.xml)
 if(NOT pages)
   message(FATAL_ERROR "no help pages in ${FOLDER}")
 endif()

@@ -8,6 +8,7 @@
 #include "core/failure_value.h"
 #include "exports/entry_forms.h"
 #include "exports/export_table.h"
+#include "exports/finite_result.h"
 
 namespace tulkvr6 {
 
@@ -81,12 +82,19 @@ struct ExportRow {
   EntryPointer entry;
 };
 
-// A computed entry. Fn must be a function of exactly the form's C type.
+// A computed entry. Fn must be a function of exactly the form's C type. The
+// table holds it behind the check of finite_result.h, so that no entry,
+// present or future, can report a result that is not finite as success.
 template <Form F, auto Fn>
 consteval ExportRow entry(int ordinal, const char* name) {
   static_assert(std::is_convertible_v<decltype(Fn), Signature<F>*>,
                 "the entry's C type is not the one of its form");
-  return ExportRow{ordinal, F, name, nullptr, entry_pointer<F>(Fn)};
+  if constexpr (F == Form::s_v) {
+    return ExportRow{ordinal, F, name, nullptr, entry_pointer<F>(Fn)};
+  } else {
+    return ExportRow{ordinal, F, name, nullptr,
+                     entry_pointer<F>(&FiniteOrFailure<Fn, Signature<F>>::call)};
+  }
 }
 
 // Sets "not available" for the entry of this ordinal (text from its row).

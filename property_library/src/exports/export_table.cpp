@@ -70,6 +70,18 @@ void report_not_available(int ordinal) noexcept {
                row->missing);
 }
 
+void report_no_finite_result(Tulkvr6Entry self, const char* arguments) noexcept {
+  const char* name = "an entry";
+  for (std::size_t ordinal = 1; ordinal < kTulkvr6ExportSlots; ++ordinal) {
+    if (TULKVR6_EXPORTS[ordinal] != self) continue;
+    if (const ExportRow* row = row_of(static_cast<int>(ordinal))) name = row->name;
+    break;
+  }
+  report_error(ErrorCode::kOutOfRange,
+               "%s(%s) has no finite result: the equation gives none at this state", name,
+               arguments);
+}
+
 }  // namespace tulkvr6
 
 // A constant, so that the table is complete in the library's image: an

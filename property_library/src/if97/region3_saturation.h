@@ -1,5 +1,5 @@
-// The saturated states of region 3 (623.15 K < T <= 647.096 K) by the phase
-// equilibrium on its basic equation.
+// The saturated states of region 3 (623.15 K < T <= 647.096 K): the roots
+// of its basic equation at the pressure of the saturation-pressure equation.
 #pragma once
 
 #include <optional>

@@ -13,7 +13,8 @@ namespace {
 constexpr int kTwoPhase = 4;
 
 bool valid(double p, double t) noexcept {
-  return finite(pressure_bar(p), temperature_celsius(t)) && positive(pressure_bar(p));
+  return finite(pressure_bar(p), temperature_celsius(t)) && positive(pressure_bar(p)) &&
+         above_absolute_zero(t);
 }
 
 int area(double p, double t) noexcept {

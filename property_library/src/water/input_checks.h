@@ -1,5 +1,6 @@
 // Checks of entry arguments that no setting relaxes: finite numbers, a
-// positive pressure or density, a vapour fraction within 0..1. Each sets
+// positive pressure or density (or one not negative, where an equation holds
+// down to 0), a vapour fraction within 0..1. Each sets
 // code 3 with a text naming the value and returns false when it fails.
 #pragma once
 
@@ -16,7 +17,9 @@ struct Argument {
 
 void report_not_finite(const Argument& argument) noexcept;
 void report_not_positive(const Argument& argument) noexcept;
+void report_negative(const Argument& argument) noexcept;
 void report_not_a_fraction(double x) noexcept;
+void report_not_above_absolute_zero(double t_celsius) noexcept;
 
 template <typename... Arguments>
 bool finite(const Arguments&... arguments) noexcept {
@@ -31,9 +34,22 @@ inline bool positive(const Argument& argument) noexcept {
   return false;
 }
 
+inline bool not_negative(const Argument& argument) noexcept {
+  if (argument.value >= 0.0) return true;
+  report_negative(argument);
+  return false;
+}
+
 inline bool fraction(double x) noexcept {
   if (x >= 0.0 && x <= 1.0) return true;
   report_not_a_fraction(x);
+  return false;
+}
+
+// No state exists at or below 0 K, whatever CHECKRANGEMODE says.
+inline bool above_absolute_zero(double t_celsius) noexcept {
+  if (t_celsius > -273.15) return true;
+  report_not_above_absolute_zero(t_celsius);
   return false;
 }
 

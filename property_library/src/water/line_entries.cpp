@@ -27,7 +27,10 @@ constexpr double kSlopeStepKelvin = 1e-3;
 
 double saturation_pressure_at(double t) noexcept {
   clear_last_error();
-  if (!finite(temperature_celsius(t)) || !admits_saturation_temperature(t)) return kNaN;
+  if (!finite(temperature_celsius(t)) || !above_absolute_zero(t) ||
+      !admits_saturation_temperature(t)) {
+    return kNaN;
+  }
   return bar(if97::saturation_pressure(kelvin(t)));
 }
 
@@ -48,7 +51,10 @@ double latent_heat_at(double t) noexcept {
 
 double saturation_slope_at(double t) noexcept {
   clear_last_error();
-  if (!finite(temperature_celsius(t)) || !admits_saturation_temperature(t)) return kNaN;
+  if (!finite(temperature_celsius(t)) || !above_absolute_zero(t) ||
+      !admits_saturation_temperature(t)) {
+    return kNaN;
+  }
   const double temperature = kelvin(t);
   const double above = if97::saturation_pressure(temperature + kSlopeStepKelvin);
   const double below = if97::saturation_pressure(temperature - kSlopeStepKelvin);
@@ -57,7 +63,9 @@ double saturation_slope_at(double t) noexcept {
 
 double b23_pressure_at(double t) noexcept {
   clear_last_error();
-  if (!finite(temperature_celsius(t)) || !within(kB23Temperatures, t)) return kNaN;
+  if (!finite(temperature_celsius(t)) || !above_absolute_zero(t) || !within(kB23Temperatures, t)) {
+    return kNaN;
+  }
   return bar(if97::b23_pressure(kelvin(t)));
 }
 

@@ -23,6 +23,7 @@ enum class Property {
   DDDPH,          // (drho/dp)_h, (kg/m^3)/bar
   CVDP,           // (dp/dT)_v, bar/K
   P,              // bar
+  T,              // °C
   DYNVIS,         // dynamic viscosity, Pa s
   KINVIS,         // kinematic viscosity mu / rho, m^2/s
   THERMCOND,      // thermal conductivity, W/(m K)
@@ -49,6 +50,7 @@ constexpr if97::Order order_for(Property p) noexcept {
     case Property::P:
     case Property::DYNVIS:
     case Property::KINVIS:
+    case Property::T:
       return if97::Order::first;
     default:
       return if97::Order::second;
@@ -111,6 +113,8 @@ double select(const if97::State& s) noexcept {
   } else if constexpr (P == Property::PRANDTLE) {
     // cp in J/(kg K), so that Pa s times J/(kg K) over W/(m K) is 1.
     return viscosity_of(s) * s.cp * 1e3 / conductivity_of(s);
+  } else if constexpr (P == Property::T) {
+    return celsius(s.T);
   } else {
     static_assert(P == Property::P);
     return bar(s.p);

@@ -51,20 +51,30 @@ bool above_b23(double p_bar, double t_celsius) noexcept {
   return false;
 }
 
-template <Scope S>
-bool in_rectangle(double p_bar, double t_celsius) noexcept {
-  return within_checked(range(S, Variable::temperature), t_celsius) &&
-         within_checked(range(S, Variable::pressure), p_bar);
+// An equation's temperatures and pressures. Looked up by a consteval call
+// with the scope written out at each use: Clang 14 refuses a template
+// argument inside an immediate call.
+struct Rectangle {
+  const Range& temperatures;
+  const Range& pressures;
+};
+consteval Rectangle rectangle(Scope scope) {
+  return {range(scope, Variable::temperature), range(scope, Variable::pressure)};
+}
+
+bool in_rectangle(const Rectangle& rectangle, double p_bar, double t_celsius) noexcept {
+  return within_checked(rectangle.temperatures, t_celsius) &&
+         within_checked(rectangle.pressures, p_bar);
 }
 
 bool admits_checked(Equation equation, double p_bar, double t_celsius) noexcept {
   switch (equation) {
-    case Equation::region1: return in_rectangle<Scope::region1>(p_bar, t_celsius);
-    case Equation::region2: return in_rectangle<Scope::region2>(p_bar, t_celsius);
+    case Equation::region1: return in_rectangle(rectangle(Scope::region1), p_bar, t_celsius);
+    case Equation::region2: return in_rectangle(rectangle(Scope::region2), p_bar, t_celsius);
     case Equation::region3:
-      return in_rectangle<Scope::region3>(p_bar, t_celsius) && above_b23(p_bar, t_celsius);
-    case Equation::region5: return in_rectangle<Scope::region5>(p_bar, t_celsius);
-    case Equation::metastable: return in_rectangle<Scope::metastable>(p_bar, t_celsius);
+      return in_rectangle(rectangle(Scope::region3), p_bar, t_celsius) && above_b23(p_bar, t_celsius);
+    case Equation::region5: return in_rectangle(rectangle(Scope::region5), p_bar, t_celsius);
+    case Equation::metastable: return in_rectangle(rectangle(Scope::metastable), p_bar, t_celsius);
     case Equation::found: break;
   }
   return true;
@@ -133,11 +143,11 @@ int region_of(double p_bar, double t_celsius) noexcept {
 }
 
 bool admits_viscosity_release(double p_bar, double t_celsius) noexcept {
-  return !range_checks_enabled() || in_rectangle<Scope::viscosity>(p_bar, t_celsius);
+  return !range_checks_enabled() || in_rectangle(rectangle(Scope::viscosity), p_bar, t_celsius);
 }
 
 bool admits_conductivity_release(double p_bar, double t_celsius) noexcept {
-  return !range_checks_enabled() || in_rectangle<Scope::conductivity>(p_bar, t_celsius);
+  return !range_checks_enabled() || in_rectangle(rectangle(Scope::conductivity), p_bar, t_celsius);
 }
 
 bool admits_viscosity_release_rho_t(double rho, double t_celsius) noexcept {

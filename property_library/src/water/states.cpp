@@ -1,5 +1,7 @@
 #include "water/states.h"
 
+#include <cmath>
+
 #include "core/last_error.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -18,6 +20,16 @@ void report_not_converged(const char* what, double p_bar, double t_celsius) noex
 }
 
 }  // namespace
+
+std::optional<if97::State> unless_no_state(std::optional<if97::State> state, const char* equation,
+                                           double p_bar, double t_celsius) noexcept {
+  if (!state || state->v > 0.0 || std::isnan(state->v)) return state;
+  report_error(ErrorCode::kOutOfRange,
+               "no state of %s at p = %s bar, t = %s \u00b0C: its equation gives v = %s m^3/kg",
+               equation, number_text(p_bar).c_str(), number_text(t_celsius).c_str(),
+               number_text(state->v).c_str());
+  return std::nullopt;
+}
 
 template <if97::Order O>
 std::optional<if97::State> region3_pt(double p_bar, double t_celsius) noexcept {
@@ -42,6 +54,7 @@ std::optional<if97::State> region3_pt(double p_bar, double t_celsius) noexcept {
 
 template <if97::Order O>
 std::optional<if97::State> state_rho_t(double rho, double t_celsius) noexcept {
+  if (!above_absolute_zero(t_celsius)) return std::nullopt;
   if (!admits_region3_temperature(t_celsius)) return std::nullopt;
   return if97::region3_rho_T<O>(rho, kelvin(t_celsius));
 }
@@ -52,6 +65,7 @@ template std::optional<if97::State> state_rho_t<if97::Order::first>(double, doub
 template std::optional<if97::State> state_rho_t<if97::Order::second>(double, double) noexcept;
 
 std::optional<if97::State> state_region3_from(double p_bar, double t_celsius, double rho0) noexcept {
+  if (!above_absolute_zero(t_celsius)) return std::nullopt;
   if (!admits(Equation::region3, p_bar, t_celsius)) return std::nullopt;
   if (auto state = if97::region3_p_T_from<if97::Order::first>(megapascal(p_bar), kelvin(t_celsius),
                                                               rho0, iteration_control())) {
@@ -62,6 +76,7 @@ std::optional<if97::State> state_region3_from(double p_bar, double t_celsius, do
 }
 
 std::optional<if97::SaturatedPair> saturated_pair(double t_celsius) noexcept {
+  if (!above_absolute_zero(t_celsius)) return std::nullopt;
   if (!admits_saturation_temperature(t_celsius)) return std::nullopt;
   if (auto pair = if97::saturated_states(kelvin(t_celsius), iteration_control())) return pair;
   report_error(ErrorCode::kNotConverged,

@@ -32,22 +32,46 @@ std::optional<if97::State> by_equation(double p_bar, double t_celsius) noexcept 
   static_assert(E != Equation::found);
 }
 
+// An equation taken far beyond its range (CHECKRANGEMODE 0) can give a
+// specific volume that is not positive: no state at all, an error in every
+// mode. Passes the others through.
+std::optional<if97::State> unless_no_state(std::optional<if97::State> state, const char* equation,
+                                           double p_bar, double t_celsius) noexcept;
+
+// The name of an equation as the range table gives it ("region 2").
+template <Equation E>
+constexpr const char* equation_name() noexcept {
+  using validity::Scope;
+  constexpr Scope scope = E == Equation::region1   ? Scope::region1
+                          : E == Equation::region2 ? Scope::region2
+                          : E == Equation::region3 ? Scope::region3
+                          : E == Equation::region5 ? Scope::region5
+                                                   : Scope::metastable;
+  return validity::range(scope, validity::Variable::temperature).name;
+}
+
+template <if97::Order O, Equation E>
+std::optional<if97::State> state_of_equation(double p_bar, double t_celsius) noexcept {
+  return unless_no_state(by_equation<O, E>(p_bar, t_celsius), equation_name<E>(), p_bar, t_celsius);
+}
+
 // (p, t) by the equation of the region found, or by the one named, with the
 // range checks; filled to the derivative order O (if97::Order). Inline, so
 // that an entry goes straight to its equation.
 template <if97::Order O, Equation E>
 std::optional<if97::State> state_pt(double p_bar, double t_celsius) noexcept {
+  if (!above_absolute_zero(t_celsius)) return std::nullopt;
   if constexpr (E == Equation::found) {
     switch (region_of(p_bar, t_celsius)) {
-      case 1: return by_equation<O, Equation::region1>(p_bar, t_celsius);
-      case 2: return by_equation<O, Equation::region2>(p_bar, t_celsius);
+      case 1: return state_of_equation<O, Equation::region1>(p_bar, t_celsius);
+      case 2: return state_of_equation<O, Equation::region2>(p_bar, t_celsius);
       case 3: return by_equation<O, Equation::region3>(p_bar, t_celsius);
-      case 5: return by_equation<O, Equation::region5>(p_bar, t_celsius);
+      case 5: return state_of_equation<O, Equation::region5>(p_bar, t_celsius);
       default: return std::nullopt;  // outside IF97, the error is set
     }
   } else {
     if (!admits(E, p_bar, t_celsius)) return std::nullopt;
-    return by_equation<O, E>(p_bar, t_celsius);
+    return state_of_equation<O, E>(p_bar, t_celsius);
   }
 }
 

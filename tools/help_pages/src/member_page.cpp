@@ -7,6 +7,7 @@
 
 #include "documentation_table.h"
 #include "name_parts.h"
+#include "validity_text.h"
 
 namespace tulkvr6::help {
 namespace {
@@ -141,7 +142,11 @@ string result_size(const MemberInfo& member) {
                                     : "of the size of " + string(member.input_names[0]);
 }
 
-string result_type(char type) { return type == 'i' ? "integer matrix (int32)" : "real matrix"; }
+// The gateway returns integer results (codes, regions, modes, identifiers) as
+// Scilab real matrices holding whole numbers.
+string result_type(char type) {
+  return type == 'i' ? "real matrix of whole numbers" : "real matrix";
+}
 
 std::vector<string> related(const MemberInfo& member, std::span<const MemberInfo> catalog,
                             const auto& is_related) {
@@ -230,6 +235,8 @@ MemberPage property_page(const MemberInfo& member, std::span<const MemberInfo> c
       inputs.size() >= 2)
     page.description.emplace_back("The IF97 region of each state is found from its arguments.");
   if (!argument->note.empty()) page.description.emplace_back(argument->note);
+  if (const string validity = validity_text(parts); !validity.empty())
+    page.description.push_back(validity);
   if (argument->may_be_two_phase)
     page.description.emplace_back(
         "In the two-phase region every property is the mass-weighted mean of those of "
@@ -303,12 +310,14 @@ MemberPage setting_page(const MemberInfo& member, std::span<const MemberInfo> ca
   if (member.input_names.size() != (setter ? 1u : 0u))
     refuse(member, "the catalog gives another number of arguments");
 
-  string symbol(code);
+  // The value's variable is the code in lower case, but never the name of a
+  // Scilab function that the example would hide (lasterror).
+  string symbol = code == "LASTERROR" ? string("code") : string(code);
   std::transform(symbol.begin(), symbol.end(), symbol.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   const string getter = string(prefix) + "GET" + string(code);
   const string setter_name = string(prefix) + "SET" + string(code);
-  const string value_kind = member.output_types[0] == 'i' ? "integer" : "real";
+  const string value_kind = member.output_types[0] == 'i' ? "real, a whole number" : "real";
 
   MemberPage page;
   page.name = member.name;

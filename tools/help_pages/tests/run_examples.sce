@@ -13,8 +13,13 @@ endfunction
 
 try
     exec(getenv("TULKVR6_SOURCE_DIR") + "/loader.sce", -1);
+    // The pages outside the chapters (the overview) and in each chapter.
     folder = getenv("TULKVR6_SOURCE_DIR") + "/help/en_US/";
-    pages = gsort(findfiles(folder, "*.xml"), "g", "i");
+    pages = findfiles(folder, "*.xml");
+    for chapter = findfiles(folder, "[0-9][0-9]_*")'
+        pages = [pages; chapter + "/" + findfiles(folder + chapter, "*.xml")];
+    end
+    pages = gsort(pages, "g", "i");
     failures = [];
     not_built = 0;
     for page = pages'

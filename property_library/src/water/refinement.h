@@ -1,0 +1,144 @@
+// The iterations that make a state from a given pair consistent with the
+// forward equations: the forward value of each given quantity is matched to
+// TOLERANCE (TOLERANCEMODE) within MAXITERATION correction steps. An
+// iteration also stops when its step no longer changes the result; it then
+// succeeds only if the residual is at the rounding level of the equations.
+#pragma once
+
+#include <cfloat>
+#include <cmath>
+#include <optional>
+
+#include "if97/if97.h"
+
+namespace tulkvr6::water {
+
+// The quantities that a state is found from, with their derivatives at
+// constant T (per MPa) and at constant p (per K).
+enum class Quantity { h, s, v };
+
+template <Quantity Q>
+double quantity(const if97::State& s) noexcept {
+  if constexpr (Q == Quantity::h) return s.h;
+  else if constexpr (Q == Quantity::s) return s.s;
+  else return s.v;
+}
+template <Quantity Q>
+double slope_in_p(const if97::State& s) noexcept {
+  if constexpr (Q == Quantity::h) return s.dh_dp_T;
+  else if constexpr (Q == Quantity::s) return s.ds_dp_T;
+  else return s.dv_dp_T;
+}
+template <Quantity Q>
+double slope_in_T(const if97::State& s) noexcept {
+  if constexpr (Q == Quantity::h) return s.cp;
+  else if constexpr (Q == Quantity::s) return s.cp / s.T;
+  else return s.dv_dT_p;
+}
+
+// The size of the quantity in the equations, for the rounding level of a
+// residual near a zero of it (h and s of liquid water near 0 °C).
+template <Quantity Q>
+constexpr double typical_size() noexcept {
+  if constexpr (Q == Quantity::h) return 1e3;
+  else if constexpr (Q == Quantity::s) return 1.0;
+  else return 1e-3;
+}
+
+inline bool matches(double value, double target, const if97::IterationControl& c) noexcept {
+  const double allowed = c.absolute ? c.tolerance : c.tolerance * std::fabs(target);
+  return std::fabs(value - target) <= allowed;
+}
+
+template <Quantity Q>
+bool within_rounding(double residual, double target) noexcept {
+  return std::fabs(residual) <= 1e-12 * (std::fabs(target) + typical_size<Q>());
+}
+
+inline bool unchanged(double step, double value) noexcept {
+  return std::fabs(step) <= 4.0 * DBL_EPSILON * std::fabs(value);
+}
+
+// A temperature interval (K) known to hold the solution, and where to start.
+struct TemperatureBracket {
+  double low, high, start;
+};
+
+// T at fixed p such that the quantity Q of evaluate(T) is the target:
+// Newton's method on the monotone Q(T), kept inside the bracket by
+// bisection. evaluate returns a second-order state or nothing (its error
+// set). Empty when it does not converge.
+template <Quantity Q, typename Evaluate>
+std::optional<if97::State> solve_temperature(Evaluate&& evaluate, double target,
+                                             TemperatureBracket bracket,
+                                             const if97::IterationControl& control) noexcept {
+  double low = bracket.low;
+  double high = bracket.high;
+  double T = bracket.start > low && bracket.start < high ? bracket.start : 0.5 * (low + high);
+  for (int step = 0; step <= control.max_iterations; ++step) {
+    const std::optional<if97::State> state = evaluate(T);
+    if (!state) return std::nullopt;
+    const double residual = quantity<Q>(*state) - target;
+    if (matches(quantity<Q>(*state), target, control)) return state;
+    (residual > 0.0 ? high : low) = T;
+    double next = T - residual / slope_in_T<Q>(*state);
+    if (!(next > low && next < high)) next = 0.5 * (low + high);
+    if (unchanged(next - T, T)) {
+      if (within_rounding<Q>(residual, target)) return state;
+      return std::nullopt;
+    }
+    T = next;
+  }
+  return std::nullopt;
+}
+
+// Where a two-quantity iteration starts and how it may move: for the Gibbs
+// regions the variables are (p, T), for region 3 (v, T).
+struct PairStart {
+  double first;  // p in MPa, or v in m^3/kg for region 3
+  double T;      // K
+};
+
+// The state at which quantities A and B take their targets, by Newton's
+// method in two variables; evaluate(first, T) gives a second-order state or
+// nothing. by_volume: the first variable is v (region 3), else p. The step
+// is halved while it would leave the positive values.
+template <Quantity A, Quantity B, typename Evaluate>
+std::optional<if97::State> solve_pair(Evaluate&& evaluate, double target_a, double target_b,
+                                      PairStart start, bool by_volume,
+                                      const if97::IterationControl& control) noexcept {
+  double first = start.first;
+  double T = start.T;
+  for (int step = 0; step <= control.max_iterations; ++step) {
+    const std::optional<if97::State> state = evaluate(first, T);
+    if (!state) return std::nullopt;
+    const double ra = quantity<A>(*state) - target_a;
+    const double rb = quantity<B>(*state) - target_b;
+    if (matches(quantity<A>(*state), target_a, control) &&
+        matches(quantity<B>(*state), target_b, control)) {
+      return state;
+    }
+    // [a_p a_T; b_p b_T] (dp, dT) = -(ra, rb)
+    const double a_p = slope_in_p<A>(*state), a_T = slope_in_T<A>(*state);
+    const double b_p = slope_in_p<B>(*state), b_T = slope_in_T<B>(*state);
+    const double determinant = a_p * b_T - a_T * b_p;
+    const double dp = (-ra * b_T + rb * a_T) / determinant;
+    const double dT = (-rb * a_p + ra * b_p) / determinant;
+    double d_first = by_volume ? state->dv_dp_T * dp + state->dv_dT_p * dT : dp;
+    double d_T = dT;
+    if (!std::isfinite(d_first) || !std::isfinite(d_T)) return std::nullopt;
+    while (first + d_first <= 0.0 || T + d_T <= 0.0) {
+      d_first *= 0.5;
+      d_T *= 0.5;
+    }
+    if (unchanged(d_first, first) && unchanged(d_T, T)) {
+      if (within_rounding<A>(ra, target_a) && within_rounding<B>(rb, target_b)) return state;
+      return std::nullopt;
+    }
+    first += d_first;
+    T += d_T;
+  }
+  return std::nullopt;
+}
+
+}  // namespace tulkvr6::water

@@ -1,0 +1,390 @@
+#include "water/states_pressure_given.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/last_error.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "if97/if97.h"
+#include "water/equation.h"
+#include "water/input_checks.h"
+#include "ranges/range_table.h"
+#include "water/iteration_settings.h"
+#include "water/ranges.h"
+#include "water/states.h"
+#include "water/units.h"
+
+namespace tulkvr6::water {
+namespace {
+
+using if97::Order;
+
+using validity::range;
+using validity::Scope;
+using validity::Variable;
+
+// Below the lowest pressure of the saturation line no liquid exists; below
+// the lowest of the B23 line (p_s(623.15 K)) the saturated phases are those
+// of regions 1 and 2.
+constexpr double kTriplePressure = range(Scope::saturation, Variable::pressure).low;  // MPa
+constexpr double kRegion13Pressure = range(Scope::b23, Variable::pressure).low;      // MPa
+constexpr double kB2bcLowestPressure = range(Scope::b2bc, Variable::pressure).low;   // MPa
+constexpr double kSubregion2bcEntropy = 5.85;  // kJ/(kg K), the 2b | 2c boundary of IF97
+
+// Ends of the brackets that are only a change of equation, not of phase,
+// are widened by this much, so that a solution in the small gap that the
+// inconsistency of two equations leaves at their boundary is still found.
+constexpr double kEquationSwitchMargin = 1.0;  // K
+
+template <Quantity Q>
+Argument given(double y) noexcept {
+  if constexpr (Q == Quantity::h) return {"h", "kJ/kg", y};
+  else return {"s", "kJ/(kg K)", y};
+}
+
+template <Quantity Q>
+double first_order(Equation equation, double p, double T) noexcept {
+  switch (equation) {
+    case Equation::region1: return quantity<Q>(if97::region1<Order::first>(p, T));
+    case Equation::region5: return quantity<Q>(if97::region5<Order::first>(p, T));
+    default: return quantity<Q>(if97::region2<Order::first>(p, T));
+  }
+}
+
+std::optional<if97::State> second_order(Equation equation, double p, double T) noexcept {
+  switch (equation) {
+    case Equation::region1: return if97::region1<Order::second>(p, T);
+    case Equation::region3: return region3_pt<Order::second>(bar(p), celsius(T));
+    case Equation::region5: return if97::region5<Order::second>(p, T);
+    default: return if97::region2<Order::second>(p, T);
+  }
+}
+
+// Where the solution lies: a two-phase state (done), or an equation and a
+// bracket to solve on; nothing when (p, y) lies outside (error set).
+struct Location {
+  int region;
+  Equation equation;
+  TemperatureBracket bracket;
+  std::optional<SolvedState> two_phase_state;
+};
+
+// The start by linear interpolation of y between the bracket's ends.
+TemperatureBracket between(double T_low, double y_low, double T_high, double y_high, double y,
+                           double widen_low, double widen_high) noexcept {
+  const double fraction = y_high != y_low ? (y - y_low) / (y_high - y_low) : 0.5;
+  const double start = T_low + std::clamp(fraction, 0.0, 1.0) * (T_high - T_low);
+  return {T_low - widen_low, T_high + widen_high, start};
+}
+
+// "region 2 at p = 50 bar", for the texts of the range checks.
+struct RangeName {
+  char text[96];
+};
+RangeName at_pressure(const char* range, double p) noexcept {
+  RangeName name;
+  std::snprintf(name.text, sizeof name.text, "%s at p = %s bar", range,
+                number_text(bar(p)).c_str());
+  return name;
+}
+
+template <Quantity Q>
+bool within_at(double y, double low, double high, const char* range, double p) noexcept {
+  return within(given<Q>(y), low, high, at_pressure(range, p).text);
+}
+
+template <Quantity Q>
+std::optional<SolvedState> saturated_mixture(double Ts, double y) noexcept {
+  const auto pair = saturated_pair(celsius(Ts));
+  if (!pair) return std::nullopt;
+  const double liquid = quantity<Q>(pair->liquid);
+  const double vapour = quantity<Q>(pair->vapour);
+  const double x = std::clamp((y - liquid) / (vapour - liquid), 0.0, 1.0);
+  return two_phase(*pair, x);
+}
+
+// The saturated phases of region 3 at p itself: the two branches of its
+// basic equation at T_s(p), which the (p, t) entries meet on either side of
+// the line; started from the phase equilibrium at T_s(p).
+std::optional<if97::SaturatedPair> saturated_pair_at(double p, double Ts) noexcept {
+  const auto equilibrium = saturated_pair(celsius(Ts));
+  if (!equilibrium) return std::nullopt;
+  const if97::IterationControl control = iteration_control();
+  const auto liquid = if97::region3_p_T_from<Order::second>(p, Ts, 1.0 / equilibrium->liquid.v, control);
+  const auto vapour = if97::region3_p_T_from<Order::second>(p, Ts, 1.0 / equilibrium->vapour.v, control);
+  if (liquid && vapour) return if97::SaturatedPair{*liquid, *vapour};
+  report_error(ErrorCode::kNotConverged,
+               "the saturated phases of region 3 at p = %s bar did not converge within "
+               "MAXITERATION = %d steps",
+               number_text(bar(p)).c_str(), setting(settings().max_iteration));
+  return std::nullopt;
+}
+
+Location outside() noexcept { return Location{0, Equation::found, {}, std::nullopt}; }
+Location solve_in(int region, Equation equation, TemperatureBracket bracket) noexcept {
+  return Location{region, equation, bracket, std::nullopt};
+}
+Location mixture(std::optional<SolvedState> state) noexcept {
+  if (!state) return outside();
+  return Location{kTwoPhaseRegion, Equation::found, {}, state};
+}
+
+// Regions 2 and 5 above the lower end T_low (y_low there) of region 2.
+template <Quantity Q>
+Location vapour_side(double p, double y, double T_low, double y_low, double widen_low) noexcept {
+  const double T2 = if97::kRegion2MaxTemperature;
+  const double y2_max = first_order<Q>(Equation::region2, p, T2);
+  if (y <= y2_max) {
+    return solve_in(2, Equation::region2,
+                    between(T_low, y_low, T2, y2_max, y, widen_low, kEquationSwitchMargin));
+  }
+  if (p > if97::kRegion5MaxPressure) {
+    within_at<Q>(y, y_low, y2_max, "IF97 (region 5 ends at 500 bar)", p);
+    return outside();
+  }
+  const double y5_low = first_order<Q>(Equation::region5, p, T2);
+  const double y5_high = first_order<Q>(Equation::region5, p, if97::kRegion5MaxTemperature);
+  if (!within_at<Q>(y, y_low, y5_high, "IF97", p)) return outside();
+  return solve_in(5, Equation::region5,
+                  between(T2, y5_low, if97::kRegion5MaxTemperature, y5_high, y,
+                          kEquationSwitchMargin, 0.0));
+}
+
+// Region 3 and its part of the two-phase region, between region 1 (y1 at
+// 623.15 K) and region 2 (y at T_B23(p)).
+template <Quantity Q>
+Location region3_side(double p, double y, double y1_top, double T_b23, double y_b23) noexcept {
+  const double T13 = if97::kRegion13Temperature;
+  if (p >= if97::kCriticalPressure) {
+    return solve_in(3, Equation::region3,
+                    between(T13, y1_top, T_b23, y_b23, y, kEquationSwitchMargin,
+                            kEquationSwitchMargin));
+  }
+  const double Ts = if97::saturation_temperature(p);
+  const auto pair = saturated_pair_at(p, Ts);
+  if (!pair) return outside();
+  const double liquid = quantity<Q>(pair->liquid);
+  const double vapour = quantity<Q>(pair->vapour);
+  if (y < liquid) {
+    return solve_in(3, Equation::region3, between(T13, y1_top, Ts, liquid, y, kEquationSwitchMargin, 0.0));
+  }
+  if (y <= vapour) {
+    const double x = vapour > liquid ? std::clamp((y - liquid) / (vapour - liquid), 0.0, 1.0) : 0.0;
+    return mixture(two_phase(*pair, x));
+  }
+  return solve_in(3, Equation::region3, between(Ts, vapour, T_b23, y_b23, y, 0.0, kEquationSwitchMargin));
+}
+
+bool pressure_within(Scope scope, double p) noexcept {
+  switch (scope) {
+    case Scope::region1: return within(range(Scope::region1, Variable::pressure), bar(p));
+    case Scope::region2: return within(range(Scope::region2, Variable::pressure), bar(p));
+    case Scope::region5: return within(range(Scope::region5, Variable::pressure), bar(p));
+    default: return within(range(Scope::if97, Variable::pressure), bar(p));
+  }
+}
+
+bool below_highest_pressure(double p) noexcept { return pressure_within(Scope::if97, p); }
+
+template <Quantity Q>
+Location locate_found(double p, double y) noexcept {
+  if (!below_highest_pressure(p)) return outside();
+  const double T0 = if97::kMinTemperature;
+  const double T13 = if97::kRegion13Temperature;
+  if (p < kTriplePressure) {
+    const double y_low = first_order<Q>(Equation::region2, p, T0);
+    if (!within_at<Q>(y, y_low, y, "IF97", p)) return outside();
+    return vapour_side<Q>(p, y, T0, y_low, 0.0);
+  }
+  const bool saturation_by_regions_1_2 = p <= kRegion13Pressure;
+  const double Ts = saturation_by_regions_1_2 ? if97::saturation_temperature(p) : T13;
+  const double y_low = first_order<Q>(Equation::region1, p, T0);
+  if (!within_at<Q>(y, y_low, y, "IF97", p)) return outside();
+  const double y1_top = first_order<Q>(Equation::region1, p, Ts);
+  if (y <= y1_top) {
+    return solve_in(1, Equation::region1,
+                    between(T0, y_low, Ts, y1_top, y, 0.0,
+                            saturation_by_regions_1_2 ? 0.0 : kEquationSwitchMargin));
+  }
+  if (saturation_by_regions_1_2) {
+    const double y_vapour = first_order<Q>(Equation::region2, p, Ts);
+    if (y < y_vapour) return mixture(saturated_mixture<Q>(Ts, y));
+    return vapour_side<Q>(p, y, Ts, y_vapour, 0.0);
+  }
+  const double T_b23 = if97::b23_temperature(p);
+  const double y_b23 = first_order<Q>(Equation::region2, p, T_b23);
+  if (y < y_b23) return region3_side<Q>(p, y, y1_top, T_b23, y_b23);
+  return vapour_side<Q>(p, y, T_b23, y_b23, kEquationSwitchMargin);
+}
+
+// Region 2 (or one of its subregions) by its own equation over
+// 0 °C .. 800 °C, whatever region the state lies in.
+template <Quantity Q>
+Location locate_region2(Qualifier qualifier, double p, double y) noexcept {
+  const char* name = qualifier == Qualifier::region2a   ? "subregion 2a"
+                     : qualifier == Qualifier::region2b ? "subregion 2b"
+                     : qualifier == Qualifier::region2c ? "subregion 2c"
+                                                        : "region 2";
+  const Argument pressure = pressure_bar(bar(p));
+  const double p_2a = bar(if97::kRegion2aMaxPressure);
+  if (qualifier == Qualifier::region2a && !within(pressure, 0.0, p_2a, name)) return outside();
+  if (qualifier == Qualifier::region2b && !within(pressure, p_2a, bar(if97::kMaxPressure), name)) {
+    return outside();
+  }
+  if (qualifier == Qualifier::region2c &&
+      !within(pressure, bar(kB2bcLowestPressure), bar(if97::kMaxPressure), name)) {
+    return outside();
+  }
+  if (qualifier == Qualifier::region2 && !pressure_within(Scope::region2, p)) return outside();
+  const double T0 = if97::kMinTemperature;
+  const double T2 = if97::kRegion2MaxTemperature;
+  double y_low = first_order<Q>(Equation::region2, p, T0);
+  double y_high = first_order<Q>(Equation::region2, p, T2);
+  // The 2b | 2c boundary: h_B2bc(p), or s = 5.85 kJ/(kg K).
+  const bool split = p > kB2bcLowestPressure &&
+                     (qualifier == Qualifier::region2b || qualifier == Qualifier::region2c);
+  if (split) {
+    const double boundary =
+        Q == Quantity::h ? if97::b2bc_enthalpy(p) : kSubregion2bcEntropy;
+    (qualifier == Qualifier::region2b ? y_low : y_high) = boundary;
+  }
+  if (!within_at<Q>(y, y_low, y_high, name, p)) return outside();
+  // Start in region 2 proper, above the saturation or B23 line, where
+  // the equation is monotone beyond doubt.
+  double T_natural = T0;
+  if (p > kRegion13Pressure) {
+    T_natural = if97::b23_temperature(p);
+  } else if (p >= kTriplePressure) {
+    T_natural = if97::saturation_temperature(p);
+  }
+  const double y_natural = first_order<Q>(Equation::region2, p, T_natural);
+  TemperatureBracket bracket =
+      y >= y_natural ? between(T_natural, y_natural, T2, y_high, y, 0.0, 0.0)
+                     : between(T0, first_order<Q>(Equation::region2, p, T0), T_natural,
+                               y_natural, y, 0.0, 0.0);
+  bracket.low = T0;
+  return solve_in(2, Equation::region2, bracket);
+}
+
+template <Quantity Q>
+Location locate(Qualifier qualifier, double p, double y) noexcept {
+  const double T0 = if97::kMinTemperature;
+  const double T13 = if97::kRegion13Temperature;
+  switch (qualifier) {
+    case Qualifier::found:
+      return locate_found<Q>(p, y);
+    case Qualifier::region1: {
+      if (!pressure_within(Scope::region1, p)) return outside();
+      const double y_low = first_order<Q>(Equation::region1, p, T0);
+      const double y_high = first_order<Q>(Equation::region1, p, T13);
+      if (!within_at<Q>(y, y_low, y_high, "region 1", p)) return outside();
+      return solve_in(1, Equation::region1, between(T0, y_low, T13, y_high, y, 0.0, 0.0));
+    }
+    case Qualifier::region3: {
+      if (!within(pressure_bar(bar(p)), bar(kRegion13Pressure), bar(if97::kMaxPressure),
+                  "region 3")) {
+        return outside();
+      }
+      const double y1_top = first_order<Q>(Equation::region1, p, T13);
+      const double T_b23 = if97::b23_temperature(p);
+      const double y_b23 = first_order<Q>(Equation::region2, p, T_b23);
+      if (!within_at<Q>(y, y1_top, y_b23, "region 3", p)) return outside();
+      return region3_side<Q>(p, y, y1_top, T_b23, y_b23);
+    }
+    case Qualifier::region5: {
+      if (!pressure_within(Scope::region5, p)) return outside();
+      const double T2 = if97::kRegion2MaxTemperature;
+      const double T5 = if97::kRegion5MaxTemperature;
+      const double y_low = first_order<Q>(Equation::region5, p, T2);
+      const double y_high = first_order<Q>(Equation::region5, p, T5);
+      if (!within_at<Q>(y, y_low, y_high, "region 5", p)) return outside();
+      return solve_in(5, Equation::region5, between(T2, y_low, T5, y_high, y, 0.0, 0.0));
+    }
+    default:
+      return locate_region2<Q>(qualifier, p, y);
+  }
+}
+
+template <Quantity Q>
+std::optional<if97::State> solve_on(Equation equation, double p, double y,
+                                    TemperatureBracket bracket,
+                                    const if97::IterationControl& control) noexcept {
+  return solve_temperature<Q>([&](double T) { return second_order(equation, p, T); }, y, bracket,
+                              control);
+}
+
+// The solution of region's equation near T_inside (a temperature of that
+// region), moved onto the region's side of its boundary where it lies a
+// rounding error beyond it; nothing when it does not match y there.
+template <Quantity Q>
+std::optional<if97::State> on_side_of(int region, double T_inside, double p, double y,
+                                      TemperatureBracket near,
+                                      const if97::IterationControl& control) noexcept {
+  const Equation equation = equation_of_region(region);
+  auto state = solve_on<Q>(equation, p, y, near, control);
+  if (!state || if97::region_p_T(p, state->T) == region) return state;
+  double outside_T = state->T;
+  double inside_T = T_inside;
+  for (int halving = 0; halving < 64; ++halving) {
+    const double middle = 0.5 * (outside_T + inside_T);
+    (if97::region_p_T(p, middle) == region ? inside_T : outside_T) = middle;
+  }
+  state = second_order(equation, p, inside_T);
+  if (state && matches(quantity<Q>(*state), y, control)) return state;
+  return std::nullopt;
+}
+
+template <Quantity Q>
+void report_not_converged(double p, double y) noexcept {
+  const Argument a = given<Q>(y);
+  report_error(ErrorCode::kNotConverged,
+               "the temperature at p = %s bar, %s = %s %s did not converge within "
+               "MAXITERATION = %d steps",
+               number_text(bar(p)).c_str(), a.symbol, number_text(y).c_str(), a.unit,
+               setting(settings().max_iteration));
+}
+
+}  // namespace
+
+template <Quantity Q>
+std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y) noexcept {
+  const double p = megapascal(p_bar);
+  const Location where = locate<Q>(qualifier, p, y);
+  if (where.region == 0) return std::nullopt;
+  if (where.region == kTwoPhaseRegion) return where.two_phase_state;
+  const if97::IterationControl control = iteration_control();
+  const auto state = solve_on<Q>(where.equation, p, y, where.bracket, control);
+  if (!state) {
+    if (last_error_code() == 0) report_not_converged<Q>(p, y);
+    return std::nullopt;
+  }
+  if (qualifier == Qualifier::found) {
+    // The region finder of (p, t) tells the regions by p_s(T) and p_B23(T),
+    // the location above by their inverses T_s(p) and T_B23(p); on the line
+    // itself the two may round to different sides. The state belongs to the
+    // region that (p, t) gives, if that region's equation gives y back there.
+    const int region_at = if97::region_p_T(p, state->T);
+    if (region_at != where.region && region_at != 0) {
+      const TemperatureBracket near{state->T - kEquationSwitchMargin,
+                                    state->T + kEquationSwitchMargin, state->T};
+      if (const auto other = on_side_of<Q>(region_at, state->T, p, y, near, control)) {
+        return one_phase(region_at, *other);
+      }
+      clear_last_error();
+    }
+  }
+  return one_phase(where.region, *state);
+}
+
+template <Quantity Q>
+int region_p_given(double p_bar, double y) noexcept {
+  return locate<Q>(Qualifier::found, megapascal(p_bar), y).region;
+}
+
+template std::optional<SolvedState> state_p_given<Quantity::h>(Qualifier, double, double) noexcept;
+template std::optional<SolvedState> state_p_given<Quantity::s>(Qualifier, double, double) noexcept;
+template int region_p_given<Quantity::h>(double, double) noexcept;
+template int region_p_given<Quantity::s>(double, double) noexcept;
+
+}  // namespace tulkvr6::water

@@ -1,0 +1,29 @@
+// The states from (p, h) and from (p, s): the region is found on the isobar
+// (or named by the entry's qualifier), the temperature is solved on its
+// forward equation until it gives h or s back, and between the saturated
+// phases the state is two-phase with t = t_s(p). Library units; on failure
+// the error is set and nothing is returned.
+#pragma once
+
+#include <optional>
+
+#include "water/refinement.h"
+#include "water/solved_state.h"
+
+namespace tulkvr6::water {
+
+// The equation an entry of a given pair solves on: the one of the region
+// found, or the one its qualifier names (2a, 2b, 2c are region 2 within
+// that subregion's range).
+enum class Qualifier { found, region1, region2, region2a, region2b, region2c, region3, region5 };
+
+// Q is Quantity::h or Quantity::s; y is h in kJ/kg or s in kJ/(kg K).
+template <Quantity Q>
+std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y) noexcept;
+
+// The region of (p, y) without solving for T: 1, 2, 3, 5, 4 two-phase,
+// 0 outside every region (error set).
+template <Quantity Q>
+int region_p_given(double p_bar, double y) noexcept;
+
+}  // namespace tulkvr6::water

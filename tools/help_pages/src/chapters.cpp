@@ -1,0 +1,73 @@
+#include "chapters.h"
+
+#include <array>
+#include <string_view>
+
+#include "name_parts.h"
+
+namespace tulkvr6::help {
+namespace {
+
+enum ChapterIndex {
+  kByArgumentPair,
+  kSaturation,
+  kTwoPhase,
+  kExpansions,
+  kStateCodes,
+  kInverseFunctions,
+  kDerivativeSets,
+  kGasRegistry,
+  kGasProperties,
+  kSettings,
+};
+
+constexpr std::array<Chapter, 10> kChapters{{
+    {"01_water_by_argument_pair", "Water and steam by argument pair"},
+    {"02_saturation", "Saturation line and boundary lines"},
+    {"03_two_phase", "Two-phase states"},
+    {"04_expansions", "Expansion and compression processes"},
+    {"05_state_codes", "State codes"},
+    {"06_inverse_functions", "Inverse functions with two results"},
+    {"07_derivative_sets", "Property sets with derivatives"},
+    {"08_gas_registry", "Gas-mixture registry"},
+    {"09_gas_properties", "Gas and gas-mixture properties"},
+    {"10_settings", "Settings and diagnostics"},
+}};
+
+// Families whose functions all belong to one chapter, by the family's label.
+struct FamilyChapter {
+  std::string_view family;
+  ChapterIndex chapter;
+};
+constexpr std::array<FamilyChapter, 8> kFamilyChapters{{
+    {"settings and diagnostics", kSettings},
+    {"gas-mixture registry", kGasRegistry},
+    {"gas property by identifier", kGasProperties},
+    {"gas property by specification text", kGasProperties},
+    {"expansion process", kExpansions},
+    {"property set with derivatives", kDerivativeSets},
+    {"two-output inverse", kInverseFunctions},
+    {"state area and phase state", kStateCodes},
+}};
+
+bool is_two_phase(const NameParts& parts) {
+  return parts.argument_code == "PTX" || parts.argument_code == "STX" ||
+         !parts.given_quantity.empty() || parts.quantity == "X";
+}
+
+}  // namespace
+
+std::span<const Chapter> chapters() { return kChapters; }
+
+const Chapter& chapter_of(const MemberInfo& member) {
+  for (const FamilyChapter& row : kFamilyChapters)
+    if (row.family == member.family) return kChapters[row.chapter];
+  // The property functions of one, two or three inputs, by what they read.
+  if (is_two_phase(read_name(member.name))) return kChapters[kTwoPhase];
+  // Functions of one value: the saturation line, the melting and
+  // sublimation lines and the boundaries between IF97's regions.
+  if (std::string_view(member.family) == "one-input property") return kChapters[kSaturation];
+  return kChapters[kByArgumentPair];
+}
+
+}  // namespace tulkvr6::help
