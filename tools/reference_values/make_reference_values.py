@@ -30,6 +30,7 @@ import csv
 import math
 import os
 import sys
+import types
 
 from iapws import IAPWS95
 from iapws import _iapws as releases
@@ -190,8 +191,29 @@ def joule_thomson(st):
     return (st["T"] * dv_dT(st) - st["v"]) / st["cp"] * 100.0
 
 
+# The transport releases: iapws' _Viscosity (which has mu2 = 1 away from the
+# critical point, as the industrial form) and _ThCond with the state's cp,
+# cv, viscosity and (drho/dp)_T = rho kt passed as its `fase`, which makes it
+# the industrial formulation with its critical enhancement.
+TRANSPORT_CODES = ("DYNVIS", "KINVIS", "THERMCOND", "PRANDTLE")
+
+
+def transport(st, code):
+    rho, T = 1.0 / st["v"], st["T"]
+    mu = _Viscosity(rho, T)
+    if code == "DYNVIS": return mu
+    if code == "KINVIS": return mu / rho
+    fase = types.SimpleNamespace(cp=st["cp"], cv=st["cv"], cp_cv=st["cp"] / st["cv"], mu=mu,
+                                 drhodP_T=rho * st["kt"])
+    conductivity = _ThCond(rho, T, fase)
+    if code == "THERMCOND": return conductivity
+    if code == "PRANDTLE": return mu * st["cp"] * 1e3 / conductivity
+    raise KeyError(code)
+
+
 def prop(st, code):
     v, T, P, cp = st["v"], st["T"], st["P"], st["cp"]
+    if code in TRANSPORT_CODES: return transport(st, code)
     if code == "V": return v
     if code == "D": return 1.0 / v
     if code == "U": return st["h"] - P * 1000.0 * v
@@ -240,13 +262,16 @@ def two_phase(pair, code, x):
 
 # --- the cases ---
 
-PT_CODES = ["V", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON", "K", "D", "DDDPH", "DDDHP"]
+PT_CODES = ["V", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON", "K", "D", "DDDPH", "DDDHP",
+            "DYNVIS", "KINVIS", "THERMCOND", "PRANDTLE"]
 QUALIFIED_CODES = ["V", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON", "D"]
 RT_CODES = ["P", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON"]
 SAT_CODES = ["V", "U", "S", "H", "CP", "CV", "CVDP", "W", "JOULETHOMPSON", "K", "D",
-             "DDDPH", "DDDHP"]
-STX_CODES = ["V", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON", "K", "D"]
-PTX_CODES = ["V", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON", "K", "D", "DDDPH", "DDDHP"]
+             "DDDPH", "DDDHP", "DYNVIS", "KINVIS", "THERMCOND", "PRANDTLE"]
+STX_CODES = ["V", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON", "K", "D", "DYNVIS", "KINVIS",
+             "THERMCOND", "PRANDTLE"]
+PTX_CODES = ["V", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON", "K", "D", "DDDPH", "DDDHP",
+             "DYNVIS", "KINVIS", "THERMCOND", "PRANDTLE"]
 
 # States (p bar, t degC). Found-region functions are checked in each region;
 # a qualified function at a state in its equation's range where the region
@@ -260,6 +285,11 @@ QUALIFIED_STATE = {
     "MS": (10.0, 176.85),  # metastable vapour (IF97 Table 18): region 1 is found
 }
 RT_STATE = (500.0, 380.0)        # rho, t in region 3
+# Region 5 below the transport releases' 900 degC.
+TRANSPORT_REGION5 = (50.0, 850.0)
+# The viscosity at (rho, t) needs no equation of state: a liquid density
+# outside region 3 as well.
+VISCOSITY_RT_STATES = [(998.0, 25.0), RT_STATE]
 SAT_TEMPERATURES = [150.0, 360.0]  # regions 1|2 and the region-3 saturation
 STX_STATE = (200.0, 0.3)
 PTX_PRESSURE, PTX_X = 20.0, 0.3
@@ -281,7 +311,9 @@ def found_region(p, t):
 def source(base, code):
     derived = {"U": "u = h - p v", "D": "rho = 1/v", "JOULETHOMPSON": "(T dv/dT - v)/cp",
                "K": "w^2/(p v)", "DDDHP": "-(dv/dT)/(v^2 cp)", "DDDPH": "-(dv/dp)_h/v^2",
-               "CVDP": "alfav/kt"}
+               "CVDP": "alfav/kt", "DYNVIS": "_Viscosity", "KINVIS": "_Viscosity / rho",
+               "THERMCOND": "_ThCond with cp, cv, mu, rho kt",
+               "PRANDTLE": "_Viscosity cp / _ThCond with cp, cv, mu, rho kt"}
     return base + ("; " + derived[code] if code in derived else "")
 
 
@@ -295,6 +327,8 @@ def rows():
     # (p, t) by the region found, one state per region.
     for code in PT_CODES:
         for region, (p, t) in IN_REGION.items():
+            if code in TRANSPORT_CODES and region == "5":
+                p, t = TRANSPORT_REGION5
             st, table, tol = state_by(region, p, t)
             add("kvr%sPT" % code, (p, t), prop(st, code), tol, source(table, code),
                 "region %s" % region)
@@ -302,7 +336,7 @@ def rows():
     for q in ["1", "2", "3", "5", "MS"]:
         p, t = QUALIFIED_STATE[q]
         st, table, tol = state_by(q, p, t)
-        codes = QUALIFIED_CODES + (["K"] if q == "MS" else [])
+        codes = QUALIFIED_CODES + (["K"] + list(TRANSPORT_CODES) if q == "MS" else [])
         for code in codes:
             if q == "MS" and (code == "D" or code in MS_PRINTED):
                 continue  # no kvrDMSPT; printed values by hand
@@ -316,6 +350,10 @@ def rows():
     for code in RT_CODES:
         value = st["P"] * 10.0 if code == "P" else prop(st, code)
         add("kvr%s3RT" % code, (rho, t), value, SAME_EQUATION, source("iapws _Region3", code))
+    add("kvrTHERMCONDRT", (rho, t), prop(st, "THERMCOND"), SAME_EQUATION,
+        source("iapws _Region3", "THERMCOND"))
+    for rho, t in VISCOSITY_RT_STATES:
+        add("kvrDYNVISRT", (rho, t), _Viscosity(rho, kelvin(t)), SAME_EQUATION, "iapws _Viscosity")
     # Saturated water and steam.
     for t in SAT_TEMPERATURES:
         liquid, vapour = saturated(t)
@@ -432,14 +470,6 @@ def rows():
 # pair was made from, so the state's other quantities agree to that times
 # their sensitivity (measured below 1e-9, allowed 1e-8).
 REFINED = 1e-8
-# The conductivity's critical enhancement of the industrial formulation
-# (2011), which iapws' _ThCond lacks without (drho/dp)_T: they differ by
-# 8.5e-5 at 10 bar, 300 degC and by 1.3e-3 in saturated steam at 10 bar;
-# near the critical point (region 3) by far more, so the conductivity is
-# checked in regions 1 and 2 and two-phase only.
-CONDUCTIVITY_FORMULATION = 5e-3
-CONDUCTIVITY_CODES = ("THERMCOND", "PRANDTLE")
-TRANSPORT_CODES = ("DYNVIS", "KINVIS") + CONDUCTIVITY_CODES
 
 PAIR_CODES = {
     "PH": ["T", "V", "U", "S", "CP", "CV", "W", "JOULETHOMPSON", "K", "DDDPH", "DDDHP", "DYNVIS",
@@ -453,21 +483,12 @@ TWO_PHASE_STATE = (10.0, 0.3)  # p bar, x
 
 
 def pair_prop(st, code):
-    """prop() and the codes of the pair entries: t, p, x and the transport
-    properties (iapws _Viscosity, _ThCond at the state's density)."""
+    """prop() and the codes that only the pair entries have: t, p, x."""
     rho, T = 1.0 / st["v"], st["T"]
     if code == "T": return T - KELVIN
     if code == "P": return st["P"] * 10.0
     if code == "X": return 0.0 if rho > 322.0 else 1.0
-    if code == "DYNVIS": return _Viscosity(rho, T)
-    if code == "KINVIS": return _Viscosity(rho, T) / rho
-    if code == "THERMCOND": return _ThCond(rho, T)
-    if code == "PRANDTLE": return _Viscosity(rho, T) * st["cp"] * 1e3 / _ThCond(rho, T)
     return prop(st, code)
-
-
-def pair_tolerance(code, tol):
-    return CONDUCTIVITY_FORMULATION if code in CONDUCTIVITY_CODES else max(tol, REFINED)
 
 
 def pair_inputs(pair, p, st):
@@ -485,10 +506,8 @@ def pair_rows(add):
                 # Region 5 lies above the transport releases' temperatures.
                 if code in TRANSPORT_CODES and region == "5":
                     continue
-                if code in CONDUCTIVITY_CODES and region == "3":
-                    continue
                 add("kvr%s%s" % (code, pair), inputs, pair_prop(st, code),
-                    pair_tolerance(code, tol), source(table, code) + " at the (p, t) of the pair",
+                    max(tol, REFINED), source(table, code) + " at the (p, t) of the pair",
                     "region %s" % region)
             add("kvrWATERSTATEAREA%s" % pair, inputs, int(region), 0, "iapws IAPWS97_PT region")
         p, x = TWO_PHASE_STATE
@@ -506,7 +525,7 @@ def pair_rows(add):
                 value = (1 - x) * pair_prop(liquid, code) + x * pair_prop(vapour, code)
                 if code == "V":
                     value = mixed["v"]
-            add("kvr%s%s" % (code, pair), inputs, value, pair_tolerance(code, SAME_EQUATION),
+            add("kvr%s%s" % (code, pair), inputs, value, REFINED,
                 "mass-weighted mean of iapws' saturated phases at _TSat_P", "two-phase")
         add("kvrWATERSTATEAREA%s" % pair, inputs, 4, 0, "two-phase at iapws _TSat_P")
     qualified_pair_rows(add)
