@@ -20,10 +20,23 @@ constexpr auto kWaterQuantities = std::to_array<QuantityDoc>({
     {"JOULETHOMPSON", "mu", "Joule-Thomson coefficient (∂T/∂p)_h", "K/bar", ""},
     {"K", "kappa", "isentropic exponent", "",
      "The isentropic exponent is κ = w²/(p·v), with p in Pa."},
-    {"DYNVIS", "eta", "dynamic viscosity", "Pa·s", ""},
-    {"KINVIS", "nu", "kinematic viscosity", "m²/s", ""},
-    {"THERMCOND", "lambda", "thermal conductivity", "W/(m·K)", ""},
-    {"PRANDTLE", "Pr", "Prandtl number", "", ""},
+    {"DYNVIS", "eta", "dynamic viscosity", "Pa·s",
+     "The viscosity is that of the IAPWS 2008 release in its form for industrial use: "
+     "IF97 densities and no critical enhancement (μ2 = 1). Its range is 0 °C to 900 °C "
+     "up to 3000 bar, within IF97's own; from density and temperature, densities up to "
+     "1237.4 kg/m³, the densest state of that range."},
+    {"KINVIS", "nu", "kinematic viscosity", "m²/s",
+     "The kinematic viscosity is η/ρ, with η from the IAPWS 2008 release in its form for "
+     "industrial use (μ2 = 1), valid from 0 °C to 900 °C."},
+    {"THERMCOND", "lambda", "thermal conductivity", "W/(m·K)",
+     "The thermal conductivity is that of the IAPWS 2011 release in its industrial "
+     "formulation: IF97 densities, heat capacities and compressibility in the critical "
+     "enhancement, with the industrial viscosity. Its range is 0 °C to 900 °C up to "
+     "1000 bar; at the critical point, where the conductivity diverges, the library "
+     "reports error 1. From density and temperature it uses the equation of region 3."},
+    {"PRANDTLE", "Pr", "Prandtl number", "",
+     "The Prandtl number is η·cp/λ, with η and λ from the IAPWS 2008 and 2011 releases "
+     "in their forms for industrial use, valid from 0 °C to 900 °C."},
     {"X", "x", "vapour fraction", "kg/kg",
      "Outside the two-phase region the vapour fraction is 0 on the liquid side "
      "and 1 on the vapour side."},
@@ -374,6 +387,7 @@ constexpr auto kExamples = std::to_array<ExampleDoc>({
     {"*", "MS", "PT", "[1 10]|[95 175]"},
     {"*", "", "RT", "[998.2 5]|[20 200]"},
     {"*", "3", "RT", "[500 200]|[376.85 376.85]"},
+    {"THERMCOND", "", "RT", "[222 322]|[374.2 374.2]"},
     {"*", "", "PH", "[1 10 100]|[200 2800 3000]"},
     {"*", "1", "PH", "[30 800]|[500 1500]"},
     {"*", "2", "PH", "[10 50]|[3000 3500]"},
