@@ -12,15 +12,12 @@
 //      the constants of its equations (include their header here);
 //   3. add a Variable if it has a new one, with its units in variable_units();
 //   4. in its entries, check each argument with
-//      check_within(range(Scope::x, Variable::y), argument) (water/ranges.h),
+//      within(range(Scope::x, Variable::y), argument) (water/ranges.h),
 //      which converts the argument to the release's units and compares with
 //      contains() below, the one comparison every reader uses.
 // range() is consteval: asking for a row that the table lacks does not
 // compile.
 #pragma once
-
-#include <cstddef>
-#include <span>
 
 #include "if97/boundary_coefficients.h"
 #include "if97/if97.h"
@@ -180,15 +177,18 @@ inline constexpr Range kRanges[] = {
      "the thermal conductivity release (IAPWS 2011)"},
 };
 
-// The row of an equation's variable; a missing row does not compile.
-consteval const Range& range(Scope scope, Variable variable) {
+// The row of an equation's variable, or null.
+constexpr const Range* find_range(Scope scope, Variable variable) noexcept {
   for (const Range& row : kRanges) {
-    if (row.scope == scope && row.variable == variable) return row;
+    if (row.scope == scope && row.variable == variable) return &row;
   }
-  throw "no such row in kRanges";
+  return nullptr;
 }
 
-// Every row, for readers that list them (the help pages).
-inline std::span<const Range> all_ranges() noexcept { return kRanges; }
+// The same for the checks: a missing row does not compile.
+consteval const Range& range(Scope scope, Variable variable) {
+  if (const Range* row = find_range(scope, variable)) return *row;
+  throw "no such row in kRanges";
+}
 
 }  // namespace validity
