@@ -32,28 +32,23 @@ constexpr auto kWaterQuantities = std::to_array<QuantityDoc>({
     {"TS", "ts", "saturation temperature", "°C", ""},
     {"LATENTHEAT", "r", "latent heat of evaporation h'' - h'", "kJ/kg", ""},
     {"DC", "epsilon", "static dielectric constant", "",
-     "From the IAPWS release of 1997 on the static dielectric constant; valid from "
-     "-35.15 °C to 599.85 °C at pressures up to 10000 bar. From pressure and "
-     "temperature it takes the IF97 density, within IF97's range."},
+     "From the IAPWS release of 1997 on the static dielectric constant. From "
+     "pressure and temperature it takes the IF97 density, within IF97's range."},
     {"PKW", "pKw", "ionization constant pKw", "",
      "pKw = -log10(Kw) with Kw in (mol/kg)², from the IAPWS release of 2024 on the "
-     "ionization constant of water; valid from 0 °C to 1000 °C at pressures up to "
-     "10000 bar, and at densities down to 0 (the ideal gas). From pressure and "
-     "temperature it takes the IF97 density, within IF97's range."},
-    {"RI", "n", "refractive index", "",
-     "From the IAPWS release of 1997 on the refractive index; valid from -12 °C to "
-     "500 °C, densities up to 1060 kg/m³ and wavelengths from 0.2 µm to 1.1 µm. "
+     "ionization constant of water, which holds down to density 0 (the ideal gas). "
      "From pressure and temperature it takes the IF97 density, within IF97's range."},
+    {"RI", "n", "refractive index", "",
+     "From the IAPWS release of 1997 on the refractive index. From pressure and "
+     "temperature it takes the IF97 density, within IF97's range."},
     {"SURFTEN", "sigma", "surface tension", "N/m",
      "Surface tension of water against its vapour, from the IAPWS release of 1976 "
-     "in its 2014 revision; valid from 0.01 °C to 373.946 °C (none exists above "
-     "the critical point)."},
+     "in its 2014 revision."},
     {"PMELTI", "p", "melting pressure of ice Ih", "bar",
-     "From the IAPWS release of 2011 on the melting and sublimation curves; valid "
-     "from -21.985 °C to 0.01 °C."},
+     "From the IAPWS release of 2011 on the melting and sublimation curves."},
     {"PSUB", "p", "sublimation pressure", "bar",
      "Sublimation pressure of ice Ih, from the IAPWS release of 2011 on the melting "
-     "and sublimation curves; valid from -223.15 °C to 0.01 °C."},
+     "and sublimation curves."},
     {"DPDT", "dpdT", "slope dp/dT of the saturation line", "bar/K", ""},
     {"CVDP", "dpdT_v", "derivative (∂p/∂T)_v", "bar/K", ""},
     {"DDDHP", "drho_dh", "derivative (∂ρ/∂h)_p", "kg²/(m³·kJ)", ""},
@@ -62,7 +57,7 @@ constexpr auto kWaterQuantities = std::to_array<QuantityDoc>({
      "kg/m³",
      "The auxiliary equation of the IAPWS supplementary release of 1992 on "
      "saturation properties is a quick approximation of the saturated density, "
-     "not the density of the basic equations; valid from 0.01 °C to 373.946 °C."},
+     "not the density of the basic equations."},
     {"ROUGHH", "h", "specific enthalpy from the boundary equation of the saturation line",
      "kJ/kg",
      "The boundary equations h'(s) and h''(s) approximate the saturation line in "
