@@ -105,6 +105,15 @@ string release_text(const NameParts& parts) {
   const bool from_pressure = parts.argument_code == "PT" || parts.argument_code == "PTL";
   if (q == "SURFTEN") return release_sentence(Scope::surface_tension, {temperature}, true);
   if (q == "ROUGHR") return release_sentence(Scope::saturated_density_estimates, {temperature}, true);
+  if (q == "ROUGHH") {
+    const bool liquid = parts.argument_code == "SWS";
+    const Range& row = row_of(liquid ? Scope::saturated_liquid_hs : Scope::saturated_vapour_hs, entropy);
+    return "The range of " + string(row.name) + " is " + bounds(row) + ". " +
+           (liquid ? "Below" : "Above") +
+           " it the function fails with code 1, or extrapolates after "
+           "`kvrSETCHECKRANGEMODE(0)`; " + (liquid ? "above" : "below") +
+           " the critical entropy it fails with code 1 whatever `kvrSETCHECKRANGEMODE` says.";
+  }
   if (q == "PMELTI") return release_sentence(Scope::melting_ice_ih, {temperature}, false);
   if (q == "PSUB") return release_sentence(Scope::sublimation, {temperature}, false);
   if (q == "DC") {
