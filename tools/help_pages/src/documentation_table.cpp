@@ -162,7 +162,7 @@ constexpr auto kWaterArgumentCodes = std::to_array<ArgumentCodeDoc>({
      "(p, t) gives single-phase states: where the region is found from (p, t), a "
      "state on the saturation line itself counts as liquid. Two-phase states come "
      "from the PTX and STX functions."},
-    {"RT", "from density and temperature", "r t", true, ""},
+    {"RT", "from density and temperature", "r t", false, ""},
     {"PH", "from pressure and specific enthalpy", "p h", true, kBackwardNote},
     {"RH", "from density and specific enthalpy", "r h", false, kBackwardNote},
     {"PS", "from pressure and specific entropy", "p s", true, kBackwardNote},
