@@ -171,10 +171,7 @@ void check_two_phase(const Pair& pair, double p_low, double p_high, double x_tol
 
 class PairStates : public ::testing::Test {
  protected:
-  void TearDown() override {
-    entry_named<Form::i_i>("kvrSETMAXITERATION")(100);
-    entry_named<Form::d_d>("kvrSETTOLERANCE")(1e-10);
-  }
+  SettingsRestored restored_;
 };
 
 TEST_F(PairStates, RoundTripsOverEveryRegionBoundaryAndTheSaturationLine) {
@@ -204,6 +201,125 @@ TEST_F(PairStates, TwoPhaseStatesGiveTheSaturationTemperatureAndTheirFraction) {
     check_two_phase(pair, 0.00612, 165.29, 1e-9, 500);
     check_two_phase(pair, 165.3, 220.0, 2e-3, 100);
   }
+}
+
+// p(h, s) and t(h, s) for h, s of (p, t): the forward h and s there are
+// the given ones to the tolerance, in the region of (p, t).
+void check_hs_round_trips(const std::vector<PressureTemperature>& states, Worst& worst) {
+  const int h_of = ordinal_of("kvrHPT");
+  const int s_of = ordinal_of("kvrSPT");
+  auto* pt_of = entry_named<Form::d_ddpp>("kvrPTHS");
+  for (const PressureTemperature& st : states) {
+    const double h = call2(h_of, st.p, st.t);
+    const double s = call2(s_of, st.p, st.t);
+    double p = 0.0;
+    double t = 0.0;
+    const double region = pt_of(h, s, &p, &t);
+    ASSERT_EQ(last_error_code(), 0) << "kvrPTHS at h = " << h << ", s = " << s << " (" << st.p
+                                    << " bar, " << st.t << " C): " << last_error_text();
+    // A state within the tolerance of the saturation line may be found as
+    // two-phase with x next to 0 or 1: its h and s are then the means.
+    double back_h = call2(h_of, p, t);
+    double back_s = call2(s_of, p, t);
+    if (region == 4) {
+      double t_s = 0.0;
+      double x = 0.0;
+      entry_named<Form::d_ddpp>("kvrTXSHS")(h, s, &t_s, &x);
+      EXPECT_TRUE(x < 1e-8 || x > 1.0 - 1e-8) << "x = " << x << " at " << st.p << " bar, " << st.t;
+      back_h = call2(ordinal_of("kvrHSTX"), t_s, x);
+      back_s = call2(ordinal_of("kvrSSTX"), t_s, x);
+    }
+    const double residual = std::max(residual_of(back_h, h), residual_of(back_s, s));
+    if (residual > worst.residual) {
+      worst.residual = residual;
+      worst.where = std::to_string(st.p) + " bar, " + std::to_string(st.t) + " C";
+    }
+    EXPECT_LE(residual, 1e-10) << "at " << st.p << " bar, " << st.t << " C";
+    EXPECT_EQ(region, code2(ordinal_of("kvrWATERSTATEAREAHS"), h, s));
+    const int area_pt = code2(ordinal_of("kvrWATERSTATEAREA"), st.p, st.t);  // 4 in the band
+    if (region != 4 && area_pt != 4) {
+      EXPECT_EQ(region, area_pt);
+    }
+    EXPECT_EQ(call2(ordinal_of("kvrPHS"), h, s), p);
+  }
+}
+
+TEST_F(PairStates, EnthalpyEntropyRoundTrips) {
+  Worst worst;
+  for (int region : {1, 2, 3, 5}) check_hs_round_trips(region_states(region, 400), worst);
+  check_hs_round_trips(saturation_band_states(100), worst);
+  std::cout << "[ worst    ] kvrPTHS: " << worst.residual << " at " << worst.where << "\n";
+  // Two-phase: the saturation pressure and temperature, and the fraction.
+  for (int i = 0; i < 300; ++i) {
+    const double p = log_uniform(0.00612, 165.29);
+    const double x = uniform(0.0, 1.0);
+    const double ts = saturation_temperature(p);
+    const double h = call2(ordinal_of("kvrHSTX"), ts, x);
+    const double s = call2(ordinal_of("kvrSSTX"), ts, x);
+    double t = 0.0;
+    double fraction = 0.0;
+    EXPECT_EQ(entry_named<Form::d_ddpp>("kvrTXSHS")(h, s, &t, &fraction), 4.0);
+    EXPECT_NEAR(t, ts, 1e-9 * (ts + 273.15));
+    EXPECT_NEAR(fraction, x, 1e-8);
+    EXPECT_NEAR(call2(ordinal_of("kvrTSHS"), h, s), ts, 1e-9 * (ts + 273.15));
+    EXPECT_NEAR(call2(ordinal_of("kvrPHS"), h, s), p, 1e-8 * p);
+    ASSERT_EQ(last_error_code(), 0) << last_error_text();
+  }
+}
+
+// The qualifiers' equations from (h, s) and (rho, h) give their inputs back
+// through the same equations' (p, t) entries.
+TEST_F(PairStates, QualifiedEnthalpyEntropyAndDensityEnthalpy) {
+  struct Case {
+    const char* pt_of_hs;
+    const char* pt_of_rh;  // null where there is none
+    const char* h_of;
+    const char* s_of;
+    const char* d_of;
+    double p, t;
+  };
+  const Case cases[] = {
+      {"kvrPT1HS", "kvrPT1RH", "kvrH1PT", "kvrS1PT", "kvrD1PT", 100.0, 150.0},
+      {"kvrPT1HS", "kvrPT1RH", "kvrH1PT", "kvrS1PT", "kvrD1PT", 10.0, 185.0},  // beyond t_s
+      {"kvrPT2HS", "kvrPT2RH", "kvrH2PT", "kvrS2PT", "kvrD2PT", 5.0, 400.0},
+      {"kvrPT2HS", "kvrPT2RH", "kvrH2PT", "kvrS2PT", "kvrD2PT", 1.0, 95.0},   // below t_s
+      {"kvrPT3HS", nullptr, "kvrH3PT", "kvrS3PT", "kvrD3PT", 300.0, 400.0},
+      {"kvrPT5HS", "kvrPT5RH", "kvrH5PT", "kvrS5PT", "kvrD5PT", 30.0, 1500.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pt_of_hs) + " at " + std::to_string(c.p) + " bar, " +
+                 std::to_string(c.t) + " C");
+    const double h = call2(ordinal_of(c.h_of), c.p, c.t);
+    const double s = call2(ordinal_of(c.s_of), c.p, c.t);
+    double p = 0.0;
+    double t = 0.0;
+    entry_named<Form::d_ddpp>(c.pt_of_hs)(h, s, &p, &t);
+    ASSERT_EQ(last_error_code(), 0) << last_error_text();
+    EXPECT_NEAR(p, c.p, 1e-8 * c.p);
+    EXPECT_NEAR(t, c.t, 1e-8 * (c.t + 273.15));
+    if (c.pt_of_rh != nullptr) {
+      const double rho = call2(ordinal_of(c.d_of), c.p, c.t);
+      entry_named<Form::d_ddpp>(c.pt_of_rh)(rho, h, &p, &t);
+      ASSERT_EQ(last_error_code(), 0) << last_error_text();
+      EXPECT_NEAR(p, c.p, 1e-7 * c.p);
+      EXPECT_NEAR(t, c.t, 1e-8 * (c.t + 273.15));
+    }
+  }
+  const double rho = call2(ordinal_of("kvrD3PT"), 300.0, 400.0);
+  EXPECT_NEAR(call2(ordinal_of("kvrT3RH"), rho, call2(ordinal_of("kvrH3PT"), 300.0, 400.0)), 400.0,
+              1e-8);
+  double r = 0.0;
+  double t = 0.0;
+  entry_named<Form::d_ddpp>("kvrRT3HS")(call2(ordinal_of("kvrH3PT"), 300.0, 400.0),
+                                         call2(ordinal_of("kvrS3PT"), 300.0, 400.0), &r, &t);
+  EXPECT_NEAR(r, rho, 1e-8 * rho);
+  // Outside the diagram: code 1, NaN in all three results.
+  double p = 0.0;
+  EXPECT_TRUE(std::isnan(entry_named<Form::d_ddpp>("kvrPTHS")(100.0, 5.0, &p, &t)));
+  EXPECT_EQ(last_error_code(), 1);
+  EXPECT_TRUE(std::isnan(p) && std::isnan(t));
+  EXPECT_NE(last_error_text().find("h = 100 kJ/kg, s = 5"), std::string::npos) << last_error_text();
+  EXPECT_EQ(code2(ordinal_of("kvrWATERSTATEAREAHS"), 100.0, 5.0), 0);
 }
 
 // A given pair in no region is code 1 with a text naming the values and

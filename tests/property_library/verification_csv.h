@@ -18,6 +18,7 @@
 namespace tulkvr6_test {
 
 struct VerificationRow {
+  int line = 0;  // in the file, the header being line 1
   std::string function;
   std::vector<double> inputs;  // the filled input columns, in argument order
   std::vector<std::string> input_texts;  // the same as written (NaN above for a text)
@@ -59,12 +60,16 @@ inline std::vector<VerificationRow> read_verification_csv(const std::string& fil
   if (!in) throw std::runtime_error("cannot open " + path);
   std::vector<VerificationRow> rows;
   std::string line;
-  std::getline(in, line);  // header
-  while (std::getline(in, line)) {
+  std::getline(in, line);
+  if (line.rfind("function,in1,in2,in3,expected,rtol,table,consistent,note", 0) != 0) {
+    throw std::runtime_error("unexpected header in " + path + ": " + line);
+  }
+  for (int number = 2; std::getline(in, line); ++number) {
     if (line.empty()) continue;
     const std::vector<std::string> f = split_csv_line(line);
     if (f.size() != 9 && f.size() != 10) throw std::runtime_error("malformed row in " + path + ": " + line);
     VerificationRow row;
+    row.line = number;
     row.function = f[0];
     for (int i = 1; i <= 3; ++i) {
       if (!f[static_cast<std::size_t>(i)].empty()) {

@@ -32,7 +32,9 @@ import os
 import sys
 
 from iapws import IAPWS95
+from iapws import _iapws as releases
 from iapws import iapws97 as if97
+from iapws._iapws import _ThCond, _Viscosity
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "data")
 OUTPUT = os.path.join(DATA, "reference-values.csv")
@@ -42,24 +44,47 @@ HEADER = ["function", "in1", "in2", "in3", "expected", "rtol", "table", "consist
 
 # Tolerances (relative), and why each is what it is.
 # Same IF97 equation on both sides: the two implementations differ only by
-# evaluation order and rounding (measured up to a few 1e-13; textbook
-# derivations from alfav and kt lose a little more).
+# evaluation order and rounding (measured at most 1.6e-12, derivations from
+# alfav and kt included); a wrong property, phase or equation differs by far
+# more (the region 2|5 boundary, the closest case here, by 1e-5 in v).
 SAME_EQUATION = 1e-9
 # Region 3 from (p, t) and the region-3 saturated states: both sides iterate
-# on the basic equation; the library stops at TOLERANCE 1e-10 on p.
+# on the basic equation; the library stops at TOLERANCE 1e-10 on p, which
+# moves what is derived from the density by more (measured at most 5.5e-11,
+# cp at 300 bar, 400 degC).
 ITERATED = 1e-8
-# dp_s/dT as a central difference of iapws' p_s(T), step 1e-3 K: truncation
-# about 1e-9, rounding about 1e-12.
-FINITE_DIFFERENCE = 1e-7
+# dp_s/dT (no iapws function) as a central difference of iapws' p_s(T),
+# step 1e-3 K: truncation h^2 p_s"'/(6 p_s') about 1e-10, rounding about
+# 1e-12 (measured 2.2e-12).
+FINITE_DIFFERENCE = 1e-8
 # The metastable-vapour equation of IF97 has no counterpart in iapws. Its
 # printed check values (IF97 Table 18: v, u, s, h, cp, w) are hand-written
 # rows; cv, the Joule-Thomson coefficient and the derivatives, which no
 # table prints, come from IAPWS-95 at the same (p, T) (metastable_state).
 # There the two formulations differ by up to 2.5 % (measured at 10 bar,
-# 176.85 degC, 2.2 K below saturation): enough to tell another property or
+# 176.85 degC, 3 K below saturation): enough to tell another property or
 # the liquid found there, not the metastable equation from region 2's, which
 # the printed rows tell.
 IF97_VS_IAPWS95 = 5e-2
+# iapws implements the ionization constant of 2007 (R11-07), the library the
+# 2024 revision (R11-24), whose printed check values are hand-written rows.
+# For pKw(p, t) the script writes out the R11-24 equation itself (its
+# coefficients as the release prints them) at iapws' IF97 density: the same
+# equation on both sides, at independent densities.
+R11_24 = {"n": 6.0, "alpha": (-0.702132, 8681.05, -24145.1),
+          "beta": (0.813876, -51.4471, -0.469920),
+          "gamma": (0.61415, 48251.33, -67707.93, 10102100.0), "M": 18.015268e-3}
+
+
+def pkw_r11_24(rho, T):
+    d = rho / 1000.0
+    a, b, g = R11_24["alpha"], R11_24["beta"], R11_24["gamma"]
+    Q = d * math.exp(a[0] + a[1] / T + a[2] / T**2 * d ** (2.0 / 3.0))
+    ideal_gas = g[0] + g[1] / T + g[2] / T**2 + g[3] / T**3
+    return (-2.0 * R11_24["n"] * (math.log10(1.0 + Q) - Q / (Q + 1.0) * d * (b[0] + b[1] / T + b[2] * d))
+            + ideal_gas + 2.0 * math.log10(R11_24["M"]))
+
+
 # The MS results that the printed rows of reference-values-by-hand.csv check.
 MS_PRINTED = {"V", "U", "S", "H", "CP", "W", "K", "v", "u", "s", "h", "w", "returned"}
 
@@ -353,6 +378,34 @@ def rows():
     add("kvrH2B2CP", (100.0,), if97._hbc_P(10.0), SAME_EQUATION, "iapws _hbc_P")
     add("kvrR3PTR0", (300.0, 400.0, 400.0), 1.0 / region3_pt(300.0, 400.0, 400.0)["v"],
         ITERATED, "iapws _Region3 at the density of p")
+    # The IAPWS releases beside IF97: iapws has each of them but the 2024
+    # ionization constant; the (p, t) forms at iapws' IF97 density.
+    def if97_density(p, t):
+        return if97.IAPWS97_PT(mpa(p), kelvin(t)).rho
+    for t in (25.0, 300.0):
+        add("kvrSURFTENT", (t,), releases._Tension(kelvin(t)), SAME_EQUATION, "iapws _Tension")
+    for p, t in ((10.0, 25.0), (200.0, 500.0)):
+        add("kvrDCPT", (p, t), releases._Dielectric(if97_density(p, t), kelvin(t)), SAME_EQUATION,
+            "iapws _Dielectric at the density of iapws IAPWS97_PT")
+        add("kvrPKWPT", (p, t), pkw_r11_24(if97_density(p, t), kelvin(t)), SAME_EQUATION,
+            "R11-24 equation in this script at the density of iapws IAPWS97_PT")
+    add("kvrDCRT", (500.0, 380.0), releases._Dielectric(500.0, kelvin(380.0)), SAME_EQUATION,
+        "iapws _Dielectric")
+    for p, t, wavelength in ((10.0, 25.0, 0.589), (50.0, 400.0, 1.0)):
+        add("kvrRIPTL", (p, t, wavelength),
+            releases._Refractive(if97_density(p, t), kelvin(t), wavelength), SAME_EQUATION,
+            "iapws _Refractive at the density of iapws IAPWS97_PT")
+    add("kvrRIRTL", (500.0, 380.0, 0.3), releases._Refractive(500.0, kelvin(380.0), 0.3),
+        SAME_EQUATION, "iapws _Refractive")
+    add("kvrPMELTIT", (-10.0,), releases._Melting_Pressure(kelvin(-10.0)) * 10.0, SAME_EQUATION,
+        "iapws _Melting_Pressure (ice Ih)")
+    add("kvrPSUBT", (-60.0,), releases._Sublimation_Pressure(kelvin(-60.0)) * 10.0,
+        SAME_EQUATION, "iapws _Sublimation_Pressure")
+    for t in (100.0, 370.0):
+        add("kvrROUGHRSWT", (t,), IAPWS95._Liquid_Density(kelvin(t)), SAME_EQUATION,
+            "iapws IAPWS95._Liquid_Density (the auxiliary equation)")
+        add("kvrROUGHRSST", (t,), IAPWS95._Vapor_Density(kelvin(t)), SAME_EQUATION,
+            "iapws IAPWS95._Vapor_Density (the auxiliary equation)")
     # Integer codes of (p, t): exact.
     for region, (p, t) in IN_REGION.items():
         add("kvrWATERSTATEAREA", (p, t), int(found_region(p, t)), 0, "iapws IAPWS97_PT region")
@@ -368,7 +421,152 @@ def rows():
                          ((PTX_PRESSURE, t_s), 4)]:
         add("kvrPHASESTATEPT", (p, t), code, 0,
             "against iapws _TSat_P and the critical point (22.064 MPa, 647.096 K)")
+    pair_rows(add)
     return out
+
+
+# --- States from (p, h), (p, s), (h, s) and (rho, h) ---
+
+# The library solves for the state whose forward h, s (or v) are the given
+# ones, stopping at TOLERANCE 1e-10; the reference is the (p, t) state the
+# pair was made from, so the state's other quantities agree to that times
+# their sensitivity (measured below 1e-9, allowed 1e-8).
+REFINED = 1e-8
+# The conductivity's critical enhancement of the industrial formulation
+# (2011), which iapws' _ThCond lacks without (drho/dp)_T: they differ by
+# 8.5e-5 at 10 bar, 300 degC and by 1.3e-3 in saturated steam at 10 bar;
+# near the critical point (region 3) by far more, so the conductivity is
+# checked in regions 1 and 2 and two-phase only.
+CONDUCTIVITY_FORMULATION = 5e-3
+CONDUCTIVITY_CODES = ("THERMCOND", "PRANDTLE")
+TRANSPORT_CODES = ("DYNVIS", "KINVIS") + CONDUCTIVITY_CODES
+
+PAIR_CODES = {
+    "PH": ["T", "V", "U", "S", "CP", "CV", "W", "JOULETHOMPSON", "K", "DDDPH", "DDDHP", "DYNVIS",
+           "KINVIS", "THERMCOND", "PRANDTLE", "X"],
+    "PS": ["T", "V", "U", "H", "CP", "CV", "W", "JOULETHOMPSON", "K", "DYNVIS", "KINVIS",
+           "THERMCOND", "PRANDTLE", "X"],
+    "HS": ["P", "T", "V", "U", "CP", "CV", "W", "JOULETHOMPSON", "K", "DYNVIS", "KINVIS",
+           "THERMCOND", "PRANDTLE", "X"],
+}
+TWO_PHASE_STATE = (10.0, 0.3)  # p bar, x
+
+
+def pair_prop(st, code):
+    """prop() and the codes of the pair entries: t, p, x and the transport
+    properties (iapws _Viscosity, _ThCond at the state's density)."""
+    rho, T = 1.0 / st["v"], st["T"]
+    if code == "T": return T - KELVIN
+    if code == "P": return st["P"] * 10.0
+    if code == "X": return 0.0 if rho > 322.0 else 1.0
+    if code == "DYNVIS": return _Viscosity(rho, T)
+    if code == "KINVIS": return _Viscosity(rho, T) / rho
+    if code == "THERMCOND": return _ThCond(rho, T)
+    if code == "PRANDTLE": return _Viscosity(rho, T) * st["cp"] * 1e3 / _ThCond(rho, T)
+    return prop(st, code)
+
+
+def pair_tolerance(code, tol):
+    return CONDUCTIVITY_FORMULATION if code in CONDUCTIVITY_CODES else max(tol, REFINED)
+
+
+def pair_inputs(pair, p, st):
+    return {"PH": (p, st["h"]), "PS": (p, st["s"]), "HS": (st["h"], st["s"])}[pair]
+
+
+def pair_rows(add):
+    """Every (p, h), (p, s), (h, s) and (rho, h) entry at states made from
+    (p, t) states of iapws, and at a two-phase state."""
+    for pair, codes in PAIR_CODES.items():
+        for region, (p, t) in IN_REGION.items():
+            st, table, tol = state_by(region, p, t)
+            inputs = pair_inputs(pair, p, st)
+            for code in codes:
+                # Region 5 lies above the transport releases' temperatures.
+                if code in TRANSPORT_CODES and region == "5":
+                    continue
+                if code in CONDUCTIVITY_CODES and region == "3":
+                    continue
+                add("kvr%s%s" % (code, pair), inputs, pair_prop(st, code),
+                    pair_tolerance(code, tol), source(table, code) + " at the (p, t) of the pair",
+                    "region %s" % region)
+            add("kvrWATERSTATEAREA%s" % pair, inputs, int(region), 0, "iapws IAPWS97_PT region")
+        p, x = TWO_PHASE_STATE
+        t_s = if97._TSat_P(mpa(p)) - KELVIN
+        liquid, vapour = saturated(t_s)
+        mixed = {"v": (1 - x) * liquid["v"] + x * vapour["v"], "h": two_phase((liquid, vapour), "H", x),
+                 "s": two_phase((liquid, vapour), "S", x)}
+        inputs = pair_inputs(pair, p, mixed)
+        for code in codes:
+            if code == "X":
+                value = x
+            elif code in ("T", "P"):
+                value = t_s if code == "T" else p
+            else:
+                value = (1 - x) * pair_prop(liquid, code) + x * pair_prop(vapour, code)
+                if code == "V":
+                    value = mixed["v"]
+            add("kvr%s%s" % (code, pair), inputs, value, pair_tolerance(code, SAME_EQUATION),
+                "mass-weighted mean of iapws' saturated phases at _TSat_P", "two-phase")
+        add("kvrWATERSTATEAREA%s" % pair, inputs, 4, 0, "two-phase at iapws _TSat_P")
+    qualified_pair_rows(add)
+
+
+def qualified_pair_rows(add):
+    """The qualifiers' equations at states where another region is found."""
+    equations = {"1": ("1", (10.0, 190.0)), "2": ("2", (10.0, 170.0)), "2A": ("2", (10.0, 170.0)),
+                 "2B": ("2", (50.0, 250.0)), "2C": ("2", (100.0, 300.0)),
+                 "3": ("3", IN_REGION["3"]), "5": ("5", (10.0, 800.0))}
+    for q, (region, (p, t)) in equations.items():
+        st, table, tol = state_by(region, p, t)
+        note = "region %s found there" % found_region(p, t)
+        for pair in ("PH", "PS"):
+            add("kvrT%s%s" % (q, pair), pair_inputs(pair, p, st), t, max(tol, REFINED), table, note)
+            if q == "3":
+                add("kvrV3%s" % pair, pair_inputs(pair, p, st), st["v"], max(tol, REFINED), table,
+                    note)
+        if q in ("2A", "2B", "2C"):
+            continue
+        h, s = st["h"], st["s"]
+        add("kvrP%sHS" % q, (h, s), p, max(tol, REFINED), table, note)
+        add("kvrT%sHS" % q, (h, s), t, max(tol, REFINED), table, note)
+        if q == "3":
+            add("kvrV3HS", (h, s), st["v"], max(tol, REFINED), table, note)
+            add("kvrRT3HS", (h, s), 3, 0, table, "returns the region")
+            add("kvrRT3HS", (h, s), 1.0 / st["v"], max(tol, REFINED), table, note, "r")
+            add("kvrRT3HS", (h, s), t, max(tol, REFINED), table, note, "t")
+            add("kvrPT3HS", (h, s), 3, 0, table, "returns the region")
+            add("kvrPT3HS", (h, s), p, max(tol, REFINED), table, note, "p")
+            add("kvrPT3HS", (h, s), t, max(tol, REFINED), table, note, "t")
+            add("kvrT3RH", (1.0 / st["v"], h), t, max(tol, REFINED), table, note)
+            continue
+        name = "kvrPT%sHS" % q
+        add(name, (h, s), int(q), 0, table, "returns the region")
+        add(name, (h, s), p, max(tol, REFINED), table, note, "p")
+        add(name, (h, s), t, max(tol, REFINED), table, note, "t")
+        name = "kvrPT%sRH" % q
+        add(name, (1.0 / st["v"], h), int(q), 0, table, "returns the region")
+        add(name, (1.0 / st["v"], h), p, max(tol, REFINED), table, note, "p")
+        add(name, (1.0 / st["v"], h), t, max(tol, REFINED), table, note, "t")
+    # The region found from (h, s), and t with x.
+    for region, (p, t) in IN_REGION.items():
+        st, table, tol = state_by(region, p, t)
+        add("kvrPTHS", (st["h"], st["s"]), int(region), 0, table, "returns the region")
+        add("kvrPTHS", (st["h"], st["s"]), p, max(tol, REFINED), table, "", "p")
+        add("kvrPTHS", (st["h"], st["s"]), t, max(tol, REFINED), table, "", "t")
+    p, x = TWO_PHASE_STATE
+    t_s = if97._TSat_P(mpa(p)) - KELVIN
+    pair = saturated(t_s)
+    h, s = two_phase(pair, "H", x), two_phase(pair, "S", x)
+    table = "two-phase at iapws _TSat_P"
+    add("kvrTXSHS", (h, s), 4, 0, table, "returns the region")
+    add("kvrTXSHS", (h, s), t_s, SAME_EQUATION, table, "", "t")
+    add("kvrTXSHS", (h, s), x, REFINED, table, "", "x")
+    add("kvrTSHS", (h, s), t_s, SAME_EQUATION, table)
+    st = region_state("2", *IN_REGION["2"])
+    add("kvrTXSHS", (st["h"], st["s"]), 2, 0, "iapws _Region2", "returns the region")
+    add("kvrTXSHS", (st["h"], st["s"]), IN_REGION["2"][1], REFINED, "iapws _Region2", "", "t")
+    add("kvrTXSHS", (st["h"], st["s"]), 1.0, 0, "iapws _Region2", "vapour side", "x")
 
 
 def hand_written_rows():

@@ -6,6 +6,16 @@ namespace tulkvr6::water {
 
 enum class Equation { found, region1, region2, region3, region5, metastable };
 
+// The equation of an IF97 region (1, 2, 3, 5).
+constexpr Equation equation_of_region(int region) noexcept {
+  switch (region) {
+    case 1: return Equation::region1;
+    case 3: return Equation::region3;
+    case 5: return Equation::region5;
+    default: return Equation::region2;
+  }
+}
+
 // The saturated phase of the SWT (liquid) and SST (vapour) entries.
 enum class Phase { liquid, vapour };
 

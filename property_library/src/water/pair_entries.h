@@ -9,10 +9,22 @@
 #include "core/last_error.h"
 #include "water/input_checks.h"
 #include "water/property.h"
+#include "water/property_entries.h"
 #include "water/solved_state.h"
+#include "water/states_hs.h"
 #include "water/states_pressure_given.h"
 
 namespace tulkvr6::water {
+
+// The value of the property code at the state, where the code's release
+// admits the state (the transport codes); NaN with the error set otherwise
+// and where no state was found.
+template <Property P>
+double value_or_nan(const std::optional<SolvedState>& s) noexcept {
+  if (!s) return kNaN;
+  if (s->region == kTwoPhaseRegion) return mean_of<P>(s->pair, s->x);
+  return selected<P>(s->single);
+}
 
 inline Argument enthalpy(double h) noexcept { return {"h", "kJ/kg", h}; }
 inline Argument entropy(double s) noexcept { return {"s", "kJ/(kg K)", s}; }
@@ -56,6 +68,41 @@ int area_p_given(double p, double y) noexcept {
   if (last_error_code() != static_cast<int>(ErrorCode::kOutOfRange)) return failure_value<int>();
   clear_last_error();
   return 0;
+}
+
+inline bool valid_hs(double h, double s) noexcept { return finite(enthalpy(h), entropy(s)); }
+
+// (h, s), by the region found or by the qualifier's equation.
+template <Property P, Qualifier Qu>
+double by_hs(double h, double s) noexcept {
+  clear_last_error();
+  if (!valid_hs(h, s)) return kNaN;
+  return value_or_nan<P>(state_hs(Qu, h, s));
+}
+
+double vapour_fraction_hs(double h, double s) noexcept;
+int area_hs(double h, double s) noexcept;
+
+// The saturation temperature of a two-phase (h, s): code 1 for a state of
+// one phase.
+double saturation_temperature_hs(double h, double s) noexcept;
+
+// The entries with two results through pointers: they return the IF97
+// region of the state as a double (4 two-phase) and write the two results;
+// on failure NaN in all three.
+template <Qualifier Qu>
+double pressure_temperature_hs(double h, double s, double* p, double* t) noexcept;
+double density_temperature_3hs(double h, double s, double* rho, double* t) noexcept;
+double temperature_fraction_hs(double h, double s, double* t, double* x) noexcept;
+template <Qualifier Qu>
+double pressure_temperature_rho_h(double rho, double h, double* p, double* t) noexcept;
+
+// (rho, h) by region 3's equation.
+template <Property P>
+double by_rho_h_3(double rho, double h) noexcept {
+  clear_last_error();
+  if (!finite(density(rho), enthalpy(h)) || !positive(density(rho))) return kNaN;
+  return value_or_nan<P>(state_rho_h(Qualifier::region3, rho, h));
 }
 
 }  // namespace tulkvr6::water

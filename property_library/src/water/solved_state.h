@@ -46,11 +46,5 @@ double value_of(const SolvedState& s) noexcept {
   return s.region == kTwoPhaseRegion ? two_phase_mean<P>(s.pair, s.x) : select<P>(s.single);
 }
 
-// The value of the property code, or NaN where no state was found (the
-// error is set then).
-template <Property P>
-double value_or_nan(const std::optional<SolvedState>& s) noexcept {
-  return s ? value_of<P>(*s) : kNaN;
-}
 
 }  // namespace tulkvr6::water

@@ -306,15 +306,6 @@ Location locate(Qualifier qualifier, double p, double y) noexcept {
   }
 }
 
-Equation equation_of(int region) noexcept {
-  switch (region) {
-    case 1: return Equation::region1;
-    case 3: return Equation::region3;
-    case 5: return Equation::region5;
-    default: return Equation::region2;
-  }
-}
-
 template <Quantity Q>
 std::optional<if97::State> solve_on(Equation equation, double p, double y,
                                     TemperatureBracket bracket,
@@ -330,7 +321,7 @@ template <Quantity Q>
 std::optional<if97::State> on_side_of(int region, double T_inside, double p, double y,
                                       TemperatureBracket near,
                                       const if97::IterationControl& control) noexcept {
-  const Equation equation = equation_of(region);
+  const Equation equation = equation_of_region(region);
   auto state = solve_on<Q>(equation, p, y, near, control);
   if (!state || if97::region_p_T(p, state->T) == region) return state;
   double outside_T = state->T;

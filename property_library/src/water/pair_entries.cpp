@@ -1,0 +1,104 @@
+#include "water/pair_entries.h"
+
+#include "core/number_text.h"
+
+namespace tulkvr6::water {
+namespace {
+
+// The two results of a state, or NaN in all three on failure.
+template <Property A, Property B>
+double write_two(const std::optional<SolvedState>& state, double* a, double* b) noexcept {
+  const double region = state ? static_cast<double>(state->region) : kNaN;
+  if (a != nullptr) *a = state ? value_of<A>(*state) : kNaN;
+  if (b != nullptr) *b = state ? value_of<B>(*state) : kNaN;
+  return region;
+}
+
+void write_nan(double* a, double* b) noexcept {
+  if (a != nullptr) *a = kNaN;
+  if (b != nullptr) *b = kNaN;
+}
+
+}  // namespace
+
+double vapour_fraction_hs(double h, double s) noexcept {
+  clear_last_error();
+  if (!valid_hs(h, s)) return kNaN;
+  const auto state = state_hs(Qualifier::found, h, s);
+  return state ? vapour_fraction_of(*state) : kNaN;
+}
+
+int area_hs(double h, double s) noexcept {
+  clear_last_error();
+  if (!valid_hs(h, s)) return failure_value<int>();
+  const auto state = state_hs(Qualifier::found, h, s);
+  if (state) return state->region;
+  if (last_error_code() != static_cast<int>(ErrorCode::kOutOfRange)) return failure_value<int>();
+  clear_last_error();
+  return 0;
+}
+
+double saturation_temperature_hs(double h, double s) noexcept {
+  clear_last_error();
+  if (!valid_hs(h, s)) return kNaN;
+  const auto state = state_hs(Qualifier::found, h, s);
+  if (!state) return kNaN;
+  if (state->region != kTwoPhaseRegion) {
+    report_error(ErrorCode::kOutOfRange,
+                 "h = %s kJ/kg, s = %s kJ/(kg K) is not a two-phase state (region %d)",
+                 number_text(h).c_str(), number_text(s).c_str(), state->region);
+    return kNaN;
+  }
+  return value_of<Property::T>(*state);
+}
+
+template <Qualifier Qu>
+double pressure_temperature_hs(double h, double s, double* p, double* t) noexcept {
+  clear_last_error();
+  if (!valid_hs(h, s)) {
+    write_nan(p, t);
+    return kNaN;
+  }
+  return write_two<Property::P, Property::T>(state_hs(Qu, h, s), p, t);
+}
+template double pressure_temperature_hs<Qualifier::found>(double, double, double*, double*) noexcept;
+template double pressure_temperature_hs<Qualifier::region1>(double, double, double*, double*) noexcept;
+template double pressure_temperature_hs<Qualifier::region2>(double, double, double*, double*) noexcept;
+template double pressure_temperature_hs<Qualifier::region3>(double, double, double*, double*) noexcept;
+template double pressure_temperature_hs<Qualifier::region5>(double, double, double*, double*) noexcept;
+
+double density_temperature_3hs(double h, double s, double* rho, double* t) noexcept {
+  clear_last_error();
+  if (!valid_hs(h, s)) {
+    write_nan(rho, t);
+    return kNaN;
+  }
+  return write_two<Property::D, Property::T>(state_hs(Qualifier::region3, h, s), rho, t);
+}
+
+double temperature_fraction_hs(double h, double s, double* t, double* x) noexcept {
+  clear_last_error();
+  if (!valid_hs(h, s)) {
+    write_nan(t, x);
+    return kNaN;
+  }
+  const auto state = state_hs(Qualifier::found, h, s);
+  const double region = write_two<Property::T, Property::T>(state, t, nullptr);
+  if (x != nullptr) *x = state ? vapour_fraction_of(*state) : kNaN;
+  return region;
+}
+
+template <Qualifier Qu>
+double pressure_temperature_rho_h(double rho, double h, double* p, double* t) noexcept {
+  clear_last_error();
+  if (!finite(density(rho), enthalpy(h)) || !positive(density(rho))) {
+    write_nan(p, t);
+    return kNaN;
+  }
+  return write_two<Property::P, Property::T>(state_rho_h(Qu, rho, h), p, t);
+}
+template double pressure_temperature_rho_h<Qualifier::region1>(double, double, double*, double*) noexcept;
+template double pressure_temperature_rho_h<Qualifier::region2>(double, double, double*, double*) noexcept;
+template double pressure_temperature_rho_h<Qualifier::region5>(double, double, double*, double*) noexcept;
+
+}  // namespace tulkvr6::water

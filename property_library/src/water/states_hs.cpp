@@ -1,0 +1,200 @@
+#include "water/states_hs.h"
+
+#include <cmath>
+
+#include "core/last_error.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "if97/if97.h"
+#include "ranges/range_table.h"
+#include "water/equation.h"
+#include "water/iteration_settings.h"
+#include "water/ranges.h"
+#include "water/refinement.h"
+#include "water/units.h"
+
+namespace tulkvr6::water {
+namespace {
+
+using if97::Order;
+using validity::range;
+using validity::Scope;
+using validity::Variable;
+
+constexpr double kTriplePressure = range(Scope::saturation, Variable::pressure).low;  // MPa
+// The isentropes of IF97 reach 0 °C above this pressure for every entropy
+// of its (h, s) range.
+constexpr double kLowestPressure = 1e-10;  // MPa
+
+// Whether the isentrope of s reaches p within IF97's temperatures: -1 when
+// the state lies at a higher pressure (the isentrope is below 0 °C at p),
+// +1 when it lies at a lower one (above the highest temperature), 0 when
+// (p, s) is a state of IF97.
+int side_of_isentrope(double p, double h, double s) noexcept {
+  const double T0 = if97::kMinTemperature;
+  if (p < kTriplePressure) {
+    if (s < if97::region2<Order::first>(p, T0).s) return -1;
+  } else {
+    const if97::State cold = if97::region1<Order::first>(p, T0);
+    // Liquid below 4 °C cools as it is compressed at constant s: which side
+    // the state lies on follows from h, which rises with p along 0 °C.
+    if (s < cold.s) return h > cold.h ? -1 : 1;
+  }
+  const double s_high = p > if97::kRegion5MaxPressure
+                            ? if97::region2<Order::first>(p, if97::kRegion2MaxTemperature).s
+                            : if97::region5<Order::first>(p, if97::kRegion5MaxTemperature).s;
+  return s > s_high ? 1 : 0;
+}
+
+void report_outside_hs(double h, double s) noexcept {
+  report_error(ErrorCode::kOutOfRange,
+               "h = %s kJ/kg, s = %s kJ/(kg K) lies outside every region of IF97 in the (h, s) "
+               "diagram",
+               number_text(h).c_str(), number_text(s).c_str());
+}
+
+void report_not_converged(const char* what, double h, double s) noexcept {
+  report_error(ErrorCode::kNotConverged,
+               "%s at h = %s kJ/kg, s = %s kJ/(kg K) did not converge within MAXITERATION = %d "
+               "steps",
+               what, number_text(h).c_str(), number_text(s).c_str(),
+               setting(settings().max_iteration));
+}
+
+// The pressure at which the isentrope of s has the enthalpy h: along an
+// isentrope dh = v dp, so h rises with p; Newton's method in ln p, kept in
+// a bracket by bisection, on the (p, s) state of each pressure (two-phase
+// included).
+std::optional<SolvedState> found_hs(double h, double s) noexcept {
+  const if97::IterationControl control = iteration_control();
+  const double lowest = std::log(kLowestPressure);
+  const double highest = std::log(if97::kMaxPressure);
+  double low = lowest;
+  double high = highest;
+  double q = 0.5 * (low + high);
+  for (int step = 0; step <= control.max_iterations; ++step) {
+    const double p = std::exp(q);
+    const int side = side_of_isentrope(p, h, s);
+    double next = 0.5 * (low + high);
+    if (side != 0) {
+      (side < 0 ? low : high) = q;
+      next = 0.5 * (low + high);
+    } else {
+      const auto state = state_p_given<Quantity::s>(Qualifier::found, bar(p), s);
+      if (!state) return std::nullopt;
+      const double enthalpy = value_of<Property::H>(*state);
+      if (matches(enthalpy, h, control)) return state;
+      const double residual = enthalpy - h;
+      (residual > 0.0 ? high : low) = q;
+      // dh/d(ln p) at constant s is p v, in kJ/kg.
+      next = q - residual / (p * value_of<Property::V>(*state) * 1e3);
+      if (!(next > low && next < high)) next = 0.5 * (low + high);
+      if (unchanged(std::exp(next) - p, p) && within_rounding<Quantity::h>(residual, h)) {
+        return state;
+      }
+    }
+    if (high - low < 1e-15 * (std::fabs(low) + std::fabs(high)) || unchanged(std::exp(next) - p, p)) {
+      break;
+    }
+    q = next;
+  }
+  // A bracket that closed on a limit of the diagram (an end of the pressure
+  // range, or where the isentrope leaves IF97's temperatures) holds no state.
+  const bool closed = high - low < 1e-9 || low == lowest || high == highest;
+  if (closed) {
+    report_outside_hs(h, s);
+  } else {
+    report_not_converged("the pressure", h, s);
+  }
+  return std::nullopt;
+}
+
+int region_of(Qualifier qualifier) noexcept {
+  switch (qualifier) {
+    case Qualifier::region1: return 1;
+    case Qualifier::region3: return 3;
+    case Qualifier::region5: return 5;
+    default: return 2;
+  }
+}
+
+std::optional<if97::State> gibbs_state(int region, double p, double T) noexcept {
+  switch (region) {
+    case 1: return if97::region1<Order::second>(p, T);
+    case 5: return if97::region5<Order::second>(p, T);
+    default: return if97::region2<Order::second>(p, T);
+  }
+}
+
+// The state of region's own equation at which quantities A and B take their
+// targets, by Newton's method from a nearby state (p, v, T of it).
+template <Quantity A, Quantity B>
+std::optional<if97::State> on_equation(int region, double target_a, double target_b, double p,
+                                       double v, double T) noexcept {
+  const if97::IterationControl control = iteration_control();
+  if (region == 3) {
+    return solve_pair<A, B>(
+        [](double volume, double temperature) -> std::optional<if97::State> {
+          return if97::region3_rho_T<Order::second>(1.0 / volume, temperature);
+        },
+        target_a, target_b, PairStart{v, T}, true, control);
+  }
+  return solve_pair<A, B>([region](double pressure, double temperature) {
+    return gibbs_state(region, pressure, temperature);
+  }, target_a, target_b, PairStart{p, T}, false, control);
+}
+
+// A qualifier's state, within its equation's range of (p, t).
+std::optional<SolvedState> admitted(int region, const std::optional<if97::State>& state) noexcept {
+  if (!state) return std::nullopt;
+  if (!admits(equation_of_region(region), bar(state->p), celsius(state->T))) return std::nullopt;
+  return one_phase(region, *state);
+}
+
+}  // namespace
+
+std::optional<SolvedState> state_hs(Qualifier qualifier, double h, double s) noexcept {
+  const auto found = found_hs(h, s);
+  if (qualifier == Qualifier::found || !found) return found;
+  const int region = region_of(qualifier);
+  if (found->region == region) return found;
+  // The state lies in another region (or is two-phase): the qualifier's
+  // equation, which continues smoothly past its region's boundary, has its
+  // solution near the state found.
+  const bool mixed = found->region == kTwoPhaseRegion;
+  const if97::State& near = mixed ? found->pair.liquid : found->single;
+  const double v = mixed ? value_of<Property::V>(*found) : near.v;
+  const auto state = on_equation<Quantity::h, Quantity::s>(region, h, s, near.p, v, near.T);
+  if (!state) {
+    report_not_converged("the state of the qualifier's equation", h, s);
+    return std::nullopt;
+  }
+  return admitted(region, state);
+}
+
+std::optional<SolvedState> state_rho_h(Qualifier qualifier, double rho, double h) noexcept {
+  const int region = region_of(qualifier);
+  const double v = 1.0 / rho;
+  // A start near the solution: the temperature that h has at a pressure of
+  // the phase (at 10 MPa for the liquid of region 1, at the ideal-gas
+  // pressure for the gases of regions 2 and 5, the critical one in region 3).
+  double p = if97::kCriticalPressure / 2.0;
+  if (region == 2 || region == 5) p = std::fmin(rho * if97::kGasConstant * 700.0 * 1e-3, 10.0);
+  auto start = state_p_given<Quantity::h>(Qualifier::found, bar(p), h);
+  clear_last_error();
+  double T = start && start->region != kTwoPhaseRegion ? start->single.T : 700.0;
+  if (region == 2 || region == 5) p = rho * if97::kGasConstant * T * 1e-3;
+  if (region == 3) T = std::fmax(T, if97::kRegion13Temperature);
+  const auto state = on_equation<Quantity::v, Quantity::h>(region, v, h, p, v, T);
+  if (!state) {
+    report_error(ErrorCode::kNotConverged,
+                 "the state at rho = %s kg/m^3, h = %s kJ/kg did not converge within "
+                 "MAXITERATION = %d steps",
+                 number_text(rho).c_str(), number_text(h).c_str(),
+                 setting(settings().max_iteration));
+    return std::nullopt;
+  }
+  return admitted(region, state);
+}
+
+}  // namespace tulkvr6::water
