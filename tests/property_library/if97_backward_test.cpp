@@ -320,14 +320,15 @@ TEST(If97Backward, Region3StaysWithinThePermittedDeviation) {
 }
 
 // The boundary lines against the states they describe: the saturated
-// phases from the triple point to near the critical point, the 623.15 K
-// isotherm of region 1 (B13) and the B23 line; T_sat(h, s) inside the
-// two-phase region. The largest deviations here: 2.8e-6 in h'(s) and
-// h''(s), 1.1e-5 in h_B13, 5 mK in T_B23, 0.85 mK in T_sat.
+// phases from the triple point to near the critical point (and the region-3
+// saturation pressure at their h and s), the 623.15 K isotherm of region 1
+// (B13) and the B23 line; T_sat(h, s) inside the two-phase region. The
+// largest deviations here: 2.8e-6 in h'(s) and h''(s), 7e-5 in p_3sat,
+// 1.1e-5 in h_B13, 5 mK in T_B23, 0.85 mK in T_sat.
 TEST(If97Backward, BoundaryEquationsOfTheHSDiagramFollowTheirLines) {
   using namespace if97;
   const IterationControl control;
-  Worst liquid, vapour, saturation, b13, b23;
+  Worst liquid, vapour, saturation, b13, b23, p3sat;
   for (int i = 0; i <= 400; ++i) {
     const double T = kMinTemperature + i * (647.09 - kMinTemperature) / 400;
     const auto pair = saturated_states(T, control);
@@ -336,6 +337,13 @@ TEST(If97Backward, BoundaryEquationsOfTheHSDiagramFollowTheirLines) {
     const State& v = pair->vapour;
     if (l.s <= kRegion3abEntropy) liquid.add((saturated_liquid_enthalpy_s(l.s) - l.h) / l.h, l.s, T);
     if (v.s >= kRegion3abEntropy) vapour.add((saturated_vapour_enthalpy_s(v.s) - v.h) / v.h, v.s, T);
+    if (T >= kRegion13Temperature) {
+      const double ps = saturation_pressure(T);
+      for (const State* phase : {&l, &v}) {
+        p3sat.add((region3_saturation_pressure_h(phase->h) - ps) / ps, phase->h, T);
+        p3sat.add((region3_saturation_pressure_s(phase->s) - ps) / ps, phase->s, T);
+      }
+    }
     for (double x = 0.05; x < 1.0; x += 0.05) {
       const double h = l.h + x * (v.h - l.h);
       const double s = l.s + x * (v.s - l.s);
@@ -360,6 +368,7 @@ TEST(If97Backward, BoundaryEquationsOfTheHSDiagramFollowTheirLines) {
   expect_within("h_B13(s)", b13, 2e-5);
   expect_within("T_B23(h, s)", b23, 25e-3);
   expect_within("T_sat(h, s)", saturation, 25e-3);
+  expect_within("p_3sat(h), p_3sat(s)", p3sat, 1e-4);
 }
 
 }  // namespace
