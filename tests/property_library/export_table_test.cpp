@@ -137,10 +137,9 @@ Outcome call_with_sample_arguments(Form form, int ordinal) {
 // NaN or -1, and NaN behind every result pointer; the families without any
 // computed member yet are checked whole.
 TEST(ExportTable, EntriesNotBuiltYetSayTheyAreNotAvailable) {
-  const std::set<Form> families_not_built = {Form::d_dddd, Form::d_ddddd,
-                                             Form::i_s,    Form::i_iid,   Form::d_id,
-                                             Form::d_idd,  Form::d_i,     Form::d_ii,
-                                             Form::d_sd,   Form::d_sdd,   Form::d_s,
+  const std::set<Form> families_not_built = {Form::i_s,   Form::i_iid, Form::d_id,
+                                             Form::d_idd, Form::d_i,   Form::d_ii,
+                                             Form::d_sd,  Form::d_sdd, Form::d_s,
                                              Form::d_ss};
   std::vector<std::pair<Form, int>> cases;
   for (const FormGroup& group : bound_ordinals()) {

@@ -73,6 +73,12 @@ std::vector<double> call(Form form, const VerificationRow& row) {
     case Form::d_d: out[0] = entry_named<Form::d_d>(name)(in.at(0)); break;
     case Form::d_dd: out[0] = entry_named<Form::d_dd>(name)(in.at(0), in.at(1)); break;
     case Form::d_ddd: out[0] = entry_named<Form::d_ddd>(name)(in.at(0), in.at(1), in.at(2)); break;
+    case Form::d_dddd:
+      out[0] = entry_named<Form::d_dddd>(name)(in.at(0), in.at(1), in.at(2), in.at(3));
+      break;
+    case Form::d_ddddd:
+      out[0] = entry_named<Form::d_ddddd>(name)(in.at(0), in.at(1), in.at(2), in.at(3), in.at(4));
+      break;
     case Form::i_dd: out[0] = entry_named<Form::i_dd>(name)(in.at(0), in.at(1)); break;
     case Form::d_ddpp: out[0] = entry_named<Form::d_ddpp>(name)(in.at(0), in.at(1), r, r + 1); break;
     case Form::d_ddp14:

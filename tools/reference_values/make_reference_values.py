@@ -38,8 +38,8 @@ from iapws._iapws import _ThCond, _Viscosity
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "data")
 OUTPUT = os.path.join(DATA, "reference-values.csv")
 BY_HAND = os.path.join(DATA, "reference-values-by-hand.csv")
-HEADER = ["function", "in1", "in2", "in3", "expected", "rtol", "table", "consistent", "note",
-          "result"]
+HEADER = ["function", "in1", "in2", "in3", "in4", "in5", "expected", "rtol", "table", "consistent",
+          "note", "result"]
 
 # Tolerances (relative), and why each is what it is.
 # Same IF97 equation on both sides: the two implementations differ only by
@@ -277,7 +277,7 @@ def rows():
     out = []
 
     def add(function, inputs, value, tol, table, note="", result=""):
-        out.append([function] + list(inputs) + [""] * (3 - len(inputs)) +
+        out.append([function] + list(inputs) + [""] * (5 - len(inputs)) +
                    [value, tol, table, "", note, result])
 
     # (p, t) by the region found, one state per region.
@@ -470,6 +470,7 @@ def pair_rows(add):
                 "mass-weighted mean of iapws' saturated phases at _TSat_P", "two-phase")
         add("kvrWATERSTATEAREA%s" % pair, inputs, 4, 0, "two-phase at iapws _TSat_P")
     qualified_pair_rows(add)
+    expansion_rows(add)
 
 
 def qualified_pair_rows(add):
@@ -527,6 +528,57 @@ def qualified_pair_rows(add):
     add("kvrTXSHS", (st["h"], st["s"]), 2, 0, "iapws _Region2", "returns the region")
     add("kvrTXSHS", (st["h"], st["s"]), IN_REGION["2"][1], REFINED, "iapws _Region2", "", "t")
     add("kvrTXSHS", (st["h"], st["s"]), 1.0, 0, "iapws _Region2", "vapour side", "x")
+
+
+# --- Expansion and compression ---
+
+EXPANSION_CODES = ["T", "V", "U", "H", "S", "CP", "CV", "W", "JOULETHOMPSON", "K", "DYNVIS",
+                   "KINVIS", "THERMCOND", "PRANDTLE", "X"]
+# (p bar, t0 degC, p1 bar, eff): from superheated steam to superheated steam,
+# all in region 2, where the end state follows from iapws' _Region2 alone.
+EXPANSION = (100.0, 500.0, 20.0, 0.85)
+# From the same start into the two-phase region at 1 bar.
+EXPANSION_WET = (100.0, 500.0, 1.0, 0.85)
+
+
+def region2_temperature(p, key, value):
+    """T (K) of region 2 at p (bar) where iapws' _Region2 has the value of
+    h or s: Newton's method with cp (or cp / T)."""
+    T = 600.0
+    for _ in range(100):
+        st = if97._Region2(T, mpa(p))
+        slope = st["cp"] if key == "h" else st["cp"] / T
+        step = (st[key] - value) / slope
+        T -= step
+        if abs(step) < 1e-12 * T:
+            return T
+    raise RuntimeError("region 2 did not converge")
+
+
+def expansion_rows(add):
+    p, t0, p1, eff = EXPANSION
+    start = region_state("2", p, t0)
+    h1s = if97._Region2(region2_temperature(p1, "s", start["s"]), mpa(p1))["h"]
+    h1 = start["h"] - eff * (start["h"] - h1s)
+    end = if97._Region2(region2_temperature(p1, "h", h1), mpa(p1))
+    table = "h1 = h0 - eff (h0 - h(p1, s0)) on iapws _Region2"
+    for code in EXPANSION_CODES:
+        value = pair_prop(end, code)
+        tol = pair_tolerance(code, SAME_EQUATION)
+        add("kvr%sEXPANSIONPTPEFF" % code, (p, t0, p1, eff), value, tol, table)
+        add("kvr%sEXPANSIONPTXPEFF" % code, (p, t0, 0.5, p1, eff), value, tol, table,
+            "off the saturation line: x0 does not count")
+    # Into the two-phase region: x from h1 and the saturated phases at p1.
+    p, t0, p1, eff = EXPANSION_WET
+    liquid, vapour = saturated(if97._TSat_P(mpa(p1)) - KELVIN)
+    x_s = (start["s"] - liquid["s"]) / (vapour["s"] - liquid["s"])
+    h1s = liquid["h"] + x_s * (vapour["h"] - liquid["h"])
+    h1 = start["h"] - eff * (start["h"] - h1s)
+    x = (h1 - liquid["h"]) / (vapour["h"] - liquid["h"])
+    table = "x of h1 = h0 - eff (h0 - h(p1, s0)) between iapws' saturated phases at _TSat_P"
+    add("kvrXEXPANSIONPTPEFF", (p, t0, p1, eff), x, REFINED, table, "into the two-phase region")
+    add("kvrXEXPANSIONPTXPEFF", (p, t0, 0.5, p1, eff), x, REFINED, table,
+        "into the two-phase region")
 
 
 def hand_written_rows():
