@@ -2,7 +2,8 @@
 // browser lists them: one row per demonstration, its title and its script.
 function subdemolist = demo_gateway()
     demopath = get_absolute_file_path("tulkvr6.dem.gateway.sce");
-    subdemolist = ["Steam table: saturation line and superheated steam", "steam_table.dem.sce"];
+    subdemolist = ["Steam table: saturation line and superheated steam", "steam_table.dem.sce"
+                   "T-s and h-s (Mollier) diagrams of water and steam", "water_diagrams.dem.sce"];
     subdemolist(:, 2) = demopath + subdemolist(:, 2);
 endfunction
 

@@ -23,16 +23,16 @@ struct Case {
   const char* fragment;  // part of the error text, for a failure
 };
 
-double call(const Case& c) {
-  const int ordinal = ordinal_of(c.name);
-  const std::vector<double>& a = c.inputs;
-  if (std::string(c.name).starts_with("kvrPHASESTATE")) return code2(ordinal, a[0], a[1]);
+// One or two real inputs; the phase-state code is an integer.
+double call(const char* name, const std::vector<double>& a) {
+  const int ordinal = ordinal_of(name);
+  if (std::string(name).starts_with("kvrPHASESTATE")) return code2(ordinal, a[0], a[1]);
   return a.size() == 1 ? call1(ordinal, a[0]) : call2(ordinal, a[0], a[1]);
 }
 
 class EntryContract : public ::testing::Test {
  protected:
-  void TearDown() override { entry_named<Form::i_i>("kvrSETCHECKRANGEMODE")(1); }
+  SettingsRestored restored_;
 };
 
 TEST_F(EntryContract, FiniteWithCodeZeroOrAnErrorWithItsCode) {
@@ -77,7 +77,7 @@ TEST_F(EntryContract, FiniteWithCodeZeroOrAnErrorWithItsCode) {
     SCOPED_TRACE(std::string(c.name) + " mode " + std::to_string(c.check_range_mode) + " input " +
                  std::to_string(c.inputs[0]));
     entry_named<Form::i_i>("kvrSETCHECKRANGEMODE")(c.check_range_mode);
-    const double result = call(c);
+    const double result = call(c.name, c.inputs);
     if (c.code == kSuccess) {
       EXPECT_TRUE(std::isfinite(result) && result >= 0.0) << result;
       EXPECT_EQ(last_error_code(), 0) << last_error_text();
@@ -101,6 +101,56 @@ TEST_F(EntryContract, PropertySetWithOneResultNotFiniteFailsWhole) {
   EXPECT_EQ(last_error_code(), 1);
   EXPECT_NE(last_error_text().find("kvrVUSHCVWDERPT1PT(0.006112, 350)"), std::string::npos)
       << last_error_text();
+}
+
+// The iteration settings are bounded: below a few units of round-off a
+// tolerance means nothing, and an iteration limit above 10000 only makes a
+// call wait. At the finest settings accepted, the iterations converge at
+// round-off instead of running to MAXITERATION and failing.
+class IterationBounds : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    entry_named<Form::d_d>("kvrSETTOLERANCE")(1e-10);
+    entry_named<Form::i_i>("kvrSETMAXITERATION")(100);
+    entry_named<Form::i_i>("kvrSETTOLERANCEMODE")(0);
+  }
+};
+
+TEST_F(IterationBounds, MeaninglessSettingsAreRefused) {
+  auto set_tolerance = entry_named<Form::d_d>("kvrSETTOLERANCE");
+  auto set_max_iteration = entry_named<Form::i_i>("kvrSETMAXITERATION");
+  for (double refused : {1e-16, 1e-300, 4.9e-324, 0.0}) {
+    EXPECT_EQ(set_tolerance(refused), 1e-10) << refused;
+    EXPECT_EQ(last_error_code(), 3);
+  }
+  EXPECT_NE(last_error_text().find("at least 1e-15"), std::string::npos) << last_error_text();
+  EXPECT_EQ(set_tolerance(1e-15), 1e-15);
+  for (int refused : {10001, 2147483647, 0}) {
+    EXPECT_EQ(set_max_iteration(refused), 100) << refused;
+    EXPECT_EQ(last_error_code(), 3);
+  }
+  EXPECT_NE(last_error_text().find("from 1 to 10000"), std::string::npos) << last_error_text();
+  EXPECT_EQ(set_max_iteration(10000), 10000);
+}
+
+TEST_F(IterationBounds, FinestSettingsConvergeAtRoundOff) {
+  entry_named<Form::d_d>("kvrSETTOLERANCE")(1e-15);
+  entry_named<Form::i_i>("kvrSETMAXITERATION")(10000);
+  for (int mode : {0, 1}) {
+    entry_named<Form::i_i>("kvrSETTOLERANCEMODE")(mode);
+    const struct {
+      const char* name;
+      std::vector<double> inputs;
+    } calls[] = {{"kvrR3PT", {250.0, 380.0}},  {"kvrR3PT", {1000.0, 590.0}},
+                 {"kvrR3PT", {220.7, 373.95}}, {"kvrHSST", {373.9}},
+                 {"kvrHSWT", {360.0}}};
+    for (const auto& c : calls) {
+      SCOPED_TRACE(std::string(c.name) + " mode " + std::to_string(mode));
+      const double result = call(c.name, c.inputs);
+      EXPECT_TRUE(std::isfinite(result)) << result;
+      EXPECT_EQ(last_error_code(), 0) << last_error_text();
+    }
+  }
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ std::vector<Call> calls_of(int k) {
   const int pst = ordinal_of("kvrPST");
   const int h3rt = ordinal_of("kvrH3RT");
   const int hstx = ordinal_of("kvrHSTX");
-  const int pending_entry = ordinal_of("kvrPKWPT");
+  const int conductivity = ordinal_of("kvrTHERMCONDPT");
   const int set_tolerance = ordinal_of("kvrSETTOLERANCE");
   const int get_tolerance = ordinal_of("kvrGETTOLERANCE");
   const int set_delta_ts = ordinal_of("kvrSETDELTATS");
@@ -92,8 +92,10 @@ std::vector<Call> calls_of(int k) {
                       "TOLERANCE = " + plain(tolerance_bad)});
     script.push_back(Call{"SETDELTATS in force",
                       [=] { return entry_at<Form::d_d>(set_delta_ts)(1e-3); }, ""});
-    script.push_back(Call{"PKWPT not available",
-                      [=] { return call2(pending_entry, p_good, t_good); }, "kvrPKWPT"});
+    const double t_above_conductivity = 1000.0 + 10.0 * k + j;
+    script.push_back(Call{"THERMCONDPT above its release's range",
+                      [=] { return call2(conductivity, p_good, t_above_conductivity); },
+                      "t = " + plain(t_above_conductivity)});
     script.push_back(Call{"GETMAXITERATION",
                       [=] { return as_double(entry_at<Form::i_v>(get_max_iteration)()); }, ""});
     script.push_back(Call{"R3PT below the B23 line", [=] { return call2(r3pt, 50.0 + k + j, 400.0); },

@@ -171,10 +171,7 @@ void check_two_phase(const Pair& pair, double p_low, double p_high, double x_tol
 
 class PairStates : public ::testing::Test {
  protected:
-  void TearDown() override {
-    entry_named<Form::i_i>("kvrSETMAXITERATION")(100);
-    entry_named<Form::d_d>("kvrSETTOLERANCE")(1e-10);
-  }
+  SettingsRestored restored_;
 };
 
 TEST_F(PairStates, RoundTripsOverEveryRegionBoundaryAndTheSaturationLine) {

@@ -14,186 +14,205 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
+// A setting by its name in the toolbox: kvrSET<name> and kvrGET<name>
+// (kvrgSET... and kvrgGET... for the gases' setting).
 struct RealSetting {
   const char* name;
-  int setter;
-  int getter;
+  const char* prefix;
   double default_value;
   double valid;
   double refused;
 };
 struct IntegerSetting {
   const char* name;
-  int setter;
-  int getter;
+  const char* prefix;
   int default_value;
   int valid;
   int refused;
 };
 
+template <typename Setting>
+std::string setter(const Setting& s) {
+  return std::string(s.prefix) + "SET" + s.name;
+}
+template <typename Setting>
+std::string getter(const Setting& s) {
+  return std::string(s.prefix) + "GET" + s.name;
+}
+
 const RealSetting kRealSettings[] = {
-    {"TOLERANCE", 229, 230, 1e-10, 1e-8, -1.0},
-    {"DELTATS", 240, 241, 1e-3, 0.5, -0.1},
-    {"DELTAPRESSURE", 244, 245, 1e-5, 0.01, kInfinity},
-    {"INITWATERDENSITY", 246, 247, 600.0, 700.0, 0.0},
-    {"INITSTEAMDENSITY", 248, 249, 200.0, 150.0, kNaN},
+    {"TOLERANCE", "kvr", 1e-10, 1e-8, -1.0},
+    {"DELTATS", "kvr", 1e-3, 0.5, -0.1},
+    {"DELTAPRESSURE", "kvr", 1e-5, 0.01, kInfinity},
+    {"INITWATERDENSITY", "kvr", 600.0, 700.0, 0.0},
+    {"INITSTEAMDENSITY", "kvr", 200.0, 150.0, kNaN},
 };
 const IntegerSetting kIntegerSettings[] = {
-    {"TOLERANCEMODE", 231, 232, 0, 1, 2},
-    {"CHECKRANGEMODE", 233, 234, 1, 0, -1},
-    {"MAXITERATION", 242, 243, 100, 20, 0},
-    {"CALCDISSMODE", 306, 307, 0, 1, 5},
+    {"TOLERANCEMODE", "kvr", 0, 1, 2},
+    {"CHECKRANGEMODE", "kvr", 1, 0, -1},
+    {"MAXITERATION", "kvr", 100, 20, 0},
+    {"CALCDISSMODE", "kvrg", 0, 1, 5},
 };
+
+void set_check_range_mode(int mode) { entry_named<Form::i_i>("kvrSETCHECKRANGEMODE")(mode); }
 
 class Settings : public ::testing::Test {
  protected:
-  // The settings live for the whole process: put every default back.
-  void TearDown() override {
-    for (const RealSetting& s : kRealSettings) entry_at<Form::d_d>(s.setter)(s.default_value);
-    for (const IntegerSetting& s : kIntegerSettings) entry_at<Form::i_i>(s.setter)(s.default_value);
-  }
+  SettingsRestored restored_;
 };
+
+// The guard that every test changing a setting relies on finds them all.
+TEST_F(Settings, TheGuardHoldsEverySetting) {
+  EXPECT_EQ(restored_.size(), std::size(kRealSettings) + std::size(kIntegerSettings));
+}
 
 TEST_F(Settings, DefaultsValidationAndRoundTrips) {
   for (const RealSetting& s : kRealSettings) {
     SCOPED_TRACE(s.name);
-    EXPECT_EQ(entry_at<Form::d_v>(s.getter)(), s.default_value);
-    EXPECT_EQ(entry_at<Form::d_d>(s.setter)(s.valid), s.valid);
+    const auto get = entry_named<Form::d_v>(getter(s));
+    const auto set = entry_named<Form::d_d>(setter(s));
+    EXPECT_EQ(get(), s.default_value);
+    EXPECT_EQ(set(s.valid), s.valid);
     EXPECT_EQ(last_error_code(), 0);
-    EXPECT_EQ(entry_at<Form::d_v>(s.getter)(), s.valid);
+    EXPECT_EQ(get(), s.valid);
     // Refused: the old value stays and is returned, the code says why.
-    EXPECT_EQ(entry_at<Form::d_d>(s.setter)(s.refused), s.valid);
+    EXPECT_EQ(set(s.refused), s.valid);
     EXPECT_EQ(last_error_code(), 3);
     EXPECT_NE(last_error_text().find(s.name), std::string::npos) << last_error_text();
-    EXPECT_EQ(entry_at<Form::d_v>(s.getter)(), s.valid);
+    EXPECT_EQ(get(), s.valid);
     EXPECT_EQ(last_error_code(), 0) << "a getter clears the code";
   }
   for (const IntegerSetting& s : kIntegerSettings) {
     SCOPED_TRACE(s.name);
-    EXPECT_EQ(entry_at<Form::i_v>(s.getter)(), s.default_value);
-    EXPECT_EQ(entry_at<Form::i_i>(s.setter)(s.valid), s.valid);
+    const auto get = entry_named<Form::i_v>(getter(s));
+    const auto set = entry_named<Form::i_i>(setter(s));
+    EXPECT_EQ(get(), s.default_value);
+    EXPECT_EQ(set(s.valid), s.valid);
     EXPECT_EQ(last_error_code(), 0);
-    EXPECT_EQ(entry_at<Form::i_i>(s.setter)(s.refused), s.valid);
+    EXPECT_EQ(set(s.refused), s.valid);
     EXPECT_EQ(last_error_code(), 3);
     EXPECT_NE(last_error_text().find(s.name), std::string::npos) << last_error_text();
-    EXPECT_EQ(entry_at<Form::i_v>(s.getter)(), s.valid);
+    EXPECT_EQ(get(), s.valid);
   }
 }
 
 TEST_F(Settings, RefusalTextNamesTheValueAndWhatStays) {
-  entry_at<Form::d_d>(229)(-1.0);
+  entry_named<Form::d_d>("kvrSETTOLERANCE")(-1.0);
   EXPECT_EQ(last_error_text(),
-            "TOLERANCE = -1 is refused: it must be a positive finite number; 1e-10 stays in force");
+            "TOLERANCE = -1 is refused: it must be a finite number of at least 1e-15; 1e-10 stays in "
+            "force");
 }
 
 TEST(Constants, VersionAndAbsoluteGasConstant) {
-  EXPECT_EQ(entry_at<Form::d_v>(250)(), 6.5);
-  EXPECT_EQ(entry_at<Form::d_v>(303)(), 8.314462618);
+  EXPECT_EQ(entry_named<Form::d_v>("kvrGETKVRVERSION")(), 6.5);
+  EXPECT_EQ(entry_named<Form::d_v>("kvrGETABSOLUTEGASCONSTANT")(), 8.314462618);
 }
 
 TEST(LastError, SetByTheCallerStaysUntilTheNextEntryCall) {
-  EXPECT_EQ(entry_at<Form::i_i>(235)(5), 5);
+  const auto set_last_error = entry_named<Form::i_i>("kvrSETLASTERROR");
+  EXPECT_EQ(set_last_error(5), 5);
   EXPECT_EQ(last_error_code(), 5);
   EXPECT_EQ(last_error_code(), 5) << "reading the code does not clear it";
   EXPECT_NE(last_error_text().find("set by the caller"), std::string::npos);
-  call2(6, 10.0, 100.0);
+  call2("kvrHPT", 10.0, 100.0);
   EXPECT_EQ(last_error_code(), 0);
   EXPECT_EQ(last_error_text(), "no error");
-  EXPECT_EQ(entry_at<Form::i_i>(235)(0), 0);
+  EXPECT_EQ(set_last_error(0), 0);
 }
 
 // Range checks name the value and the limit; CHECKRANGEMODE 0 computes the
 // same call; a later good call clears the code.
 struct RangeCase {
   const char* what;
-  int ordinal;
+  const char* function;
   double p_or_t, t;
   const char* text;
 };
 
 class RangeChecks : public ::testing::TestWithParam<RangeCase> {
  protected:
-  void TearDown() override { entry_at<Form::i_i>(233)(1); }
+  SettingsRestored restored_;
 };
 
 TEST_P(RangeChecks, OutOfRangeIsCodeOneAndExtrapolatesWhenChecksAreOff) {
   const RangeCase& c = GetParam();
-  EXPECT_TRUE(std::isnan(call2(c.ordinal, c.p_or_t, c.t)));
+  EXPECT_TRUE(std::isnan(call2(c.function, c.p_or_t, c.t)));
   EXPECT_EQ(last_error_code(), 1);
   EXPECT_EQ(last_error_text(), c.text);
 
-  entry_at<Form::i_i>(233)(0);
-  EXPECT_TRUE(std::isfinite(call2(c.ordinal, c.p_or_t, c.t)));
+  set_check_range_mode(0);
+  EXPECT_TRUE(std::isfinite(call2(c.function, c.p_or_t, c.t)));
   EXPECT_EQ(last_error_code(), 0) << last_error_text();
-  entry_at<Form::i_i>(233)(1);
+  set_check_range_mode(1);
 
-  call2(6, 10.0, 100.0);
+  call2("kvrHPT", 10.0, 100.0);
   EXPECT_EQ(last_error_code(), 0) << "a good call clears the code";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, RangeChecks,
     ::testing::Values(
-        RangeCase{"H1PT above 1000 bar", 107, 1200.0, 100.0,
+        RangeCase{"H1PT above 1000 bar", "kvrH1PT", 1200.0, 100.0,
                   "p = 1200 bar is above 1000 bar, the upper limit of region 1"},
-        RangeCase{"H1PT above 350 C", 107, 100.0, 400.0,
+        RangeCase{"H1PT above 350 C", "kvrH1PT", 100.0, 400.0,
                   "t = 400 \u00b0C is above 350 \u00b0C, the upper limit of region 1"},
-        RangeCase{"H2PT below 0 C", 116, 0.01, -10.0,
+        RangeCase{"H2PT below 0 C", "kvrH2PT", 0.01, -10.0,
                   "t = -10 \u00b0C is below 0 \u00b0C, the lower limit of region 2"},
-        RangeCase{"H5PT above 500 bar", 145, 600.0, 1000.0,
+        RangeCase{"H5PT above 500 bar", "kvrH5PT", 600.0, 1000.0,
                   "p = 600 bar is above 500 bar, the upper limit of region 5"},
-        RangeCase{"HMSPT above 100 bar", 88, 150.0, 400.0,
+        RangeCase{"HMSPT above 100 bar", "kvrHMSPT", 150.0, 400.0,
                   "p = 150 bar is above 100 bar, the upper limit of the metastable-vapour equation"},
-        RangeCase{"HPT above every region", 6, 1200.0, 300.0,
+        RangeCase{"HPT above every region", "kvrHPT", 1200.0, 300.0,
                   "p = 1200 bar is above 1000 bar, the upper limit of IF97"},
-        RangeCase{"HPT hot and dense", 6, 600.0, 1000.0,
+        RangeCase{"HPT hot and dense", "kvrHPT", 600.0, 1000.0,
                   "p = 600 bar is above 500 bar, the upper limit of region 5"},
-        RangeCase{"H3RT below region 3", 127, 500.0, 300.0,
+        RangeCase{"H3RT below region 3", "kvrH3RT", 500.0, 300.0,
                   "t = 300 \u00b0C is below 350 \u00b0C, the lower limit of region 3"}),
     [](const auto& param_info) { return "case" + std::to_string(param_info.index); });
 
 TEST(RangeChecks3, Region3FromPtBelowTheB23LineNamesIt) {
-  EXPECT_TRUE(std::isnan(call2(135, 100.0, 400.0)));
+  EXPECT_TRUE(std::isnan(call2("kvrH3PT", 100.0, 400.0)));
   EXPECT_EQ(last_error_code(), 1);
   EXPECT_EQ(last_error_text().rfind("p = 100 bar is below ", 0), 0u) << last_error_text();
   EXPECT_NE(last_error_text().find("region 3 at t = 400 \u00b0C (the B23 line)"), std::string::npos);
 }
 
 TEST(InvalidArguments, NotFiniteOrNotPositivePressureAndDensityAndFractionsAreCodeThree) {
-  // HPT (6) takes (p, t), H3RT (127) takes (rho, t).
+  const SettingsRestored restored;
+  // HPT takes (p, t), H3RT takes (rho, t).
   struct Case {
-    int ordinal;
+    const char* function;
     double first, t;
     const char* text;
   };
   const Case cases[] = {
-      {6, kNaN, 100.0, "p = nan is not a finite number"},
-      {6, 10.0, kInfinity, "t = inf is not a finite number"},
-      {6, -kInfinity, 20.0, "p = -inf is not a finite number"},
-      {6, -1.0, 20.0, "p = -1 bar is not positive"},
-      {6, 0.0, 20.0, "p = 0 bar is not positive"},
-      {127, 0.0, 400.0, "rho = 0 kg/m^3 is not positive"},
-      {127, -500.0, 400.0, "rho = -500 kg/m^3 is not positive"},
-      {127, kNaN, 400.0, "rho = nan is not a finite number"},
-      {127, kInfinity, 400.0, "rho = inf is not a finite number"},
+      {"kvrHPT", kNaN, 100.0, "p = nan is not a finite number"},
+      {"kvrHPT", 10.0, kInfinity, "t = inf is not a finite number"},
+      {"kvrHPT", -kInfinity, 20.0, "p = -inf is not a finite number"},
+      {"kvrHPT", -1.0, 20.0, "p = -1 bar is not positive"},
+      {"kvrHPT", 0.0, 20.0, "p = 0 bar is not positive"},
+      {"kvrH3RT", 0.0, 400.0, "rho = 0 kg/m^3 is not positive"},
+      {"kvrH3RT", -500.0, 400.0, "rho = -500 kg/m^3 is not positive"},
+      {"kvrH3RT", kNaN, 400.0, "rho = nan is not a finite number"},
+      {"kvrH3RT", kInfinity, 400.0, "rho = inf is not a finite number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_TRUE(std::isnan(call2(c.ordinal, c.first, c.t)));
+    EXPECT_TRUE(std::isnan(call2(c.function, c.first, c.t)));
     EXPECT_EQ(last_error_code(), 3);
     EXPECT_EQ(last_error_text(), c.text);
   }
-  entry_at<Form::i_i>(233)(0);
-  call2(6, kNaN, 100.0);
+  set_check_range_mode(0);
+  call2("kvrHPT", kNaN, 100.0);
   EXPECT_EQ(last_error_code(), 3) << "CHECKRANGEMODE 0 does not admit NaN";
-  entry_at<Form::i_i>(233)(1);
+  set_check_range_mode(1);
 
-  EXPECT_TRUE(std::isnan(call2(206, 100.0, 1.5)));  // HSTX, x > 1
+  EXPECT_TRUE(std::isnan(call2("kvrHSTX", 100.0, 1.5)));  // x > 1
   EXPECT_EQ(last_error_code(), 3);
   EXPECT_EQ(last_error_text(), "x = 1.5 is outside 0 .. 1, the range of a vapour fraction");
-  EXPECT_TRUE(std::isnan(call1(178, kNaN)));  // HSST
+  EXPECT_TRUE(std::isnan(call1("kvrHSST", kNaN)));
   EXPECT_EQ(last_error_code(), 3);
-  EXPECT_EQ(code2(100, kNaN, 20.0), -1);  // WATERSTATEAREA
+  EXPECT_EQ(code2("kvrWATERSTATEAREA", kNaN, 20.0), -1);
   EXPECT_EQ(last_error_code(), 3);
 }
 

@@ -149,6 +149,7 @@ TEST(TransportEntries, BadAndOutOfRangeInputsAreErrorsWithTexts) {
 // CHECKRANGEMODE 0 computes beyond the releases' ranges; the conductivity
 // of an unstable state stays an error.
 TEST(TransportEntries, WithoutRangeChecksTheReleasesExtrapolate) {
+  const SettingsRestored restored;
   const auto set_check_range = entry_named<Form::i_i>("kvrSETCHECKRANGEMODE");
   set_check_range(0);
   const double mu = pt("kvrDYNVISPT", 10.0, 950.0);

@@ -1,7 +1,8 @@
 // Reads the test tables (if97-verification.csv, reference-values.csv): one
 // row per check value, with the columns
 // function, in1, in2, ... (as many as the table's header names), expected,
-// rtol, table, consistent, note[, result], in the library's units. Fields may be quoted with "...". The optional
+// rtol, table, consistent, note[, result], in the library's units. Fields
+// may be quoted with "...". The optional
 // result column names which output of a multi-output function the row
 // checks (the output names of the gateway's member tables); empty for the
 // returned value.
@@ -18,6 +19,7 @@
 namespace tulkvr6_test {
 
 struct VerificationRow {
+  int line = 0;  // in the file, the header being line 1
   std::string function;
   std::vector<double> inputs;  // the filled input columns, in argument order
   std::vector<std::string> input_texts;  // the same as written (NaN above for a text)
@@ -72,15 +74,18 @@ inline std::vector<VerificationRow> read_verification_csv(const std::string& fil
   for (std::size_t i = 0; i < header.size(); ++i) {
     if (header[i].size() > 2 && header[i].rfind("in", 0) == 0) input_columns.push_back(i);
   }
-  const std::size_t result_column = column("result");
-  for (const char* required : {"function", "expected", "rtol", "table", "consistent", "note"}) {
-    if (column(required) == header.size()) throw std::runtime_error(path + " has no column " + required);
+  for (const char* required : {"function", "in1", "expected", "rtol", "table", "consistent", "note"}) {
+    if (column(required) == header.size()) {
+      throw std::runtime_error("unexpected header in " + path + ": " + line);
+    }
   }
-  while (std::getline(in, line)) {
+  const std::size_t result_column = column("result");
+  for (int number = 2; std::getline(in, line); ++number) {
     if (line.empty()) continue;
     const std::vector<std::string> f = split_csv_line(line);
     if (f.size() != header.size()) throw std::runtime_error("malformed row in " + path + ": " + line);
     VerificationRow row;
+    row.line = number;
     row.function = f[column("function")];
     for (std::size_t i : input_columns) {
       if (!f[i].empty()) {

@@ -32,6 +32,7 @@ import os
 import sys
 
 from iapws import IAPWS95
+from iapws import _iapws as releases
 from iapws import iapws97 as if97
 from iapws._iapws import _ThCond, _Viscosity
 
@@ -43,24 +44,47 @@ HEADER = ["function", "in1", "in2", "in3", "in4", "in5", "expected", "rtol", "ta
 
 # Tolerances (relative), and why each is what it is.
 # Same IF97 equation on both sides: the two implementations differ only by
-# evaluation order and rounding (measured up to a few 1e-13; textbook
-# derivations from alfav and kt lose a little more).
+# evaluation order and rounding (measured at most 1.6e-12, derivations from
+# alfav and kt included); a wrong property, phase or equation differs by far
+# more (the region 2|5 boundary, the closest case here, by 1e-5 in v).
 SAME_EQUATION = 1e-9
 # Region 3 from (p, t) and the region-3 saturated states: both sides iterate
-# on the basic equation; the library stops at TOLERANCE 1e-10 on p.
+# on the basic equation; the library stops at TOLERANCE 1e-10 on p, which
+# moves what is derived from the density by more (measured at most 5.5e-11,
+# cp at 300 bar, 400 degC).
 ITERATED = 1e-8
-# dp_s/dT as a central difference of iapws' p_s(T), step 1e-3 K: truncation
-# about 1e-9, rounding about 1e-12.
-FINITE_DIFFERENCE = 1e-7
+# dp_s/dT (no iapws function) as a central difference of iapws' p_s(T),
+# step 1e-3 K: truncation h^2 p_s"'/(6 p_s') about 1e-10, rounding about
+# 1e-12 (measured 2.2e-12).
+FINITE_DIFFERENCE = 1e-8
 # The metastable-vapour equation of IF97 has no counterpart in iapws. Its
 # printed check values (IF97 Table 18: v, u, s, h, cp, w) are hand-written
 # rows; cv, the Joule-Thomson coefficient and the derivatives, which no
 # table prints, come from IAPWS-95 at the same (p, T) (metastable_state).
 # There the two formulations differ by up to 2.5 % (measured at 10 bar,
-# 176.85 degC, 2.2 K below saturation): enough to tell another property or
+# 176.85 degC, 3 K below saturation): enough to tell another property or
 # the liquid found there, not the metastable equation from region 2's, which
 # the printed rows tell.
 IF97_VS_IAPWS95 = 5e-2
+# iapws implements the ionization constant of 2007 (R11-07), the library the
+# 2024 revision (R11-24), whose printed check values are hand-written rows.
+# For pKw(p, t) the script writes out the R11-24 equation itself (its
+# coefficients as the release prints them) at iapws' IF97 density: the same
+# equation on both sides, at independent densities.
+R11_24 = {"n": 6.0, "alpha": (-0.702132, 8681.05, -24145.1),
+          "beta": (0.813876, -51.4471, -0.469920),
+          "gamma": (0.61415, 48251.33, -67707.93, 10102100.0), "M": 18.015268e-3}
+
+
+def pkw_r11_24(rho, T):
+    d = rho / 1000.0
+    a, b, g = R11_24["alpha"], R11_24["beta"], R11_24["gamma"]
+    Q = d * math.exp(a[0] + a[1] / T + a[2] / T**2 * d ** (2.0 / 3.0))
+    ideal_gas = g[0] + g[1] / T + g[2] / T**2 + g[3] / T**3
+    return (-2.0 * R11_24["n"] * (math.log10(1.0 + Q) - Q / (Q + 1.0) * d * (b[0] + b[1] / T + b[2] * d))
+            + ideal_gas + 2.0 * math.log10(R11_24["M"]))
+
+
 # The MS results that the printed rows of reference-values-by-hand.csv check.
 MS_PRINTED = {"V", "U", "S", "H", "CP", "W", "K", "v", "u", "s", "h", "w", "returned"}
 
@@ -102,31 +126,19 @@ def region3_pt(p, t, rho0=None):
 
 
 def region3_saturated(t):
-    """The saturated states of region 3 at t: equal p and equal g = h - T s
-    of both phases on the basic equation (the phase equilibrium)."""
+    """The saturated states of region 3 at t, as IF97 defines the saturation
+    line: p = p_s(T) of its saturation-pressure equation (iapws _PSat_T), and
+    the liquid-side and vapour-side densities of the basic equation at that
+    (p, T), found by Newton's method from iapws' saturated densities."""
     T = kelvin(t)
+    p = if97._PSat_T(T) * 10.0
     start = if97.IAPWS97(T=T, x=0.5)
-    rho_l, rho_v = start.Liquid.rho, start.Vapor.rho
-    for _ in range(100):
-        l, v = if97._Region3(rho_l, T), if97._Region3(rho_v, T)
-        dp_l, dp_v = 1.0 / (rho_l * l["kt"]), 1.0 / (rho_v * v["kt"])  # (dp/drho)_T
-        f1 = l["P"] - v["P"]
-        f2 = (l["h"] - T * l["s"]) - (v["h"] - T * v["s"])  # kJ/kg
-        # dg = v dp at constant T (p in kPa for kJ/kg).
-        j11, j12 = dp_l, -dp_v
-        j21, j22 = 1000.0 * dp_l / rho_l, -1000.0 * dp_v / rho_v
-        det = j11 * j22 - j12 * j21
-        d_l = (f1 * j22 - f2 * j12) / det
-        d_v = (j11 * f2 - j21 * f1) / det
-        rho_l, rho_v = rho_l - d_l, rho_v - d_v
-        if abs(d_l) < 1e-13 * rho_l and abs(d_v) < 1e-13 * rho_v:
-            return if97._Region3(rho_l, T), if97._Region3(rho_v, T)
-    raise RuntimeError("region-3 saturation did not converge at t = %g degC" % t)
+    return region3_pt(p, t, start.Liquid.rho), region3_pt(p, t, start.Vapor.rho)
 
 
 def saturated(t):
     """(liquid, vapour) at t: regions 1 and 2 at p_s(T) up to 350 degC, the
-    phase equilibrium of region 3 above, as IF97 defines them."""
+    two region-3 roots at p_s(T) above, as IF97 defines them."""
     if t <= 350.0:
         P = if97._PSat_T(kelvin(t))
         return if97._Region1(kelvin(t), P), if97._Region2(kelvin(t), P)
@@ -309,7 +321,7 @@ def rows():
         liquid, vapour = saturated(t)
         tol = SAME_EQUATION if t <= 350.0 else ITERATED
         table = ("iapws _Region1/_Region2 at _PSat_T" if t <= 350.0
-                 else "phase equilibrium on iapws _Region3")
+                 else "iapws _Region3 roots at _PSat_T")
         for code in SAT_CODES:
             add("kvr%sSWT" % code, (t,), prop(liquid, code), tol, source(table, code), "liquid")
             add("kvr%sSST" % code, (t,), prop(vapour, code), tol, source(table, code), "vapour")
@@ -366,6 +378,34 @@ def rows():
     add("kvrH2B2CP", (100.0,), if97._hbc_P(10.0), SAME_EQUATION, "iapws _hbc_P")
     add("kvrR3PTR0", (300.0, 400.0, 400.0), 1.0 / region3_pt(300.0, 400.0, 400.0)["v"],
         ITERATED, "iapws _Region3 at the density of p")
+    # The IAPWS releases beside IF97: iapws has each of them but the 2024
+    # ionization constant; the (p, t) forms at iapws' IF97 density.
+    def if97_density(p, t):
+        return if97.IAPWS97_PT(mpa(p), kelvin(t)).rho
+    for t in (25.0, 300.0):
+        add("kvrSURFTENT", (t,), releases._Tension(kelvin(t)), SAME_EQUATION, "iapws _Tension")
+    for p, t in ((10.0, 25.0), (200.0, 500.0)):
+        add("kvrDCPT", (p, t), releases._Dielectric(if97_density(p, t), kelvin(t)), SAME_EQUATION,
+            "iapws _Dielectric at the density of iapws IAPWS97_PT")
+        add("kvrPKWPT", (p, t), pkw_r11_24(if97_density(p, t), kelvin(t)), SAME_EQUATION,
+            "R11-24 equation in this script at the density of iapws IAPWS97_PT")
+    add("kvrDCRT", (500.0, 380.0), releases._Dielectric(500.0, kelvin(380.0)), SAME_EQUATION,
+        "iapws _Dielectric")
+    for p, t, wavelength in ((10.0, 25.0, 0.589), (50.0, 400.0, 1.0)):
+        add("kvrRIPTL", (p, t, wavelength),
+            releases._Refractive(if97_density(p, t), kelvin(t), wavelength), SAME_EQUATION,
+            "iapws _Refractive at the density of iapws IAPWS97_PT")
+    add("kvrRIRTL", (500.0, 380.0, 0.3), releases._Refractive(500.0, kelvin(380.0), 0.3),
+        SAME_EQUATION, "iapws _Refractive")
+    add("kvrPMELTIT", (-10.0,), releases._Melting_Pressure(kelvin(-10.0)) * 10.0, SAME_EQUATION,
+        "iapws _Melting_Pressure (ice Ih)")
+    add("kvrPSUBT", (-60.0,), releases._Sublimation_Pressure(kelvin(-60.0)) * 10.0,
+        SAME_EQUATION, "iapws _Sublimation_Pressure")
+    for t in (100.0, 370.0):
+        add("kvrROUGHRSWT", (t,), IAPWS95._Liquid_Density(kelvin(t)), SAME_EQUATION,
+            "iapws IAPWS95._Liquid_Density (the auxiliary equation)")
+        add("kvrROUGHRSST", (t,), IAPWS95._Vapor_Density(kelvin(t)), SAME_EQUATION,
+            "iapws IAPWS95._Vapor_Density (the auxiliary equation)")
     # Integer codes of (p, t): exact.
     for region, (p, t) in IN_REGION.items():
         add("kvrWATERSTATEAREA", (p, t), int(found_region(p, t)), 0, "iapws IAPWS97_PT region")

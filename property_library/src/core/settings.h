@@ -8,6 +8,16 @@
 
 namespace tulkvr6 {
 
+// The bounds of the iteration settings. A relative tolerance below a few units
+// of round-off (2.2e-16) asks for what doubles cannot hold; the same number
+// bounds the absolute mode, whose units (MPa, kJ/kg) make 1e-15 finer than
+// the round-off of every value above 5 of them, and the mode may change after
+// the tolerance is set. Every iteration also stops when a step no longer
+// changes its unknown, so these bounds keep each element to a bounded time:
+// at most kMaxIterationLimit steps.
+inline constexpr double kMinTolerance = 1e-15;
+inline constexpr int kMaxIterationLimit = 10000;
+
 struct Settings {
   std::atomic<int> check_range_mode{1};       // 1: out-of-range inputs are errors; 0: extrapolate
   std::atomic<double> tolerance{1e-10};       // of every iteration

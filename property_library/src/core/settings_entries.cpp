@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 
 #include "core/last_error.h"
 #include "core/number_text.h"
@@ -54,8 +55,11 @@ int set_check_range_mode(int mode) noexcept {
 int get_check_range_mode() noexcept { return read(settings().check_range_mode); }
 
 double set_tolerance(double tolerance) noexcept {
-  return assign(mutable_settings().tolerance, tolerance, "TOLERANCE",
-                "it must be a positive finite number", is_positive);
+  char rule[96];
+  std::snprintf(rule, sizeof rule, "it must be a finite number of at least %s",
+                number_text(kMinTolerance).c_str());
+  return assign(mutable_settings().tolerance, tolerance, "TOLERANCE", rule,
+                [](double v) { return std::isfinite(v) && v >= kMinTolerance; });
 }
 double get_tolerance() noexcept { return read(settings().tolerance); }
 
@@ -66,8 +70,10 @@ int set_tolerance_mode(int mode) noexcept {
 int get_tolerance_mode() noexcept { return read(settings().tolerance_mode); }
 
 int set_max_iteration(int count) noexcept {
-  return assign(mutable_settings().max_iteration, count, "MAXITERATION",
-                "it must be at least 1", [](int v) { return v >= 1; });
+  char rule[96];
+  std::snprintf(rule, sizeof rule, "it must be a whole number from 1 to %d", kMaxIterationLimit);
+  return assign(mutable_settings().max_iteration, count, "MAXITERATION", rule,
+                [](int v) { return v >= 1 && v <= kMaxIterationLimit; });
 }
 int get_max_iteration() noexcept { return read(settings().max_iteration); }
 

@@ -12,16 +12,15 @@
 #include "water/line_entries.h"
 #include "water/pair_entries.h"
 #include "water/property_entries.h"
+#include "water/release_entries.h"
 
 namespace tulkvr6 {
 
 // What this version lacks, as the not-available texts say it.
 inline constexpr const char* kBackward =
     "the backward equations of IF97 and its supplementary releases";
-inline constexpr const char* kOtherReleases =
-    "the IAPWS releases beyond IF97 (dielectric constant, ionization constant, refractive "
-    "index, surface tension, melting and sublimation pressure)";
-inline constexpr const char* kAuxiliary = "the auxiliary equations for saturated densities";
+inline constexpr const char* kAuxiliary =
+    "the boundary equations h'(s) and h''(s) of the saturation line";
 inline constexpr const char* kGases = "ideal gases and gas mixtures";
 
 namespace export_rows {
@@ -199,10 +198,10 @@ inline constexpr ExportRow kRows[] = {
     entry<Form::d_dd, &vapour_fraction_hs>(300, "kvrXHS"),
     entry<Form::d_dd, &vapour_fraction_p_given<Qy::h>>(301, "kvrXPH"),
     entry<Form::d_dd, &vapour_fraction_p_given<Qy::s>>(302, "kvrXPS"),
-    pending<Form::d_dd, 309>("kvrPKWRT", kOtherReleases),
-    pending<Form::d_dd, 310>("kvrDCRT", kOtherReleases),
-    pending<Form::d_dd, 311>("kvrPKWPT", kOtherReleases),
-    pending<Form::d_dd, 312>("kvrDCPT", kOtherReleases),
+    entry<Form::d_dd, &ionization_constant_rt>(309, "kvrPKWRT"),
+    entry<Form::d_dd, &dielectric_constant_rt>(310, "kvrDCRT"),
+    entry<Form::d_dd, &ionization_constant_pt>(311, "kvrPKWPT"),
+    entry<Form::d_dd, &dielectric_constant_pt>(312, "kvrDCPT"),
     entry<Form::d_dd, &by_pt<P::D, Eq::found>>(315, "kvrDPT"),
     entry<Form::d_dd, &by_pt<P::D, Eq::region1>>(316, "kvrD1PT"),
     entry<Form::d_dd, &by_pt<P::D, Eq::region2>>(317, "kvrD2PT"),
@@ -215,7 +214,7 @@ inline constexpr ExportRow kRows[] = {
     entry<Form::d_dd, &by_pt<P::DDDHP, Eq::found>>(336, "kvrDDDHPPT"),
     entry<Form::d_dd, &by_p_given<P::DDDHP, Qy::h, Qu::found>>(338, "kvrDDDHPPH"),
     // One input
-    pending<Form::d_d, 1>("kvrSURFTENT", kOtherReleases),
+    entry<Form::d_d, &surface_tension_at>(1, "kvrSURFTENT"),
     entry<Form::d_d, &b23_pressure_at>(98, "kvrP23T"),
     entry<Form::d_d, &b23_temperature_at>(99, "kvrT23P"),
     entry<Form::d_d, &b2bc_pressure_at>(165, "kvrP2B2CH"),
@@ -252,13 +251,13 @@ inline constexpr ExportRow kRows[] = {
     entry<Form::d_d, &saturated<P::K, Phase::vapour>>(198, "kvrKSST"),
     entry<Form::d_d, &saturated<P::K, Phase::liquid>>(199, "kvrKSWT"),
     entry<Form::d_d, &latent_heat_at>(200, "kvrRST"),
-    pending<Form::d_d, 251>("kvrROUGHRSST", kAuxiliary),
-    pending<Form::d_d, 252>("kvrROUGHRSWT", kAuxiliary),
+    entry<Form::d_d, &saturated_vapour_density_estimate_at>(251, "kvrROUGHRSST"),
+    entry<Form::d_d, &saturated_liquid_density_estimate_at>(252, "kvrROUGHRSWT"),
     pending<Form::d_d, 265>("kvrROUGHHSSS", kAuxiliary),
     pending<Form::d_d, 266>("kvrROUGHHSWS", kAuxiliary),
     pending<Form::d_d, 270>("kvrHB13S", kBackward),
-    pending<Form::d_d, 304>("kvrPSUBT", kOtherReleases),
-    pending<Form::d_d, 305>("kvrPMELTIT", kOtherReleases),
+    entry<Form::d_d, &sublimation_pressure_at>(304, "kvrPSUBT"),
+    entry<Form::d_d, &melting_pressure_ice_ih_at>(305, "kvrPMELTIT"),
     entry<Form::d_d, &saturated<P::D, Phase::vapour>>(320, "kvrDSST"),
     entry<Form::d_d, &saturated<P::D, Phase::liquid>>(321, "kvrDSWT"),
     entry<Form::d_d, &saturated<P::DDDPH, Phase::vapour>>(329, "kvrDDDPHSST"),
@@ -281,8 +280,8 @@ inline constexpr ExportRow kRows[] = {
     entry<Form::d_ddd, &by_ptx<P::K>>(28, "kvrKPTX"),
     entry<Form::d_ddd, &region3_density_from>(123, "kvrR3PTR0"),
     entry<Form::d_ddd, &by_ptx<P::D>>(324, "kvrDPTX"),
-    pending<Form::d_ddd, 327>("kvrRIRTL", kOtherReleases),
-    pending<Form::d_ddd, 328>("kvrRIPTL", kOtherReleases),
+    entry<Form::d_ddd, &refractive_index_rtl>(327, "kvrRIRTL"),
+    entry<Form::d_ddd, &refractive_index_ptl>(328, "kvrRIPTL"),
     entry<Form::d_ddd, &by_ptx<P::DDDPH>>(332, "kvrDDDPHPTX"),
     entry<Form::d_ddd, &by_ptx<P::DDDHP>>(337, "kvrDDDHPPTX"),
     // Expansion and compression

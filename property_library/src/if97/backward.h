@@ -15,6 +15,10 @@ namespace if97 {
 // for T(p, s) and p(h, s), kJ/(kg K).
 inline constexpr double kRegion2bcEntropy = 5.85;
 
+// The critical entropy s_c, which parts subregion 3a (s <= s_c) from 3b for
+// T(p, s), v(p, s) and p(h, s), kJ/(kg K).
+inline constexpr double kRegion3abEntropy = 4.41202148223476;
+
 // ---- IF97: T(p, h) and T(p, s) in regions 1 and 2 ----
 
 double region1_temperature_ph(double p, double h);
@@ -55,5 +59,80 @@ double region2c_pressure_hs(double h, double s);
 // 3 (2c) below.
 int region2_subregion_hs(double h, double s);
 double region2_pressure_hs(double h, double s);
+
+// ---- Supplementary release: T(p, h), v(p, h), T(p, s), v(p, s) in region 3 ----
+
+// The boundary between subregions 3a and 3b in (p, h), near the critical
+// isentrope; 3a lies at h <= h_3ab(p).
+double b3ab_enthalpy(double p);  // kJ/kg
+
+double region3a_temperature_ph(double p, double h);
+double region3b_temperature_ph(double p, double h);
+double region3a_specific_volume_ph(double p, double h);
+double region3b_specific_volume_ph(double p, double h);
+double region3a_temperature_ps(double p, double s);
+double region3b_temperature_ps(double p, double s);
+double region3a_specific_volume_ps(double p, double s);
+double region3b_specific_volume_ps(double p, double s);
+
+// 1 (3a) or 2 (3b): by h_3ab(p) for (p, h), by s_c for (p, s).
+int region3_subregion_ph(double p, double h);
+int region3_subregion_ps(double p, double s);
+
+// Region 3 by the equation of the subregion above.
+double region3_temperature_ph(double p, double h);
+double region3_specific_volume_ph(double p, double h);
+double region3_temperature_ps(double p, double s);
+double region3_specific_volume_ps(double p, double s);
+
+// The saturation pressure of region 3 (623.15 K <= T <= 647.096 K) from the
+// enthalpy or the entropy of either saturated phase: the border of the
+// two-phase region in (h, p) and (s, p), MPa.
+double region3_saturation_pressure_h(double h);
+double region3_saturation_pressure_s(double s);
+
+// ---- Supplementary release: p(h, s) in region 3, the boundary equations
+// of the (h, s) diagram, and T_sat(h, s) ----
+
+// Entropies that bound the equations below, as the release prints them
+// (each is a state of the forward equations), kJ/(kg K).
+inline constexpr double kSaturatedLiquidEntropyAt273 = -1.545495919e-4;  // s'(273.15 K)
+inline constexpr double kSaturatedLiquidEntropyAt623 = 3.778281340;  // s'(623.15 K): h'_1 | h'_3a
+inline constexpr double kSaturatedVapourEntropyAt623 = 5.210887825;  // s''(623.15 K)
+inline constexpr double kSaturatedVapourEntropyAt273 = 9.155759395;  // s''(273.15 K)
+inline constexpr double kB13MinEntropy = 3.397782955;  // s_1(100 MPa, 623.15 K)
+
+double region3a_pressure_hs(double h, double s);
+double region3b_pressure_hs(double h, double s);
+// 1 (3a, s <= s_c) or 2 (3b).
+int region3_subregion_hs(double s);
+double region3_pressure_hs(double h, double s);
+
+// The saturated-liquid line h'(s): h'_1(s) from s'(273.15 K) to s'(623.15 K),
+// h'_3a(s) from there to s_c; saturated_liquid_enthalpy_s chooses by s.
+double saturated_liquid_enthalpy_region1_s(double s);
+double saturated_liquid_enthalpy_region3a_s(double s);
+double saturated_liquid_enthalpy_s(double s);
+
+// The saturated-vapour line h''(s): h''_2c3b(s) from s_c to 5.85 kJ/(kg K),
+// h''_2ab(s) from there to s''(273.15 K); saturated_vapour_enthalpy_s
+// chooses by s.
+double saturated_vapour_enthalpy_2c3b_s(double s);
+double saturated_vapour_enthalpy_2ab_s(double s);
+double saturated_vapour_enthalpy_s(double s);
+
+// The boundary between regions 1 and 3 (the 623.15 K isotherm) in (h, s),
+// from s_B13min to s'(623.15 K), kJ/kg.
+double b13_enthalpy(double s);
+
+// The temperature on the boundary between regions 2 and 3 at the (h, s) of
+// a state near it, K: which side the state lies on follows from comparing
+// its region-2 pressure region2_pressure_hs(h, s) with
+// b23_pressure(b23_temperature_hs(h, s)).
+double b23_temperature_hs(double h, double s);
+
+// The saturation temperature of a two-phase state from (h, s), for
+// s''(623.15 K) <= s <= s''(273.15 K), K.
+double saturation_temperature_hs(double h, double s);
 
 }  // namespace if97

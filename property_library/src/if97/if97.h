@@ -4,6 +4,8 @@
 // the library's last-error state: the entry layer decides what is valid.
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace if97 {
@@ -12,6 +14,7 @@ inline constexpr double kGasConstant = 0.461526;     // R, kJ/(kg K)
 inline constexpr double kCriticalTemperature = 647.096;  // K
 inline constexpr double kCriticalPressure = 22.064;      // MPa
 inline constexpr double kCriticalDensity = 322.0;        // kg/m^3
+inline constexpr double kTriplePointTemperature = 273.16;  // K, where the releases beside IF97 begin
 
 // The limits of the regions in (p, T). ranges/range_table.h makes the ranges
 // of validity of them, which the region finder and the range checks read.
@@ -44,6 +47,28 @@ struct IterationControl {
   bool absolute = false;  // false: relative to the value sought
   int max_iterations = 100;
 };
+
+// Every iteration also stops, converged, when a step would move its unknown
+// by no more than this many units of round-off relative to it: the unknown
+// then is the root as closely as doubles hold it, and no tolerance, however
+// small, can make the iteration run on without changing anything.
+inline constexpr double kRoundOffStep = 4.0 * std::numeric_limits<double>::epsilon();
+
+// A step that changes x by no more than round-off; and, alike, a residual
+// that is as near zero as the round-off of a value of the size of x allows.
+inline bool within_round_off(double step, double x) {
+  return !(std::abs(step) > kRoundOffStep * std::abs(x));
+}
+
+// Newton's steps shrink until round-off in the residual stirs them; where
+// the problem is ill-conditioned (next to the critical point) that floor lies
+// above kRoundOffStep. A step already small (below the square root of the
+// round-off, relative to x) that is no smaller than the step before marks
+// the floor: further steps only wander within it.
+inline constexpr double kSmallStep = 1.4901161193847656e-08;  // sqrt(2^-52)
+inline bool at_round_off_floor(double step, double previous_step, double x) {
+  return std::abs(step) <= kSmallStep * std::abs(x) && std::abs(step) >= std::abs(previous_step);
+}
 
 // How far an equation fills a State. Order::first gives p, T, v, u, s and
 // h, which need only the first derivatives of the free energy, and leaves

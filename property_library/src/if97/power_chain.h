@@ -12,19 +12,33 @@
 
 namespace if97 {
 
+// Whether an exponent belongs to a set. Neither value is zero: GCC 12
+// leaves the zero elements of an array out of a class template argument's
+// identity, so that two sets of as many members over the same range (the
+// J of p_3sat(h) and of p_3sat(s)) would name one specialisation and share
+// one chain of powers.
+enum class Membership : unsigned char { absent = 1, present = 2 };
+
 // A set of integer exponents within [lo, hi]; a structural type, so that a
 // set can be a template argument.
 struct ExponentSet {
   static constexpr int kMaxSpan = 128;
 
+  static constexpr std::array<Membership, kMaxSpan> nobody() {
+    std::array<Membership, kMaxSpan> none{};
+    none.fill(Membership::absent);
+    return none;
+  }
+
   int lo = 0;
   int hi = 0;
-  std::array<bool, kMaxSpan> member{};
+  std::array<Membership, kMaxSpan> member = nobody();
 
   constexpr bool contains(int k) const {
-    return k >= lo && k <= hi && member[static_cast<std::size_t>(k - lo)];
+    return k >= lo && k <= hi &&
+           member[static_cast<std::size_t>(k - lo)] == Membership::present;
   }
-  constexpr void add(int k) { member[static_cast<std::size_t>(k - lo)] = true; }
+  constexpr void add(int k) { member[static_cast<std::size_t>(k - lo)] = Membership::present; }
 };
 
 // The exponents to compute and, for each, the factor x^a by which the

@@ -58,6 +58,7 @@ std::optional<State> iterate_density(double p, double T, double tau, double rho0
   // rho R T is in kPa; MPa are a thousandth.
   const double RT_MPa = kGasConstant * T * 1e-3;
   double rho = rho0;
+  double previous_correction = std::numeric_limits<double>::infinity();
   for (int step = 0; std::isfinite(rho) && rho > 0.0; ++step) {
     const double delta = rho / kReducingDensity;
     const SeriesDerivatives d = series.template at<kNewtonStep>(delta);
@@ -65,17 +66,23 @@ std::optional<State> iterate_density(double p, double T, double tau, double rho0
     const double d_phi_d = kLogCoefficient + delta * d.f_x;
     const double dd_phi_dd = -kLogCoefficient + delta * delta * d.f_xx;
     const double residual = rho * RT_MPa * d_phi_d - p;
-    if (std::abs(residual) <= allowed) {
+    const double dp_drho = RT_MPa * (2.0 * d_phi_d + dd_phi_dd);
+    const double correction = residual / dp_drho;
+    // Converged to the tolerance, or as far as round-off lets any tolerance
+    // be met: a residual at the round-off of p, or a step that changes nothing.
+    if (std::abs(residual) <= allowed || within_round_off(residual, p) ||
+        (dp_drho > 0.0 && (within_round_off(correction, rho) ||
+                           at_round_off_floor(correction, previous_correction, rho)))) {
       constexpr Wanted kState = wanted_for(O);
       const HelmholtzDerivatives phi =
           with_logarithmic_term<kState>(delta, series.template at<kState>(delta));
       return state_from_helmholtz<O>(rho, T, delta, tau, phi);
     }
-    const double dp_drho = RT_MPa * (2.0 * d_phi_d + dd_phi_dd);
     // A step on the mechanically unstable branch (dp/drho <= 0) would lead
     // away from the state; give up instead.
     if (step >= control.max_iterations || !(dp_drho > 0.0)) break;
-    const double next = rho - residual / dp_drho;
+    previous_correction = correction;
+    const double next = rho - correction;
     rho = next > 0.0 ? next : 0.5 * rho;
   }
   return std::nullopt;

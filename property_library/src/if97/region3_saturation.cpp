@@ -93,9 +93,9 @@ double allowed_residual(double p, const IterationControl& control) {
 
 // A Newton step of at most 1e-8 of the density leaves, once taken, a
 // residual at rounding (the error squares); a step of a few units in the
-// last place is rounding itself.
+// last place is rounding itself (kRoundOffStep of if97.h, the round-off
+// stop of every iteration).
 constexpr double kSettledStep = 1e-8;
-constexpr double kRoundingStep = 4.0 * std::numeric_limits<double>::epsilon();
 
 // Whether the iteration ends at Newton's step from rho: p is met to the
 // control's tolerance and the step has settled, or the step no longer
@@ -103,7 +103,7 @@ constexpr double kRoundingStep = 4.0 * std::numeric_limits<double>::epsilon();
 bool settled(double residual, double allowed, double newton, double rho) {
   const double step = std::abs(newton - rho);
   return (std::abs(residual) <= allowed && step <= kSettledStep * rho) ||
-         step <= kRoundingStep * rho;
+         step <= kRoundOffStep * rho;
 }
 
 // The last step, kept unless it makes the residual worse.

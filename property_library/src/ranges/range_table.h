@@ -12,18 +12,20 @@
 //      the constants of its equations (include their header here);
 //   3. add a Variable if it has a new one, with its units in variable_units();
 //   4. in its entries, check each argument with
-//      check_within(range(Scope::x, Variable::y), argument) (water/ranges.h),
+//      within(range(Scope::x, Variable::y), argument) (water/ranges.h),
 //      which converts the argument to the release's units and compares with
 //      contains() below, the one comparison every reader uses.
 // range() is consteval: asking for a row that the table lacks does not
 // compile.
 #pragma once
 
-#include <cstddef>
-#include <span>
-
 #include "if97/boundary_coefficients.h"
 #include "if97/if97.h"
+#include "releases/dielectric_constant_coefficients.h"
+#include "releases/ionization_constant_coefficients.h"
+#include "releases/melting_and_sublimation_pressure_coefficients.h"
+#include "releases/refractive_index_coefficients.h"
+#include "releases/surface_tension_coefficients.h"
 #include "transport/thermal_conductivity_coefficients.h"
 #include "transport/viscosity_coefficients.h"
 
@@ -40,11 +42,18 @@ enum class Scope {
   saturation,  // region 4, the saturation line
   b23,         // the boundary between regions 2 and 3
   b2bc,        // the boundary between subregions 2b and 2c
+  surface_tension,
+  dielectric_constant,
+  refractive_index,
+  ionization_constant,
+  melting_ice_ih,                // the melting curve of ice Ih
+  sublimation,                   // the sublimation curve
+  saturated_density_estimates,   // the auxiliary equations for saturated densities
   viscosity,     // the viscosity release (IAPWS 2008)
   conductivity,  // the thermal conductivity release (IAPWS 2011)
 };
 
-enum class Variable { pressure, temperature, density };
+enum class Variable { pressure, temperature, density, wavelength };
 
 struct Range {
   Scope scope;
@@ -83,6 +92,7 @@ constexpr VariableUnits variable_units(Variable variable) noexcept {
     case Variable::pressure: return {"p", "bar", 10.0, 0.0};           // MPa -> bar
     case Variable::temperature: return {"t", "\u00b0C", 1.0, -273.15};  // K -> °C
     case Variable::density: return {"rho", "kg/m^3", 1.0, 0.0};
+    case Variable::wavelength: return {"wavelength", "\u00b5m", 1.0, 0.0};
   }
   return {"", "", 1.0, 0.0};
 }
@@ -132,6 +142,29 @@ inline constexpr Range kRanges[] = {
     {b23, pressure, if97::boundary_data::quadratic(if97::boundary_data::kB23, if97::kRegion13Temperature),
      if97::kMaxPressure, "the B23 line"},
     {b2bc, pressure, detail::kB2bcLowestPressure, if97::kMaxPressure, "the B2bc line"},
+    {surface_tension, temperature, releases::surface_tension_data::kLowestTemperature,
+     releases::surface_tension_data::kHighestTemperature, "the surface-tension release"},
+    {dielectric_constant, temperature, releases::dielectric_constant_data::kLowestTemperature,
+     releases::dielectric_constant_data::kHighestTemperature, "the dielectric-constant release"},
+    {dielectric_constant, pressure, 0.0, releases::dielectric_constant_data::kHighestPressure,
+     "the dielectric-constant release"},
+    {refractive_index, temperature, releases::refractive_index_data::kLowestTemperature,
+     releases::refractive_index_data::kHighestTemperature, "the refractive-index release"},
+    {refractive_index, density, 0.0, releases::refractive_index_data::kHighestDensity,
+     "the refractive-index release"},
+    {refractive_index, wavelength, releases::refractive_index_data::kShortestWavelength,
+     releases::refractive_index_data::kLongestWavelength, "the refractive-index release"},
+    {ionization_constant, temperature, releases::ionization_constant_data::kLowestTemperature,
+     releases::ionization_constant_data::kHighestTemperature, "the ionization-constant release"},
+    {ionization_constant, pressure, 0.0, releases::ionization_constant_data::kHighestPressure,
+     "the ionization-constant release"},
+    {melting_ice_ih, temperature,
+     releases::melting_and_sublimation_data::kMeltingIceIhLowestTemperature,
+     releases::melting_and_sublimation_data::kHighestTemperature, "the melting curve of ice Ih"},
+    {sublimation, temperature, releases::melting_and_sublimation_data::kSublimationLowestTemperature,
+     releases::melting_and_sublimation_data::kHighestTemperature, "the sublimation curve"},
+    {saturated_density_estimates, temperature, if97::kTriplePointTemperature,
+     if97::kCriticalTemperature, "the auxiliary equations for saturated densities"},
     {viscosity, temperature, transport::viscosity_data::kMinTemperature,
      transport::viscosity_data::kMaxTemperature, "the viscosity release (IAPWS 2008)"},
     {viscosity, pressure, 0.0, transport::viscosity_data::kMaxPressure,
@@ -144,15 +177,18 @@ inline constexpr Range kRanges[] = {
      "the thermal conductivity release (IAPWS 2011)"},
 };
 
-// The row of an equation's variable; a missing row does not compile.
-consteval const Range& range(Scope scope, Variable variable) {
+// The row of an equation's variable, or null.
+constexpr const Range* find_range(Scope scope, Variable variable) noexcept {
   for (const Range& row : kRanges) {
-    if (row.scope == scope && row.variable == variable) return row;
+    if (row.scope == scope && row.variable == variable) return &row;
   }
-  throw "no such row in kRanges";
+  return nullptr;
 }
 
-// Every row, for readers that list them (the help pages).
-inline std::span<const Range> all_ranges() noexcept { return kRanges; }
+// The same for the checks: a missing row does not compile.
+consteval const Range& range(Scope scope, Variable variable) {
+  if (const Range* row = find_range(scope, variable)) return *row;
+  throw "no such row in kRanges";
+}
 
 }  // namespace validity

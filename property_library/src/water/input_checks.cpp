@@ -15,6 +15,11 @@ void report_not_positive(const Argument& argument) noexcept {
                number_text(argument.value).c_str(), argument.unit);
 }
 
+void report_negative(const Argument& argument) noexcept {
+  report_error(ErrorCode::kInvalidArgument, "%s = %s %s is negative", argument.symbol,
+               number_text(argument.value).c_str(), argument.unit);
+}
+
 void report_not_a_fraction(double x) noexcept {
   report_error(ErrorCode::kInvalidArgument,
                "x = %s is outside 0 .. 1, the range of a vapour fraction", number_text(x).c_str());

@@ -1,5 +1,6 @@
 // Checks of entry arguments that no setting relaxes: finite numbers, a
-// positive pressure or density, a vapour fraction within 0..1. Each sets
+// positive pressure or density (or one not negative, where an equation holds
+// down to 0), a vapour fraction within 0..1. Each sets
 // code 3 with a text naming the value and returns false when it fails.
 #pragma once
 
@@ -16,6 +17,7 @@ struct Argument {
 
 void report_not_finite(const Argument& argument) noexcept;
 void report_not_positive(const Argument& argument) noexcept;
+void report_negative(const Argument& argument) noexcept;
 void report_not_a_fraction(double x) noexcept;
 void report_not_above_absolute_zero(double t_celsius) noexcept;
 
@@ -29,6 +31,12 @@ bool finite(const Arguments&... arguments) noexcept {
 inline bool positive(const Argument& argument) noexcept {
   if (argument.value > 0.0) return true;
   report_not_positive(argument);
+  return false;
+}
+
+inline bool not_negative(const Argument& argument) noexcept {
+  if (argument.value >= 0.0) return true;
+  report_negative(argument);
   return false;
 }
 

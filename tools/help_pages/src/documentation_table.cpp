@@ -285,13 +285,19 @@ constexpr auto kSettings = std::to_array<SettingDoc>({
      "0: the equations are extrapolated.",
      "the mode in force after the call", "0"},
     {"TOLERANCE", "tolerance of the iterations", "",
-     "A positive number, relative or absolute as TOLERANCEMODE says; default 1e-10.",
+     "A finite number of at least 1e-15, relative or absolute as TOLERANCEMODE says; "
+     "default 1e-10. A smaller one is refused (code 3): a relative tolerance below a few "
+     "units of round-off means nothing, and the mode may change after it is set. Every "
+     "iteration also stops, converged, when its steps no longer change the result, so no "
+     "tolerance makes an element run long.",
      "the tolerance in force after the call", "1e-12"},
     {"TOLERANCEMODE", "tolerance mode of the iterations", "",
      "0 (the default): TOLERANCE is relative to the value sought; 1: absolute.",
      "the mode in force after the call", "1"},
     {"MAXITERATION", "largest number of iteration steps", "",
-     "A positive whole number; default 100.", "the number in force after the call",
+     "A whole number from 1 to 10000; default 100. Others are refused (code 3), so that no "
+     "element can take longer than 10000 steps of an iteration.",
+     "the number in force after the call",
      "200"},
     {"DELTATS", "temperature band of the saturation line", "K",
      "In the PTX functions and the state codes, a (p, t) state whose temperature "

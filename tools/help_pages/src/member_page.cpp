@@ -7,6 +7,7 @@
 
 #include "documentation_table.h"
 #include "name_parts.h"
+#include "validity_text.h"
 
 namespace tulkvr6::help {
 namespace {
@@ -234,6 +235,8 @@ MemberPage property_page(const MemberInfo& member, std::span<const MemberInfo> c
       inputs.size() >= 2)
     page.description.emplace_back("The IF97 region of each state is found from its arguments.");
   if (!argument->note.empty()) page.description.emplace_back(argument->note);
+  if (const string validity = validity_text(parts); !validity.empty())
+    page.description.push_back(validity);
   if (argument->may_be_two_phase)
     page.description.emplace_back(
         "In the two-phase region every property is the mass-weighted mean of those of "

@@ -6,9 +6,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "core/settings.h"
 
 namespace tulkvr6::help {
 namespace {
@@ -132,6 +135,29 @@ TEST(MemberPage, SettingsRaiseNoLibraryError) {
   EXPECT_EQ(setter.synopsis, "tolerance = kvrSETTOLERANCE(value)");
   EXPECT_THAT(joined(setter.errors), AllOf(HasSubstr("kvrGETLASTERROR"), Not(HasSubstr("Kelvara"))));
   EXPECT_THAT(setter.see_also, Contains("kvrGETTOLERANCE"));
+}
+
+// The ranges and bounds a page states are the ones the library enforces.
+TEST(MemberPage, RangesAndSettingBoundsAreTheLibrarys) {
+  const Row h1pt("kvrH1PT", {"p", "t"}, "dd", {"kvrH1PT"}, "d");
+  const Row hsst("kvrHSST", {"t"}, "d", {"kvrHSST"}, "d");
+  const Row dynvis("kvrDYNVISPT", {"p", "t"}, "dd", {"kvrDYNVISPT"}, "d");
+  const Row tolerance("kvrSETTOLERANCE", {"value"}, "d", {"kvrSETTOLERANCE"}, "d");
+  const Row iterations("kvrSETMAXITERATION", {"value"}, "i", {"kvrSETMAXITERATION"}, "i");
+  const std::vector<MemberInfo> catalog{h1pt.info, hsst.info, dynvis.info, tolerance.info,
+                                        iterations.info};
+  EXPECT_THAT(joined(document_member(h1pt.info, catalog).description),
+              HasSubstr("The range of region 1 is 0 °C ≤ t ≤ 350 °C and p ≤ 1000 bar."));
+  EXPECT_THAT(joined(document_member(hsst.info, catalog).description),
+              AllOf(HasSubstr("0 °C ≤ t ≤ 373.946 °C"), HasSubstr("no saturation above")));
+  EXPECT_THAT(joined(document_member(dynvis.info, catalog).description),
+              Not(HasSubstr("regions of IF97 cover")))
+      << "transport states its own range";
+  char minimum[32];
+  std::snprintf(minimum, sizeof minimum, "at least %g", kMinTolerance);
+  EXPECT_THAT(joined(document_member(tolerance.info, catalog).description), HasSubstr(minimum));
+  EXPECT_THAT(joined(document_member(iterations.info, catalog).description),
+              HasSubstr("from 1 to " + std::to_string(kMaxIterationLimit)));
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+# Fails when a layer of the property library includes a layer above it:
+# the core includes no physics, the physics (the equations and the ranges
+# of validity read from their constants) neither the core nor the entries,
+# and the entries not the export table built over them.
+# Run as: cmake -DSOURCE_DIR=<property_library/src> -P layers.cmake
+set(physics if97 transport releases ranges)
+set(entries water gases)
+set(rules
+  "core:${physics};${entries};exports"
+  "if97:core;${entries};exports"
+  "transport:core;${entries};exports"
+  "releases:core;${entries};exports"
+  "ranges:core;${entries};exports"
+  "water:exports"
+  "gases:exports")
+
+set(failures 0)
+foreach(rule IN LISTS rules)
+  string(REPLACE ":" ";" parts "${rule}")
+  list(POP_FRONT parts folder)
+  file(GLOB_RECURSE files "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" includes REGEX "^#include \"")
+    foreach(line IN LISTS includes)
+      foreach(above IN LISTS parts)
+        if(line MATCHES "^#include \"${above}/")
+          message(SEND_ERROR "${file}: ${line} (${folder}/ may not include ${above}/)")
+          math(EXPR failures "${failures} + 1")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+if(failures EQUAL 0)
+  message(STATUS "every layer includes only the layers below it")
+endif()

@@ -1,0 +1,16 @@
+// The range of validity that a water and steam function's help page states,
+// read from the property library's range table, so that the pages say what
+// the range checks do.
+#pragma once
+
+#include <string>
+
+#include "name_parts.h"
+
+namespace tulkvr6::help {
+
+// A sentence for the description, or empty when the function has no range
+// of its own in the table (gases, the settings, equations still to come).
+std::string validity_text(const NameParts& parts);
+
+}  // namespace tulkvr6::help
