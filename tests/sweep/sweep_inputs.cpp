@@ -22,7 +22,7 @@ double line_value(const char* name, double argument) {
 
 std::vector<Range> library_ranges() {
   std::vector<Range> ranges;
-  for (const validity::Range& row : validity::all_ranges()) {
+  for (const validity::Range& row : validity::kRanges) {
     ranges.push_back({row.name, validity::to_library_units(row.variable, row.low),
                       validity::to_library_units(row.variable, row.high)});
   }
