@@ -67,11 +67,17 @@ void report_not_converged(const char* what, double h, double s) noexcept {
 // included).
 std::optional<SolvedState> found_hs(double h, double s) noexcept {
   const if97::IterationControl control = iteration_control();
+  // The entropy of each isobar a hundred times tighter than h: in a dense
+  // phase an error of s moves h as much as a large one of p does, and p is
+  // the result.
+  if97::IterationControl inner = control;
+  inner.tolerance *= 1e-2;
   const double lowest = std::log(kLowestPressure);
   const double highest = std::log(if97::kMaxPressure);
   double low = lowest;
   double high = highest;
   double q = 0.5 * (low + high);
+  std::optional<SolvedState> matching;  // the last state whose h matched
   for (int step = 0; step <= control.max_iterations; ++step) {
     const double p = std::exp(q);
     const int side = side_of_isentrope(p, h, s);
@@ -80,14 +86,24 @@ std::optional<SolvedState> found_hs(double h, double s) noexcept {
       (side < 0 ? low : high) = q;
       next = 0.5 * (low + high);
     } else {
-      const auto state = state_p_given<Quantity::s>(Qualifier::found, bar(p), s);
+      const auto state = state_p_given<Quantity::s>(Qualifier::found, bar(p), s, inner);
       if (!state) return std::nullopt;
       const double enthalpy = value_of<Property::H>(*state);
-      if (matches(enthalpy, h, control)) return state;
       const double residual = enthalpy - h;
+      // dh/d(ln p) at constant s is p v, in kJ/kg; the step in ln p is the
+      // relative change of p.
+      const double step_in_ln_p = residual / (p * value_of<Property::V>(*state) * 1e3);
+      // In a dense phase h hardly moves with p: p itself must have settled
+      // to the tolerance too, not h alone.
+      if (matches(enthalpy, h, control)) {
+        if (control.absolute || std::fabs(step_in_ln_p) <= control.tolerance ||
+            within_rounding<Quantity::h>(residual, h)) {
+          return state;
+        }
+        matching = state;
+      }
       (residual > 0.0 ? high : low) = q;
-      // dh/d(ln p) at constant s is p v, in kJ/kg.
-      next = q - residual / (p * value_of<Property::V>(*state) * 1e3);
+      next = q - step_in_ln_p;
       if (!(next > low && next < high)) next = 0.5 * (low + high);
       if (unchanged(std::exp(next) - p, p) && within_rounding<Quantity::h>(residual, h)) {
         return state;
@@ -98,6 +114,7 @@ std::optional<SolvedState> found_hs(double h, double s) noexcept {
     }
     q = next;
   }
+  if (matching) return matching;
   // A bracket that closed on a limit of the diagram (an end of the pressure
   // range, or where the isentrope leaves IF97's temperatures) holds no state.
   const bool closed = high - low < 1e-9 || low == lowest || high == highest;
