@@ -65,7 +65,7 @@ constexpr std::array<Pair, 4> kTwoPhasePh{{{10, 1500}, {10.5, 1600}, {11, 1700},
 // (h, s) of the same three regions.
 constexpr std::array<Pair, 4> kRegion1Hs{{{422.7, 1.30}, {427, 1.31}, {431.2, 1.32}, {435.4, 1.33}}};
 constexpr std::array<Pair, 4> kRegion2Hs{{{3064.6, 7.46}, {3074, 7.47}, {3083, 7.48}, {3092, 7.49}}};
-constexpr std::array<Pair, 4> kRegion3Hs{{{1800, 4.0}, {1850, 4.1}, {1900, 4.2}, {1950, 4.25}}};
+constexpr std::array<Pair, 4> kRegion3Hs{{{1700, 3.8}, {2000, 4.2}, {2100, 4.3}, {2400, 4.7}}};
 
 BENCHMARK_CAPTURE(pair_entry, T1PH, kT1PH, kRegion1Ph);
 BENCHMARK_CAPTURE(pair_entry, T2PH, kT2PH, kRegion2Ph);

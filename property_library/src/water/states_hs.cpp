@@ -5,6 +5,7 @@
 #include "core/last_error.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "if97/backward.h"
 #include "if97/if97.h"
 #include "ranges/range_table.h"
 #include "water/equation.h"
@@ -126,6 +127,61 @@ std::optional<SolvedState> found_hs(double h, double s) noexcept {
   return std::nullopt;
 }
 
+std::optional<if97::State> gibbs_state(int region, double p, double T) noexcept;
+
+// Away from the boundaries that the supplementary release draws in (h, s)
+// (h'(s), h''(s), h_B13(s), within this margin), regions 1 and 2b/2a are
+// told by those equations; the state is then solved in (p, T) at once from
+// the backward p(h, s), and kept only if (p, t) puts it in that region.
+// Everywhere else the iteration over isobars below decides.
+constexpr double kBoundaryMargin = 5.0;  // kJ/kg
+// Region 3 directly below the entropies where the B23 line crosses the
+// diagram (from 5.048 kJ/(kg K) up), with a margin.
+constexpr double kRegion3DirectMaxEntropy = 5.0;   // kJ/(kg K)
+
+std::optional<SolvedState> direct_hs(double h, double s) noexcept {
+  int region = 0;
+  double p = 0.0;
+  double T = 0.0;
+  if (s >= if97::kSaturatedLiquidEntropyAt273 && s <= if97::kSaturatedLiquidEntropyAt623) {
+    if (h < if97::saturated_liquid_enthalpy_s(s) + kBoundaryMargin) return std::nullopt;
+    if (s > if97::kB13MinEntropy && h > if97::b13_enthalpy(s) - kBoundaryMargin) return std::nullopt;
+    region = 1;
+    p = if97::region1_pressure_hs(h, s);
+    T = if97::region1_temperature_ps(p, s);
+  } else if (s > if97::kSaturatedLiquidEntropyAt623 && s < kRegion3DirectMaxEntropy) {
+    const double saturated = s <= if97::kRegion3abEntropy ? if97::saturated_liquid_enthalpy_s(s)
+                                                   : if97::saturated_vapour_enthalpy_s(s);
+    if (h < saturated + kBoundaryMargin) return std::nullopt;
+    p = if97::region3_pressure_hs(h, s);
+    if (!(p > 0.0 && p <= if97::kMaxPressure)) return std::nullopt;
+    const double v = if97::region3_specific_volume_ps(p, s);
+    T = if97::region3_temperature_ps(p, s);
+    const auto state = solve_pair<Quantity::h, Quantity::s>(
+        [](double volume, double temperature) -> std::optional<if97::State> {
+          return if97::region3_rho_T<Order::second>(1.0 / volume, temperature);
+        },
+        h, s, PairStart{v, T}, true, iteration_control());
+    if (!state || if97::region_p_T(state->p, state->T) != 3) return std::nullopt;
+    return one_phase(3, *state);
+  } else if (s >= if97::kRegion2bcEntropy && s <= if97::kSaturatedVapourEntropyAt273) {
+    if (h < if97::saturated_vapour_enthalpy_s(s) + kBoundaryMargin) return std::nullopt;
+    region = 2;
+    p = if97::region2_pressure_hs(h, s);
+    T = if97::region2_temperature_ps(p, s);
+  } else {
+    return std::nullopt;
+  }
+  if (!(p > 0.0 && p <= if97::kMaxPressure && T > 0.0)) return std::nullopt;
+  const auto state = solve_pair<Quantity::h, Quantity::s>(
+      [region](double pressure, double temperature) {
+        return gibbs_state(region, pressure, temperature);
+      },
+      h, s, PairStart{p, T}, false, iteration_control());
+  if (!state || if97::region_p_T(state->p, state->T) != region) return std::nullopt;
+  return one_phase(region, *state);
+}
+
 int region_of(Qualifier qualifier) noexcept {
   switch (qualifier) {
     case Qualifier::region1: return 1;
@@ -171,7 +227,8 @@ std::optional<SolvedState> admitted(int region, const std::optional<if97::State>
 }  // namespace
 
 std::optional<SolvedState> state_hs(Qualifier qualifier, double h, double s) noexcept {
-  const auto found = found_hs(h, s);
+  auto found = direct_hs(h, s);
+  if (!found) found = found_hs(h, s);
   if (qualifier == Qualifier::found || !found) return found;
   const int region = region_of(qualifier);
   if (found->region == region) return found;
