@@ -15,25 +15,28 @@ namespace tulkvr6::water {
 
 // The quantities that a state is found from, with their derivatives at
 // constant T (per MPa) and at constant p (per K).
-enum class Quantity { h, s, v };
+enum class Quantity { h, s, v, p };
 
 template <Quantity Q>
 double quantity(const if97::State& s) noexcept {
   if constexpr (Q == Quantity::h) return s.h;
   else if constexpr (Q == Quantity::s) return s.s;
-  else return s.v;
+  else if constexpr (Q == Quantity::v) return s.v;
+  else return s.p;
 }
 template <Quantity Q>
 double slope_in_p(const if97::State& s) noexcept {
   if constexpr (Q == Quantity::h) return s.dh_dp_T;
   else if constexpr (Q == Quantity::s) return s.ds_dp_T;
-  else return s.dv_dp_T;
+  else if constexpr (Q == Quantity::v) return s.dv_dp_T;
+  else return 1.0;
 }
 template <Quantity Q>
 double slope_in_T(const if97::State& s) noexcept {
   if constexpr (Q == Quantity::h) return s.cp;
   else if constexpr (Q == Quantity::s) return s.cp / s.T;
-  else return s.dv_dT_p;
+  else if constexpr (Q == Quantity::v) return s.dv_dT_p;
+  else return 0.0;
 }
 
 // The size of the quantity in the equations, for the rounding level of a
@@ -42,7 +45,8 @@ template <Quantity Q>
 constexpr double typical_size() noexcept {
   if constexpr (Q == Quantity::h) return 1e3;
   else if constexpr (Q == Quantity::s) return 1.0;
-  else return 1e-3;
+  else if constexpr (Q == Quantity::v) return 1e-3;
+  else return 10.0;
 }
 
 inline bool matches(double value, double target, const if97::IterationControl& c) noexcept {

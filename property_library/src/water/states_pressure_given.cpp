@@ -387,6 +387,39 @@ std::optional<if97::State> on_side_of(int region, double T_inside, double p, dou
   return std::nullopt;
 }
 
+// Near the critical point the (p, t) entries' own density iteration, which
+// matches p to the tolerance, moves h and s by about as much as the
+// tolerance; there the state is solved through that same iteration, so that
+// the (p, t) entries give y back.
+bool near_critical_point(double p, double T) noexcept {
+  return p > 0.9 * if97::kCriticalPressure && p < 1.2 * if97::kCriticalPressure &&
+         T > if97::kCriticalTemperature - 10.0 && T < if97::kCriticalTemperature + 15.0;
+}
+
+// Region 3 at once in (v, T) from the backward T(p, y) and v(p, y), by
+// Newton's method on p and y; kept only inside the bracket (the side of
+// the saturation line found). Nothing where it does not converge there; the
+// iteration over T then decides.
+template <Quantity Q>
+std::optional<if97::State> region3_directly(double p, double y, TemperatureBracket bracket,
+                                            const if97::IterationControl& control) noexcept {
+  const double v = Q == Quantity::h ? if97::region3_specific_volume_ph(p, y)
+                                    : if97::region3_specific_volume_ps(p, y);
+  if (!(v > 0.0)) return std::nullopt;
+  // p a hundred times tighter than y: near the critical point a p within
+  // the tolerance moves y by more than the tolerance, and the (p, t)
+  // entries take p as given.
+  if97::IterationControl tight = control;
+  tight.tolerance *= 1e-2;
+  const auto state = solve_pair<Quantity::p, Q>(
+      [](double volume, double T) -> std::optional<if97::State> {
+        return if97::region3_rho_T<Order::second>(1.0 / volume, T);
+      },
+      p, y, PairStart{v, bracket.start}, true, tight);
+  if (!state || !(state->T >= bracket.low && state->T <= bracket.high)) return std::nullopt;
+  return state;
+}
+
 template <Quantity Q>
 void report_not_converged(double p, double y) noexcept {
   const Argument a = given<Q>(y);
@@ -413,8 +446,14 @@ std::optional<SolvedState> solved_p_given(Qualifier qualifier, double p, double 
   if (where.region == kTwoPhaseRegion) return where.two_phase_state;
   TemperatureBracket bracket = where.bracket;
   const double backward = backward_temperature<Q>(qualifier, where.region, p, y);
-  if (backward > bracket.low && backward < bracket.high) bracket.start = backward;
-  const auto state = solve_on<Q>(where.equation, p, y, bracket, control);
+  std::optional<if97::State> state;
+  if (backward > bracket.low && backward < bracket.high) {
+    bracket.start = backward;
+    if (where.region == 3 && !near_critical_point(p, backward)) {
+      state = region3_directly<Q>(p, y, bracket, control);
+    }
+  }
+  if (!state) state = solve_on<Q>(where.equation, p, y, bracket, control);
   if (!state) {
     if (last_error_code() == 0 && !shortcut) report_not_converged<Q>(p, y);
     return std::nullopt;
