@@ -115,8 +115,7 @@ TEST(ExportTable, EntriesNotBuiltYetSayTheyAreNotAvailable) {
       "gas-mixture registry",
       "gas property by identifier", "gas property by specification text"};
   // Single members of computed families.
-  const std::set<std::string_view> members_not_built = {
-      "kvrTB23HS", "kvrPB23HS", "kvrHB13S"};
+  const std::set<std::string_view> members_not_built = {"kvrROUGHHSSS", "kvrROUGHHSWS"};
   std::vector<const MemberInfo*> cases;
   for (const MemberInfo& member : member_catalog()) {
     if (families_not_built.count(member.family) != 0 || members_not_built.count(member.name) != 0) {
@@ -144,10 +143,10 @@ TEST(ExportTable, EntriesNotBuiltYetSayTheyAreNotAvailable) {
 }
 
 TEST(ExportTable, NotAvailableTextNamesTheFunctionAndWhatIsMissing) {
-  call2("kvrTB23HS", 2600.0, 5.1);
+  call1("kvrROUGHHSWS", 3.0);
   EXPECT_EQ(last_error_text(),
-            "kvrTB23HS is not available in this version: the backward equations of IF97 and "
-            "its supplementary releases are not implemented yet");
+            "kvrROUGHHSWS is not available in this version: the boundary equations h'(s) and "
+            "h''(s) of the saturation line are not implemented yet");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ using tulkvr6_test::VerificationRow;
 // its function is built, and its rows are checked from then on.
 const std::set<std::string>& later_functions() {
   static const std::set<std::string> names = {
-      "kvrTB23HS", "kvrHB13S", "kvrROUGHHSSS", "kvrROUGHHSWS"};
+      "kvrROUGHHSSS", "kvrROUGHHSWS"};
   return names;
 }
 

@@ -549,6 +549,23 @@ def qualified_pair_rows(add):
         add(name, (1.0 / st["v"], h), int(q), 0, table, "returns the region")
         add(name, (1.0 / st["v"], h), p, max(tol, REFINED), table, note, "p")
         add(name, (1.0 / st["v"], h), t, max(tol, REFINED), table, note, "t")
+    # The boundaries of the (h, s) diagram: h_B13(s) refined onto region 1 at
+    # 623.15 K (Newton's method in p on iapws' _Region1), T_B23(h, s) and
+    # p_B23 of it as the release's equations give them (iapws _t_hs, _P23_T).
+    s_b13 = 3.7
+    p_b13 = 50.0
+    for _ in range(100):
+        st = if97._Region1(623.15, p_b13)
+        step = (st["s"] - s_b13) / (st["alfav"] * st["v"] * -1000.0)  # (ds/dp)_T = -(dv/dT)_p
+        p_b13 -= step
+        if abs(step) < 1e-13 * p_b13:
+            break
+    add("kvrHB13S", (s_b13,), if97._Region1(623.15, p_b13)["h"], REFINED,
+        "iapws _Region1 at 623.15 K and the pressure of s", "refined h_B13(s)")
+    T_b23 = if97._t_hs(2600.0, 5.1)
+    add("kvrTB23HS", (2600.0, 5.1), T_b23 - KELVIN, SAME_EQUATION, "iapws _t_hs")
+    add("kvrPB23HS", (2600.0, 5.1), if97._P23_T(T_b23) * 10.0, SAME_EQUATION,
+        "iapws _P23_T of _t_hs")
     # The region found from (h, s), and t with x.
     for region, (p, t) in IN_REGION.items():
         st, table, tol = state_by(region, p, t)

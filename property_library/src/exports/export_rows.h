@@ -17,8 +17,6 @@
 namespace tulkvr6 {
 
 // What this version lacks, as the not-available texts say it.
-inline constexpr const char* kBackward =
-    "the backward equations of IF97 and its supplementary releases";
 inline constexpr const char* kAuxiliary =
     "the boundary equations h'(s) and h''(s) of the saturation line";
 inline constexpr const char* kGases = "ideal gases and gas mixtures";
@@ -176,8 +174,8 @@ inline constexpr ExportRow kRows[] = {
     entry<Form::d_dd, &by_hs<P::P, Qu::found>>(262, "kvrPHS"),
     entry<Form::d_dd, &by_hs<P::T, Qu::found>>(263, "kvrTHS"),
     entry<Form::d_dd, &by_hs<P::V, Qu::region3>>(267, "kvrV3HS"),
-    pending<Form::d_dd, 268>("kvrTB23HS", kBackward),
-    pending<Form::d_dd, 269>("kvrPB23HS", kBackward),
+    entry<Form::d_dd, &b23_temperature_hs_at>(268, "kvrTB23HS"),
+    entry<Form::d_dd, &b23_pressure_hs_at>(269, "kvrPB23HS"),
     entry<Form::d_dd, &saturation_temperature_hs>(271, "kvrTSHS"),
     entry<Form::d_dd, &by_hs<P::P, Qu::region5>>(272, "kvrP5HS"),
     entry<Form::d_dd, &by_hs<P::T, Qu::region5>>(273, "kvrT5HS"),
@@ -255,7 +253,7 @@ inline constexpr ExportRow kRows[] = {
     entry<Form::d_d, &saturated_liquid_density_estimate_at>(252, "kvrROUGHRSWT"),
     pending<Form::d_d, 265>("kvrROUGHHSSS", kAuxiliary),
     pending<Form::d_d, 266>("kvrROUGHHSWS", kAuxiliary),
-    pending<Form::d_d, 270>("kvrHB13S", kBackward),
+    entry<Form::d_d, &b13_enthalpy_at>(270, "kvrHB13S"),
     entry<Form::d_d, &sublimation_pressure_at>(304, "kvrPSUBT"),
     entry<Form::d_d, &melting_pressure_ice_ih_at>(305, "kvrPMELTIT"),
     entry<Form::d_d, &saturated<P::D, Phase::vapour>>(320, "kvrDSST"),
