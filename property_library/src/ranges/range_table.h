@@ -19,6 +19,9 @@
 // compile.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
+
 #include "if97/boundary_coefficients.h"
 #include "if97/if97.h"
 #include "releases/dielectric_constant_coefficients.h"
@@ -177,18 +180,27 @@ inline constexpr Range kRanges[] = {
      "the thermal conductivity release (IAPWS 2011)"},
 };
 
+// The index of an equation's variable's row, or the number of rows. An
+// index and not a pointer: GCC's UndefinedBehaviorSanitizer makes a test of
+// a pointer into the table no constant expression.
+constexpr std::size_t range_index(Scope scope, Variable variable) noexcept {
+  for (std::size_t i = 0; i < std::size(kRanges); ++i) {
+    if (kRanges[i].scope == scope && kRanges[i].variable == variable) return i;
+  }
+  return std::size(kRanges);
+}
+
 // The row of an equation's variable, or null.
 constexpr const Range* find_range(Scope scope, Variable variable) noexcept {
-  for (const Range& row : kRanges) {
-    if (row.scope == scope && row.variable == variable) return &row;
-  }
-  return nullptr;
+  const std::size_t i = range_index(scope, variable);
+  return i < std::size(kRanges) ? &kRanges[i] : nullptr;
 }
 
 // The same for the checks: a missing row does not compile.
 consteval const Range& range(Scope scope, Variable variable) {
-  if (const Range* row = find_range(scope, variable)) return *row;
-  throw "no such row in kRanges";
+  const std::size_t i = range_index(scope, variable);
+  if (i == std::size(kRanges)) throw "no such row in kRanges";
+  return kRanges[i];
 }
 
 }  // namespace validity
