@@ -19,9 +19,9 @@
 // compile.
 #pragma once
 
-#include <cstddef>
-#include <iterator>
+#include <span>
 
+#include "if97/backward.h"
 #include "if97/boundary_coefficients.h"
 #include "if97/if97.h"
 #include "releases/dielectric_constant_coefficients.h"
@@ -52,11 +52,13 @@ enum class Scope {
   melting_ice_ih,                // the melting curve of ice Ih
   sublimation,                   // the sublimation curve
   saturated_density_estimates,   // the auxiliary equations for saturated densities
+  saturated_liquid_hs,           // the boundary equation h'(s) of the (h, s) release
+  saturated_vapour_hs,           // the boundary equation h''(s)
   viscosity,     // the viscosity release (IAPWS 2008)
   conductivity,  // the thermal conductivity release (IAPWS 2011)
 };
 
-enum class Variable { pressure, temperature, density, wavelength };
+enum class Variable { pressure, temperature, density, wavelength, entropy };
 
 struct Range {
   Scope scope;
@@ -96,6 +98,7 @@ constexpr VariableUnits variable_units(Variable variable) noexcept {
     case Variable::temperature: return {"t", "\u00b0C", 1.0, -273.15};  // K -> °C
     case Variable::density: return {"rho", "kg/m^3", 1.0, 0.0};
     case Variable::wavelength: return {"wavelength", "\u00b5m", 1.0, 0.0};
+    case Variable::entropy: return {"s", "kJ/(kg K)", 1.0, 0.0};
   }
   return {"", "", 1.0, 0.0};
 }
@@ -168,6 +171,10 @@ inline constexpr Range kRanges[] = {
      releases::melting_and_sublimation_data::kHighestTemperature, "the sublimation curve"},
     {saturated_density_estimates, temperature, if97::kTriplePointTemperature,
      if97::kCriticalTemperature, "the auxiliary equations for saturated densities"},
+    {saturated_liquid_hs, entropy, if97::kSaturatedLiquidEntropyAt273, if97::kRegion3abEntropy,
+     "the boundary equation h'(s)"},
+    {saturated_vapour_hs, entropy, if97::kRegion3abEntropy, if97::kSaturatedVapourEntropyAt273,
+     "the boundary equation h''(s)"},
     {viscosity, temperature, transport::viscosity_data::kMinTemperature,
      transport::viscosity_data::kMaxTemperature, "the viscosity release (IAPWS 2008)"},
     {viscosity, pressure, 0.0, transport::viscosity_data::kMaxPressure,
@@ -180,27 +187,26 @@ inline constexpr Range kRanges[] = {
      "the thermal conductivity release (IAPWS 2011)"},
 };
 
-// The index of an equation's variable's row, or the number of rows. An
-// index and not a pointer: GCC's UndefinedBehaviorSanitizer makes a test of
-// a pointer into the table no constant expression.
-constexpr std::size_t range_index(Scope scope, Variable variable) noexcept {
-  for (std::size_t i = 0; i < std::size(kRanges); ++i) {
-    if (kRanges[i].scope == scope && kRanges[i].variable == variable) return i;
-  }
-  return std::size(kRanges);
-}
-
 // The row of an equation's variable, or null.
 constexpr const Range* find_range(Scope scope, Variable variable) noexcept {
-  const std::size_t i = range_index(scope, variable);
-  return i < std::size(kRanges) ? &kRanges[i] : nullptr;
+  for (const Range& row : kRanges) {
+    if (row.scope == scope && row.variable == variable) return &row;
+  }
+  return nullptr;
 }
 
-// The same for the checks: a missing row does not compile.
+// The same for the checks: a missing row does not compile. It compares the
+// rows itself rather than testing find_range's pointer: GCC's
+// UndefinedBehaviorSanitizer turns that test into a check that is not a
+// constant expression, and the sanitizer build would not compile.
 consteval const Range& range(Scope scope, Variable variable) {
-  const std::size_t i = range_index(scope, variable);
-  if (i == std::size(kRanges)) throw "no such row in kRanges";
-  return kRanges[i];
+  for (const Range& row : kRanges) {
+    if (row.scope == scope && row.variable == variable) return row;
+  }
+  throw "no such row in kRanges";
 }
+
+// Every row, for readers that list them (the sweep's boundary values).
+inline std::span<const Range> all_ranges() noexcept { return kRanges; }
 
 }  // namespace validity
