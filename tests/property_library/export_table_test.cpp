@@ -112,8 +112,7 @@ Outcome call_with_sample_arguments(const MemberInfo& member) {
 // computed member yet are checked whole.
 TEST(ExportTable, EntriesNotBuiltYetSayTheyAreNotAvailable) {
   const std::set<std::string_view> families_not_built = {
-      "expansion process", "gas-mixture registry",
-      "gas property by identifier", "gas property by specification text"};
+      "expansion process"};
   // Single members of computed families.
   const std::set<std::string_view> members_not_built = {
       "kvrTB23HS", "kvrPB23HS", "kvrHB13S"};

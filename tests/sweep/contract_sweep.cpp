@@ -91,6 +91,16 @@ bool is_settings_row(const ExportRow& row) {
          name.starts_with("kvrgSET") || name.starts_with("kvrgGET");
 }
 
+// The registry's functions that change it: what they answer depends, by
+// design, on the calls before them (a new identifier each time, a name
+// taken once), so they are held to the rule but not to repeatability.
+bool changes_the_registry(const ExportRow& row) {
+  const std::string_view name = row.name;
+  return name == "kvrgNEWID" || name == "kvrgNEWIDNAME" || name == "kvrgNEWIDGS" ||
+         name == "kvrgDELETEGASID" || name == "kvrgDELETEGASES" || name == "kvrgADDGASM" ||
+         name == "kvrgADDGASV";
+}
+
 Outcome call_setter(const ExportRow& row, double value) {
   Arguments arguments;
   arguments.reals[0] = value;
@@ -204,6 +214,7 @@ void check_call(Sweep& sweep, const ExportRow& row, const Arguments& arguments, 
   Slowest& slowest = sweep.slowest_by_profile[sweep.profile];
   if (first.seconds > slowest.seconds) slowest = {first.seconds, what, sweep.profile};
 
+  if (changes_the_registry(row)) return;
   if (!reference.taken) {
     if (first.code == 0) reference = {true, arguments, first};
   } else {

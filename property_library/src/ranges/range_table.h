@@ -19,6 +19,8 @@
 // compile.
 #pragma once
 
+#include <span>
+
 #include "if97/boundary_coefficients.h"
 #include "if97/if97.h"
 #include "releases/dielectric_constant_coefficients.h"
@@ -195,5 +197,8 @@ consteval const Range& range(Scope scope, Variable variable) {
   }
   throw "no such row in kRanges";
 }
+
+// Every row, for readers that list them (the sweep's boundary values).
+inline std::span<const Range> all_ranges() noexcept { return kRanges; }
 
 }  // namespace validity

@@ -332,33 +332,37 @@ constexpr auto kSettings = std::to_array<SettingDoc>({
 constexpr auto kRegistryFunctions = std::to_array<RegistryDoc>({
     {"kvrgNEWID", "", "id", "new empty gas mixture",
      "the identifier of a new, empty gas mixture",
-     "id = kvrgNEWID()", "6 7"},
+     "id = kvrgNEWID()", "6"},
     {"kvrgNEWIDNAME", "name", "id", "new empty gas mixture with a name",
      "one identifier per name: that of a new, empty gas mixture of that name",
-     "id = kvrgNEWIDNAME([\"FLUEGAS\" \"FUEL\"])", "3 6 7"},
+     "id = kvrgNEWIDNAME([\"FLUEGAS\" \"FUEL\"])", "3 6"},
     {"kvrgNEWIDGS", "gas_spec", "id", "new gas mixture from a gas specification text",
      "one identifier per text: that of a new gas mixture of that composition",
-     "id = kvrgNEWIDGS(\"N2=0.75; O2=0.05; CO2=0.1; H2O=0.1\")", "4 6 7"},
+     "id = kvrgNEWIDGS(\"N2=0.75; O2=0.05; CO2=0.1; H2O=0.1\")", "3 4 6"},
     {"kvrgIDNAME", "name", "id", "identifier of a gas or gas mixture by its name",
      "one identifier per name: that of the gas or gas mixture of that name",
-     "id = kvrgIDNAME([\"N2\" \"AIR\"])", "4 7"},
+     "id = kvrgIDNAME([\"N2\" \"AIR\"])", "3 5"},
     {"kvrgADDGASM", "id id_source mass", "status", "add gas to a mixture by mass",
-     "one integer per element: what the library returns for the addition",
+     "one integer per element: the number of gases of the data (N2, O2, ...) in the mixture "
+     "after the addition",
      "mixture = kvrgNEWIDNAME(\"FLUEGASM\");\n"
-     "status = kvrgADDGASM([mixture mixture], kvrgIDNAME([\"N2\" \"CO2\"]), [0.8 0.2])", "3 5 6 7"},
+     "status = kvrgADDGASM([mixture mixture], kvrgIDNAME([\"N2\" \"CO2\"]), [0.8 0.2])", "3 5 6"},
     {"kvrgADDGASV", "id id_source volume", "status", "add gas to a mixture by volume",
-     "one integer per element: what the library returns for the addition",
+     "one integer per element: the number of gases of the data (N2, O2, ...) in the mixture "
+     "after the addition",
      "mixture = kvrgNEWIDNAME(\"FLUEGASV\");\n"
-     "status = kvrgADDGASV([mixture mixture], kvrgIDNAME([\"N2\" \"CO2\"]), [0.8 0.2])", "3 5 6 7"},
+     "status = kvrgADDGASV([mixture mixture], kvrgIDNAME([\"N2\" \"CO2\"]), [0.8 0.2])", "3 5 6"},
     {"kvrgDELETEGASID", "id", "status", "delete a gas mixture",
-     "one integer per identifier: what the library returns for the deletion",
-     "status = kvrgDELETEGASID(kvrgNEWID())", "5 6 7"},
+     "one integer per identifier: the number of gases and gas mixtures left, the 19 "
+     "predefined gases included",
+     "status = kvrgDELETEGASID(kvrgNEWID())", "5 6"},
     {"kvrgDELETEGASES", "", "status", "delete all user gas mixtures",
-     "the integer that the library returns for the deletion",
-     "status = kvrgDELETEGASES()", "7"},
+     "the number of user gas mixtures deleted; the predefined gases stay",
+     "status = kvrgDELETEGASES()", ""},
     {"kvrgGASESCOUNT", "", "n", "number of gases and gas mixtures",
-     "the number of gases and gas mixtures that the library keeps",
-     "n = kvrgGASESCOUNT()", "7"},
+     "the number of gases and gas mixtures that the library keeps, the 19 predefined gases "
+     "included",
+     "n = kvrgGASESCOUNT()", ""},
 });
 
 constexpr auto kExamples = std::to_array<ExampleDoc>({
