@@ -22,9 +22,13 @@ using tulkvr6_test::VerificationRow;
 // its function is built, and its rows are checked from then on.
 const std::set<std::string>& later_functions() {
   static const std::set<std::string> names = {
-      "kvrTB23HS", "kvrHB13S", "kvrROUGHHSSS", "kvrROUGHHSWS"};
+      "kvrTB23HS", "kvrHB13S"};
   return names;
 }
+
+// The ROUGH functions give their boundary equation's own value, as its
+// release prints it: no refinement, so the printed value is what they match.
+bool gives_its_equations_value(const std::string& name) { return name.rfind("kvrROUGH", 0) == 0; }
 
 // The results of this library that come from an iteration (region-3
 // v(p, T), every backward function) are refined until the forward
@@ -52,7 +56,7 @@ TEST(If97VerificationTable, EveryRowOfTheBuiltFunctionsIsReproduced) {
     }
     const double got = call_function(row.function, row.inputs);
     EXPECT_EQ(last_error_code(), 0) << last_error_text();
-    const bool refined = row.consistent.has_value();
+    const bool refined = row.consistent.has_value() && !gives_its_equations_value(row.function);
     const double expected = refined ? *row.consistent : row.expected;
     const double tolerance = refined ? kRefinedTolerance : row.rtol;
     EXPECT_NEAR(got, expected, tolerance * std::fabs(expected) * (1.0 + 1e-6))

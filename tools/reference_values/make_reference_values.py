@@ -270,13 +270,16 @@ def two_phase(pair, code, x):
 
 # --- the cases ---
 
-PT_CODES = ["V", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON", "K", "D", "DDDPH", "DDDHP"]
+PT_CODES = ["V", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON", "K", "D", "DDDPH", "DDDHP",
+            "DYNVIS", "KINVIS", "THERMCOND", "PRANDTLE"]
 QUALIFIED_CODES = ["V", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON", "D"]
 RT_CODES = ["P", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON"]
 SAT_CODES = ["V", "U", "S", "H", "CP", "CV", "CVDP", "W", "JOULETHOMPSON", "K", "D",
-             "DDDPH", "DDDHP"]
-STX_CODES = ["V", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON", "K", "D"]
-PTX_CODES = ["V", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON", "K", "D", "DDDPH", "DDDHP"]
+             "DDDPH", "DDDHP", "DYNVIS", "KINVIS", "THERMCOND", "PRANDTLE"]
+STX_CODES = ["V", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON", "K", "D", "DYNVIS", "KINVIS",
+             "THERMCOND", "PRANDTLE"]
+PTX_CODES = ["V", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON", "K", "D", "DDDPH", "DDDHP",
+             "DYNVIS", "KINVIS", "THERMCOND", "PRANDTLE"]
 
 # States (p bar, t degC). Found-region functions are checked in each region;
 # a qualified function at a state in its equation's range where the region
@@ -290,6 +293,11 @@ QUALIFIED_STATE = {
     "MS": (10.0, 176.85),  # metastable vapour (IF97 Table 18): region 1 is found
 }
 RT_STATE = (500.0, 380.0)        # rho, t in region 3
+# Region 5 below the transport releases' 900 degC.
+TRANSPORT_REGION5 = (50.0, 850.0)
+# The viscosity at (rho, t) needs no equation of state: a liquid density
+# outside region 3 as well.
+VISCOSITY_RT_STATES = [(998.0, 25.0), RT_STATE]
 SAT_TEMPERATURES = [150.0, 360.0]  # regions 1|2 and the region-3 saturation
 STX_STATE = (200.0, 0.3)
 PTX_PRESSURE, PTX_X = 20.0, 0.3
@@ -326,6 +334,8 @@ def rows():
     # (p, t) by the region found, one state per region.
     for code in PT_CODES:
         for region, (p, t) in IN_REGION.items():
+            if code in TRANSPORT_CODES and region == "5":
+                p, t = TRANSPORT_REGION5
             st, table, tol = state_by(region, p, t)
             add("kvr%sPT" % code, (p, t), prop(st, code), tol, source(table, code),
                 "region %s" % region)
@@ -347,6 +357,10 @@ def rows():
     for code in RT_CODES:
         value = st["P"] * 10.0 if code == "P" else prop(st, code)
         add("kvr%s3RT" % code, (rho, t), value, SAME_EQUATION, source("iapws _Region3", code))
+    add("kvrTHERMCONDRT", (rho, t), prop(st, "THERMCOND"), SAME_EQUATION,
+        source("iapws _Region3", "THERMCOND"))
+    for rho, t in VISCOSITY_RT_STATES:
+        add("kvrDYNVISRT", (rho, t), _Viscosity(rho, kelvin(t)), SAME_EQUATION, "iapws _Viscosity")
     # Saturated water and steam.
     for t in SAT_TEMPERATURES:
         liquid, vapour = saturated(t)
@@ -437,7 +451,11 @@ def rows():
             "iapws IAPWS95._Liquid_Density (the auxiliary equation)")
         add("kvrROUGHRSST", (t,), IAPWS95._Vapor_Density(kelvin(t)), SAME_EQUATION,
             "iapws IAPWS95._Vapor_Density (the auxiliary equation)")
-    transport_rows(add)
+    # The boundary equations h'(s) and h''(s): their own values.
+    add("kvrROUGHHSWS", (2.0,), if97._h1_s(2.0), SAME_EQUATION, "iapws _h1_s")
+    add("kvrROUGHHSWS", (4.0,), if97._h3a_s(4.0), SAME_EQUATION, "iapws _h3a_s")
+    add("kvrROUGHHSSS", (5.0,), if97._h2c3b_s(5.0), SAME_EQUATION, "iapws _h2c3b_s")
+    add("kvrROUGHHSSS", (8.0,), if97._h2ab_s(8.0), SAME_EQUATION, "iapws _h2ab_s")
     # Integer codes of (p, t): exact.
     for region, (p, t) in IN_REGION.items():
         add("kvrWATERSTATEAREA", (p, t), int(found_region(p, t)), 0, "iapws IAPWS97_PT region")
@@ -454,6 +472,7 @@ def rows():
         add("kvrPHASESTATEPT", (p, t), code, 0,
             "against iapws _TSat_P and the critical point (22.064 MPa, 647.096 K)")
     pair_rows(add)
+    metastable_transport_rows(add)
     # The gases, from their polynomial data (iapws has none).
     gas_rows(add)
     return out
@@ -598,45 +617,16 @@ def hand_written_rows():
 MS_PRINTED_V, MS_PRINTED_CP = 0.192516540, 2.76349265
 
 
-def transport_rows(add):
-    """Viscosity, kinematic viscosity, thermal conductivity and Prandtl
-    number for every argument code that has them (the releases' ranges end
-    at 900 degC, so no region-5 state)."""
+def metastable_transport_rows(add):
+    """Transport at the metastable state of IF97 Table 18, from its printed
+    v and cp (a tighter check there than IAPWS-95's metastable state)."""
+    p, t = QUALIFIED_STATE["MS"]
+    st = dict(metastable_state(p, t), v=MS_PRINTED_V, cp=MS_PRINTED_CP)
     for code in TRANSPORT_CODES:
-        for region in ["1", "2", "3"]:
-            p, t = IN_REGION[region]
-            st, table, tol = state_by(region, p, t)
-            add("kvr%sPT" % code, (p, t), prop(st, code), tol, source(table, code),
-                "region %s" % region)
-        p, t = QUALIFIED_STATE["MS"]
-        st = dict(metastable_state(p, t), v=MS_PRINTED_V, cp=MS_PRINTED_CP)
         tol = VISCOSITY_AT_PRINTED_MS if "VIS" in code else CONDUCTIVITY_AT_PRINTED_MS
         add("kvr%sMSPT" % code, (p, t), prop(st, code), tol,
             source("IF97 Table 18 v and cp, IAPWS-95 cv and (drho/dp)_T", code),
             "region 1 found there")
-        rho, t = RT_STATE
-        if code in ("DYNVIS", "THERMCOND"):
-            add("kvr%sRT" % code, (rho, t), prop(region3_rho_t(rho, t), code), SAME_EQUATION,
-                source("iapws _Region3", code))
-        for t in SAT_TEMPERATURES:
-            liquid, vapour = saturated(t)
-            tol = SAME_EQUATION if t <= 350.0 else ITERATED
-            add("kvr%sSWT" % code, (t,), prop(liquid, code), tol, source("saturated liquid", code))
-            add("kvr%sSST" % code, (t,), prop(vapour, code), tol, source("saturated vapour", code))
-        t, x = STX_STATE
-        pair = saturated(t)
-        value = two_phase(pair, code, x)
-        add("kvr%sSTX" % code, (t, x), value, SAME_EQUATION,
-            source("mass-weighted mean of the saturated phases", code))
-        add("kvrXST%s" % code, (t, value), x, SAME_EQUATION, "x of that mean value",
-            "the value at x = %g" % x)
-        t_s = if97._TSat_P(mpa(PTX_PRESSURE)) - KELVIN
-        add("kvr%sPTX" % code, (PTX_PRESSURE, t_s, PTX_X), two_phase(saturated(t_s), code, PTX_X),
-            SAME_EQUATION, source("mass-weighted mean of the saturated phases", code),
-            "on the saturation line")
-        p, t = PTX_SINGLE_PHASE
-        add("kvr%sPTX" % code, (p, t, PTX_X), prop(region_state("2", p, t), code),
-            SAME_EQUATION, source("iapws _Region2", code), "off the line: x does not count")
 
 
 def main():

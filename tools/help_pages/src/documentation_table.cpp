@@ -20,10 +20,23 @@ constexpr auto kWaterQuantities = std::to_array<QuantityDoc>({
     {"JOULETHOMPSON", "mu", "Joule-Thomson coefficient (∂T/∂p)_h", "K/bar", ""},
     {"K", "kappa", "isentropic exponent", "",
      "The isentropic exponent is κ = w²/(p·v), with p in Pa."},
-    {"DYNVIS", "eta", "dynamic viscosity", "Pa·s", ""},
-    {"KINVIS", "nu", "kinematic viscosity", "m²/s", ""},
-    {"THERMCOND", "lambda", "thermal conductivity", "W/(m·K)", ""},
-    {"PRANDTLE", "Pr", "Prandtl number", "", ""},
+    {"DYNVIS", "eta", "dynamic viscosity", "Pa·s",
+     "The viscosity is that of the IAPWS 2008 release in its form for industrial use: "
+     "IF97 densities and no critical enhancement (μ2 = 1). Its range is 0 °C to 900 °C "
+     "up to 3000 bar, within IF97's own; from density and temperature, densities up to "
+     "1237.4 kg/m³, the densest state of that range."},
+    {"KINVIS", "nu", "kinematic viscosity", "m²/s",
+     "The kinematic viscosity is η/ρ, with η from the IAPWS 2008 release in its form for "
+     "industrial use (μ2 = 1), valid from 0 °C to 900 °C."},
+    {"THERMCOND", "lambda", "thermal conductivity", "W/(m·K)",
+     "The thermal conductivity is that of the IAPWS 2011 release in its industrial "
+     "formulation: IF97 densities, heat capacities and compressibility in the critical "
+     "enhancement, with the industrial viscosity. Its range is 0 °C to 900 °C up to "
+     "1000 bar; at the critical point, where the conductivity diverges, the library "
+     "reports error 1. From density and temperature it uses the equation of region 3."},
+    {"PRANDTLE", "Pr", "Prandtl number", "",
+     "The Prandtl number is η·cp/λ, with η and λ from the IAPWS 2008 and 2011 releases "
+     "in their forms for industrial use, valid from 0 °C to 900 °C."},
     {"X", "x", "vapour fraction", "kg/kg",
      "Outside the two-phase region the vapour fraction is 0 on the liquid side "
      "and 1 on the vapour side."},
@@ -31,19 +44,32 @@ constexpr auto kWaterQuantities = std::to_array<QuantityDoc>({
     {"P", "p", "pressure", "bar", ""},
     {"TS", "ts", "saturation temperature", "°C", ""},
     {"LATENTHEAT", "r", "latent heat of evaporation h'' - h'", "kJ/kg", ""},
-    {"DC", "epsilon", "static dielectric constant", "", ""},
-    {"PKW", "pKw", "ionization constant pKw", "", ""},
-    {"RI", "n", "refractive index", "", ""},
-    {"SURFTEN", "sigma", "surface tension", "N/m", ""},
-    {"PMELTI", "p", "melting pressure of ice Ih", "bar", ""},
-    {"PSUB", "p", "sublimation pressure", "bar", ""},
+    {"DC", "epsilon", "static dielectric constant", "",
+     "From the IAPWS release of 1997 on the static dielectric constant. From "
+     "pressure and temperature it takes the IF97 density, within IF97's range."},
+    {"PKW", "pKw", "ionization constant pKw", "",
+     "pKw = -log10(Kw) with Kw in (mol/kg)², from the IAPWS release of 2024 on the "
+     "ionization constant of water, which holds down to density 0 (the ideal gas). "
+     "From pressure and temperature it takes the IF97 density, within IF97's range."},
+    {"RI", "n", "refractive index", "",
+     "From the IAPWS release of 1997 on the refractive index. From pressure and "
+     "temperature it takes the IF97 density, within IF97's range."},
+    {"SURFTEN", "sigma", "surface tension", "N/m",
+     "Surface tension of water against its vapour, from the IAPWS release of 1976 "
+     "in its 2014 revision."},
+    {"PMELTI", "p", "melting pressure of ice Ih", "bar",
+     "From the IAPWS release of 2011 on the melting and sublimation curves."},
+    {"PSUB", "p", "sublimation pressure", "bar",
+     "Sublimation pressure of ice Ih, from the IAPWS release of 2011 on the melting "
+     "and sublimation curves."},
     {"DPDT", "dpdT", "slope dp/dT of the saturation line", "bar/K", ""},
     {"CVDP", "dpdT_v", "derivative (∂p/∂T)_v", "bar/K", ""},
     {"DDDHP", "drho_dh", "derivative (∂ρ/∂h)_p", "kg²/(m³·kJ)", ""},
     {"DDDPH", "drho_dp", "derivative (∂ρ/∂p)_h", "kg/(m³·bar)", ""},
     {"ROUGHR", "rho", "density from the auxiliary equation for saturated densities",
      "kg/m³",
-     "The auxiliary equation is a quick approximation of the saturated density, "
+     "The auxiliary equation of the IAPWS supplementary release of 1992 on "
+     "saturation properties is a quick approximation of the saturated density, "
      "not the density of the basic equations."},
     {"ROUGHH", "h", "specific enthalpy from the boundary equation of the saturation line",
      "kJ/kg",
@@ -149,7 +175,7 @@ constexpr auto kWaterArgumentCodes = std::to_array<ArgumentCodeDoc>({
      "(p, t) gives single-phase states: where the region is found from (p, t), a "
      "state on the saturation line itself counts as liquid. Two-phase states come "
      "from the PTX and STX functions."},
-    {"RT", "from density and temperature", "r t", true, ""},
+    {"RT", "from density and temperature", "r t", false, ""},
     {"PH", "from pressure and specific enthalpy", "p h", true, kBackwardNote},
     {"RH", "from density and specific enthalpy", "r h", false, kBackwardNote},
     {"PS", "from pressure and specific entropy", "p s", true, kBackwardNote},
@@ -374,6 +400,7 @@ constexpr auto kExamples = std::to_array<ExampleDoc>({
     {"*", "MS", "PT", "[1 10]|[95 175]"},
     {"*", "", "RT", "[998.2 5]|[20 200]"},
     {"*", "3", "RT", "[500 200]|[376.85 376.85]"},
+    {"THERMCOND", "", "RT", "[222 322]|[374.2 374.2]"},
     {"*", "", "PH", "[1 10 100]|[200 2800 3000]"},
     {"*", "1", "PH", "[30 800]|[500 1500]"},
     {"*", "2", "PH", "[10 50]|[3000 3500]"},
