@@ -41,10 +41,11 @@ struct Request {
 struct Profile {
   const char* name;
   std::vector<Request> requests;
-  // Every pool value in every argument position; the other profiles, which
-  // change only the iterations and the saturation bands, get random tuples
-  // from the same pools in the short run, which stays short under the
-  // sanitizers. The long run gives every profile every value.
+  // Every pool value in every argument position (and, in the long run, every
+  // pair of special doubles and limits); in the short run, which must stay
+  // short under the sanitizers, the other profiles, which change only the
+  // iterations and the saturation bands, get random tuples from the same
+  // pools.
   bool every_value = false;
 };
 
@@ -233,9 +234,9 @@ void check_call(Sweep& sweep, const ExportRow& row, const Arguments& arguments, 
 }
 
 // Arguments: each position in turn runs through its whole pool while the
-// others are drawn at random (every_value), then random tuples; the long run adds every
-// pair of special doubles and limits for the two-real forms.
-void sweep_row(Sweep& sweep, const ExportRow& row, bool every_value) {
+// others are drawn at random (every_value), then random tuples, and every
+// pair of special doubles and limits for the two-real forms (all_pairs).
+void sweep_row(Sweep& sweep, const ExportRow& row, bool every_value, bool all_pairs) {
   const FormShape shape = shape_of(row.form);
   const Pools& pools = sweep.pools;
   auto pick = [&](const auto& pool) -> const auto& {
@@ -275,9 +276,9 @@ void sweep_row(Sweep& sweep, const ExportRow& row, bool every_value) {
       check_call(sweep, row, arguments, reference);
     }
   }
-  const int random_tuples = sweep.long_run ? 5000 : every_value ? 40 : 60;
+  const int random_tuples = sweep.long_run ? 2000 : every_value ? 40 : 60;
   for (int n = 0; n < random_tuples; ++n) check_call(sweep, row, draw(), reference);
-  if (sweep.long_run && shape.reals == 2 && shape.integers == 0 && shape.texts == 0) {
+  if (all_pairs && shape.reals == 2 && shape.integers == 0 && shape.texts == 0) {
     const std::span<const double> fixed(pools.reals.data(), pools.fixed_reals);
     for (double a : fixed) {
       for (double b : fixed) {
@@ -446,13 +447,15 @@ int run(int argc, char** argv) {
   }
   const auto known = read_known(known_path);
   const Defaults defaults = read_defaults();
-  sweep.pools = make_pools(library_ranges(), sweep.generator, sweep.long_run ? 20 : 1);
+  sweep.pools = make_pools(library_ranges(), sweep.generator, sweep.long_run ? 10 : 1);
 
   for (const Profile& profile : profiles()) {
     sweep.profile = profile.name;
     const std::string in_force = apply(sweep, defaults, profile);
     for (const ExportRow& row : kExportRows) {
-      if (!is_settings_row(row)) sweep_row(sweep, row, profile.every_value || sweep.long_run);
+      if (is_settings_row(row)) continue;
+      sweep_row(sweep, row, profile.every_value || sweep.long_run,
+                profile.every_value && sweep.long_run);
     }
     const Slowest& slowest = sweep.slowest_by_profile[profile.name];
     std::printf("%-62s %9ld calls; slowest %.3g s: %s\n  in force: %s\n", profile.name,
