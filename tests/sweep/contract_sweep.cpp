@@ -122,10 +122,27 @@ struct Finding {
   }
 };
 
+// The slowest calls of a profile as the sweep met them. One timing of one
+// call also holds whatever else the machine did meanwhile, so these few are
+// timed again at the end of the profile, and the least of those times is
+// what is reported.
+struct Slow {
+  double seconds;
+  const ExportRow* row;
+  Arguments arguments;
+};
+constexpr std::size_t kSlowKept = 8;
+constexpr int kTimings = 5;
+
+double least_time(const ExportRow& row, const Arguments& arguments, int timings) {
+  double least = call(row, arguments).seconds;
+  for (int k = 1; k < timings; ++k) least = std::min(least, call(row, arguments).seconds);
+  return least;
+}
+
 struct Slowest {
   double seconds = 0.0;
   std::string call;
-  std::string profile;
 };
 
 struct Sweep {
@@ -134,7 +151,7 @@ struct Sweep {
   Pools pools;
   std::mt19937_64 generator{20261224};  // a fixed random start: every run sweeps the same calls
   std::map<std::pair<std::string, std::string>, Finding> findings;  // (what, entry)
-  std::map<std::string, Slowest> slowest_by_profile;
+  std::vector<Slow> slow;  // of the profile being swept, slowest first
   std::map<std::string, long> calls_by_profile;
   std::string profile;
 
@@ -209,11 +226,21 @@ void check_call(Sweep& sweep, const ExportRow& row, const Arguments& arguments, 
   sweep.calls_by_profile[sweep.profile] += 1;
   check_rule(sweep, row, what, first);
   if (first.seconds > sweep.bound_seconds) {
-    sweep.find("slower than the bound of one call (--bound)", row,
-               what + " took " + std::to_string(first.seconds) + " s");
+    // A call that changes the gas registry is not made again.
+    const double least = changes_the_registry(row) ? first.seconds : least_time(row, arguments, 3);
+    if (least > sweep.bound_seconds) {
+      sweep.find("slower than the bound of one call (--bound)", row,
+                 what + " took " + std::to_string(least) + " s");
+    }
   }
-  Slowest& slowest = sweep.slowest_by_profile[sweep.profile];
-  if (first.seconds > slowest.seconds) slowest = {first.seconds, what, sweep.profile};
+  if (!changes_the_registry(row) &&
+      (sweep.slow.size() < kSlowKept || first.seconds > sweep.slow.back().seconds)) {
+    if (sweep.slow.size() == kSlowKept) sweep.slow.pop_back();
+    const Slow slow{first.seconds, &row, arguments};
+    sweep.slow.insert(std::upper_bound(sweep.slow.begin(), sweep.slow.end(), slow,
+                                       [](const Slow& a, const Slow& b) { return a.seconds > b.seconds; }),
+                      slow);
+  }
 
   if (changes_the_registry(row)) return;
   if (!reference.taken) {
@@ -457,7 +484,12 @@ int run(int argc, char** argv) {
       sweep_row(sweep, row, profile.every_value || sweep.long_run,
                 profile.every_value && sweep.long_run);
     }
-    const Slowest& slowest = sweep.slowest_by_profile[profile.name];
+    Slowest slowest;
+    for (const Slow& slow : sweep.slow) {
+      const double least = least_time(*slow.row, slow.arguments, kTimings);
+      if (least > slowest.seconds) slowest = {least, describe(*slow.row, slow.arguments)};
+    }
+    sweep.slow.clear();
     std::printf("%-62s %9ld calls; slowest %.3g s: %s\n  in force: %s\n", profile.name,
                 sweep.calls_by_profile[profile.name], slowest.seconds, slowest.call.c_str(),
                 in_force.c_str());
