@@ -42,8 +42,8 @@ from iapws._iapws import _ThCond, _Viscosity
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "data")
 OUTPUT = os.path.join(DATA, "reference-values.csv")
 BY_HAND = os.path.join(DATA, "reference-values-by-hand.csv")
-HEADER = ["function", "in1", "in2", "in3", "expected", "rtol", "table", "consistent", "note",
-          "result"]
+HEADER = ["function", "in1", "in2", "in3", "in4", "in5", "expected", "rtol", "table", "consistent",
+          "note", "result"]
 
 # Tolerances (relative), and why each is what it is.
 # Same IF97 equation on both sides: the two implementations differ only by
@@ -328,7 +328,7 @@ def rows():
     out = []
 
     def add(function, inputs, value, tol, table, note="", result=""):
-        out.append([function] + list(inputs) + [""] * (3 - len(inputs)) +
+        out.append([function] + list(inputs) + [""] * (5 - len(inputs)) +
                    [value, tol, table, "", note, result])
 
     # (p, t) by the region found, one state per region.
@@ -509,6 +509,12 @@ def pair_inputs(pair, p, st):
     return {"PH": (p, st["h"]), "PS": (p, st["s"]), "HS": (st["h"], st["s"])}[pair]
 
 
+def pair_tolerance(code, tol):
+    """A pair entry's state is refined to TOLERANCE, so every property of it
+    is checked to no less than REFINED."""
+    return max(tol, REFINED)
+
+
 def pair_rows(add):
     """Every (p, h), (p, s), (h, s) and (rho, h) entry at states made from
     (p, t) states of iapws, and at a two-phase state."""
@@ -543,6 +549,7 @@ def pair_rows(add):
                 "mass-weighted mean of iapws' saturated phases at _TSat_P", "two-phase")
         add("kvrWATERSTATEAREA%s" % pair, inputs, 4, 0, "two-phase at iapws _TSat_P")
     qualified_pair_rows(add)
+    expansion_rows(add)
 
 
 def qualified_pair_rows(add):
@@ -581,6 +588,23 @@ def qualified_pair_rows(add):
         add(name, (1.0 / st["v"], h), int(q), 0, table, "returns the region")
         add(name, (1.0 / st["v"], h), p, max(tol, REFINED), table, note, "p")
         add(name, (1.0 / st["v"], h), t, max(tol, REFINED), table, note, "t")
+    # The boundaries of the (h, s) diagram: h_B13(s) refined onto region 1 at
+    # 623.15 K (Newton's method in p on iapws' _Region1), T_B23(h, s) and
+    # p_B23 of it as the release's equations give them (iapws _t_hs, _P23_T).
+    s_b13 = 3.7
+    p_b13 = 50.0
+    for _ in range(100):
+        st = if97._Region1(623.15, p_b13)
+        step = (st["s"] - s_b13) / (st["alfav"] * st["v"] * -1000.0)  # (ds/dp)_T = -(dv/dT)_p
+        p_b13 -= step
+        if abs(step) < 1e-13 * p_b13:
+            break
+    add("kvrHB13S", (s_b13,), if97._Region1(623.15, p_b13)["h"], REFINED,
+        "iapws _Region1 at 623.15 K and the pressure of s", "refined h_B13(s)")
+    T_b23 = if97._t_hs(2600.0, 5.1)
+    add("kvrTB23HS", (2600.0, 5.1), T_b23 - KELVIN, SAME_EQUATION, "iapws _t_hs")
+    add("kvrPB23HS", (2600.0, 5.1), if97._P23_T(T_b23) * 10.0, SAME_EQUATION,
+        "iapws _P23_T of _t_hs")
     # The region found from (h, s), and t with x.
     for region, (p, t) in IN_REGION.items():
         st, table, tol = state_by(region, p, t)
@@ -600,6 +624,57 @@ def qualified_pair_rows(add):
     add("kvrTXSHS", (st["h"], st["s"]), 2, 0, "iapws _Region2", "returns the region")
     add("kvrTXSHS", (st["h"], st["s"]), IN_REGION["2"][1], REFINED, "iapws _Region2", "", "t")
     add("kvrTXSHS", (st["h"], st["s"]), 1.0, 0, "iapws _Region2", "vapour side", "x")
+
+
+# --- Expansion and compression ---
+
+EXPANSION_CODES = ["T", "V", "U", "H", "S", "CP", "CV", "W", "JOULETHOMPSON", "K", "DYNVIS",
+                   "KINVIS", "THERMCOND", "PRANDTLE", "X"]
+# (p bar, t0 degC, p1 bar, eff): from superheated steam to superheated steam,
+# all in region 2, where the end state follows from iapws' _Region2 alone.
+EXPANSION = (100.0, 500.0, 20.0, 0.85)
+# From the same start into the two-phase region at 1 bar.
+EXPANSION_WET = (100.0, 500.0, 1.0, 0.85)
+
+
+def region2_temperature(p, key, value):
+    """T (K) of region 2 at p (bar) where iapws' _Region2 has the value of
+    h or s: Newton's method with cp (or cp / T)."""
+    T = 600.0
+    for _ in range(100):
+        st = if97._Region2(T, mpa(p))
+        slope = st["cp"] if key == "h" else st["cp"] / T
+        step = (st[key] - value) / slope
+        T -= step
+        if abs(step) < 1e-12 * T:
+            return T
+    raise RuntimeError("region 2 did not converge")
+
+
+def expansion_rows(add):
+    p, t0, p1, eff = EXPANSION
+    start = region_state("2", p, t0)
+    h1s = if97._Region2(region2_temperature(p1, "s", start["s"]), mpa(p1))["h"]
+    h1 = start["h"] - eff * (start["h"] - h1s)
+    end = if97._Region2(region2_temperature(p1, "h", h1), mpa(p1))
+    table = "h1 = h0 - eff (h0 - h(p1, s0)) on iapws _Region2"
+    for code in EXPANSION_CODES:
+        value = pair_prop(end, code)
+        tol = pair_tolerance(code, SAME_EQUATION)
+        add("kvr%sEXPANSIONPTPEFF" % code, (p, t0, p1, eff), value, tol, table)
+        add("kvr%sEXPANSIONPTXPEFF" % code, (p, t0, 0.5, p1, eff), value, tol, table,
+            "off the saturation line: x0 does not count")
+    # Into the two-phase region: x from h1 and the saturated phases at p1.
+    p, t0, p1, eff = EXPANSION_WET
+    liquid, vapour = saturated(if97._TSat_P(mpa(p1)) - KELVIN)
+    x_s = (start["s"] - liquid["s"]) / (vapour["s"] - liquid["s"])
+    h1s = liquid["h"] + x_s * (vapour["h"] - liquid["h"])
+    h1 = start["h"] - eff * (start["h"] - h1s)
+    x = (h1 - liquid["h"]) / (vapour["h"] - liquid["h"])
+    table = "x of h1 = h0 - eff (h0 - h(p1, s0)) between iapws' saturated phases at _TSat_P"
+    add("kvrXEXPANSIONPTPEFF", (p, t0, p1, eff), x, REFINED, table, "into the two-phase region")
+    add("kvrXEXPANSIONPTXPEFF", (p, t0, 0.5, p1, eff), x, REFINED, table,
+        "into the two-phase region")
 
 
 def hand_written_rows():

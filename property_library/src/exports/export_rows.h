@@ -9,17 +9,13 @@
 #include "gases/gas_entries.h"
 #include "water/area_entries.h"
 #include "water/derivative_set_entries.h"
+#include "water/expansion_entries.h"
 #include "water/line_entries.h"
 #include "water/pair_entries.h"
 #include "water/property_entries.h"
 #include "water/release_entries.h"
 
 namespace tulkvr6 {
-
-// What this version lacks, as the not-available texts say it.
-inline constexpr const char* kBackward =
-    "the backward equations of IF97 and its supplementary releases";
-inline constexpr const char* kExpansion = "expansion and compression processes";
 
 namespace export_rows {
 using namespace water;
@@ -175,8 +171,8 @@ inline constexpr ExportRow kRows[] = {
     entry<Form::d_dd, &by_hs<P::P, Qu::found>>(262, "kvrPHS"),
     entry<Form::d_dd, &by_hs<P::T, Qu::found>>(263, "kvrTHS"),
     entry<Form::d_dd, &by_hs<P::V, Qu::region3>>(267, "kvrV3HS"),
-    pending<Form::d_dd, 268>("kvrTB23HS", kBackward),
-    pending<Form::d_dd, 269>("kvrPB23HS", kBackward),
+    entry<Form::d_dd, &b23_temperature_hs_at>(268, "kvrTB23HS"),
+    entry<Form::d_dd, &b23_pressure_hs_at>(269, "kvrPB23HS"),
     entry<Form::d_dd, &saturation_temperature_hs>(271, "kvrTSHS"),
     entry<Form::d_dd, &by_hs<P::P, Qu::region5>>(272, "kvrP5HS"),
     entry<Form::d_dd, &by_hs<P::T, Qu::region5>>(273, "kvrT5HS"),
@@ -254,7 +250,7 @@ inline constexpr ExportRow kRows[] = {
     entry<Form::d_d, &saturated_liquid_density_estimate_at>(252, "kvrROUGHRSWT"),
     entry<Form::d_d, &saturated_vapour_enthalpy_estimate_at>(265, "kvrROUGHHSSS"),
     entry<Form::d_d, &saturated_liquid_enthalpy_estimate_at>(266, "kvrROUGHHSWS"),
-    pending<Form::d_d, 270>("kvrHB13S", kBackward),
+    entry<Form::d_d, &b13_enthalpy_at>(270, "kvrHB13S"),
     entry<Form::d_d, &sublimation_pressure_at>(304, "kvrPSUBT"),
     entry<Form::d_d, &melting_pressure_ice_ih_at>(305, "kvrPMELTIT"),
     entry<Form::d_d, &saturated<P::D, Phase::vapour>>(320, "kvrDSST"),
@@ -284,36 +280,36 @@ inline constexpr ExportRow kRows[] = {
     entry<Form::d_ddd, &by_ptx<P::DDDPH>>(332, "kvrDDDPHPTX"),
     entry<Form::d_ddd, &by_ptx<P::DDDHP>>(337, "kvrDDDHPPTX"),
     // Expansion and compression
-    pending<Form::d_dddd, 55>("kvrTEXPANSIONPTPEFF", kExpansion),
-    pending<Form::d_dddd, 56>("kvrVEXPANSIONPTPEFF", kExpansion),
-    pending<Form::d_dddd, 57>("kvrUEXPANSIONPTPEFF", kExpansion),
-    pending<Form::d_dddd, 58>("kvrHEXPANSIONPTPEFF", kExpansion),
-    pending<Form::d_dddd, 59>("kvrSEXPANSIONPTPEFF", kExpansion),
-    pending<Form::d_dddd, 60>("kvrCPEXPANSIONPTPEFF", kExpansion),
-    pending<Form::d_dddd, 61>("kvrCVEXPANSIONPTPEFF", kExpansion),
-    pending<Form::d_dddd, 62>("kvrWEXPANSIONPTPEFF", kExpansion),
-    pending<Form::d_dddd, 63>("kvrTHERMCONDEXPANSIONPTPEFF", kExpansion),
-    pending<Form::d_dddd, 64>("kvrKINVISEXPANSIONPTPEFF", kExpansion),
-    pending<Form::d_dddd, 65>("kvrDYNVISEXPANSIONPTPEFF", kExpansion),
-    pending<Form::d_dddd, 66>("kvrPRANDTLEEXPANSIONPTPEFF", kExpansion),
-    pending<Form::d_dddd, 67>("kvrKEXPANSIONPTPEFF", kExpansion),
-    pending<Form::d_dddd, 68>("kvrJOULETHOMPSONEXPANSIONPTPEFF", kExpansion),
-    pending<Form::d_ddddd, 69>("kvrTEXPANSIONPTXPEFF", kExpansion),
-    pending<Form::d_ddddd, 70>("kvrVEXPANSIONPTXPEFF", kExpansion),
-    pending<Form::d_ddddd, 71>("kvrUEXPANSIONPTXPEFF", kExpansion),
-    pending<Form::d_ddddd, 72>("kvrHEXPANSIONPTXPEFF", kExpansion),
-    pending<Form::d_ddddd, 73>("kvrSEXPANSIONPTXPEFF", kExpansion),
-    pending<Form::d_ddddd, 74>("kvrCPEXPANSIONPTXPEFF", kExpansion),
-    pending<Form::d_ddddd, 75>("kvrCVEXPANSIONPTXPEFF", kExpansion),
-    pending<Form::d_ddddd, 76>("kvrWEXPANSIONPTXPEFF", kExpansion),
-    pending<Form::d_ddddd, 77>("kvrTHERMCONDEXPANSIONPTXPEFF", kExpansion),
-    pending<Form::d_ddddd, 78>("kvrKINVISEXPANSIONPTXPEFF", kExpansion),
-    pending<Form::d_ddddd, 79>("kvrDYNVISEXPANSIONPTXPEFF", kExpansion),
-    pending<Form::d_ddddd, 80>("kvrPRANDTLEEXPANSIONPTXPEFF", kExpansion),
-    pending<Form::d_ddddd, 81>("kvrKEXPANSIONPTXPEFF", kExpansion),
-    pending<Form::d_ddddd, 82>("kvrJOULETHOMPSONEXPANSIONPTXPEFF", kExpansion),
-    pending<Form::d_ddddd, 83>("kvrXEXPANSIONPTXPEFF", kExpansion),
-    pending<Form::d_dddd, 84>("kvrXEXPANSIONPTPEFF", kExpansion),
+    entry<Form::d_dddd, &expansion_pt<&property_of<P::T>>>(55, "kvrTEXPANSIONPTPEFF"),
+    entry<Form::d_dddd, &expansion_pt<&property_of<P::V>>>(56, "kvrVEXPANSIONPTPEFF"),
+    entry<Form::d_dddd, &expansion_pt<&property_of<P::U>>>(57, "kvrUEXPANSIONPTPEFF"),
+    entry<Form::d_dddd, &expansion_pt<&property_of<P::H>>>(58, "kvrHEXPANSIONPTPEFF"),
+    entry<Form::d_dddd, &expansion_pt<&property_of<P::S>>>(59, "kvrSEXPANSIONPTPEFF"),
+    entry<Form::d_dddd, &expansion_pt<&property_of<P::CP>>>(60, "kvrCPEXPANSIONPTPEFF"),
+    entry<Form::d_dddd, &expansion_pt<&property_of<P::CV>>>(61, "kvrCVEXPANSIONPTPEFF"),
+    entry<Form::d_dddd, &expansion_pt<&property_of<P::W>>>(62, "kvrWEXPANSIONPTPEFF"),
+    entry<Form::d_dddd, &expansion_pt<&property_of<P::THERMCOND>>>(63, "kvrTHERMCONDEXPANSIONPTPEFF"),
+    entry<Form::d_dddd, &expansion_pt<&property_of<P::KINVIS>>>(64, "kvrKINVISEXPANSIONPTPEFF"),
+    entry<Form::d_dddd, &expansion_pt<&property_of<P::DYNVIS>>>(65, "kvrDYNVISEXPANSIONPTPEFF"),
+    entry<Form::d_dddd, &expansion_pt<&property_of<P::PRANDTLE>>>(66, "kvrPRANDTLEEXPANSIONPTPEFF"),
+    entry<Form::d_dddd, &expansion_pt<&property_of<P::K>>>(67, "kvrKEXPANSIONPTPEFF"),
+    entry<Form::d_dddd, &expansion_pt<&property_of<P::JOULETHOMPSON>>>(68, "kvrJOULETHOMPSONEXPANSIONPTPEFF"),
+    entry<Form::d_ddddd, &expansion_ptx<&property_of<P::T>>>(69, "kvrTEXPANSIONPTXPEFF"),
+    entry<Form::d_ddddd, &expansion_ptx<&property_of<P::V>>>(70, "kvrVEXPANSIONPTXPEFF"),
+    entry<Form::d_ddddd, &expansion_ptx<&property_of<P::U>>>(71, "kvrUEXPANSIONPTXPEFF"),
+    entry<Form::d_ddddd, &expansion_ptx<&property_of<P::H>>>(72, "kvrHEXPANSIONPTXPEFF"),
+    entry<Form::d_ddddd, &expansion_ptx<&property_of<P::S>>>(73, "kvrSEXPANSIONPTXPEFF"),
+    entry<Form::d_ddddd, &expansion_ptx<&property_of<P::CP>>>(74, "kvrCPEXPANSIONPTXPEFF"),
+    entry<Form::d_ddddd, &expansion_ptx<&property_of<P::CV>>>(75, "kvrCVEXPANSIONPTXPEFF"),
+    entry<Form::d_ddddd, &expansion_ptx<&property_of<P::W>>>(76, "kvrWEXPANSIONPTXPEFF"),
+    entry<Form::d_ddddd, &expansion_ptx<&property_of<P::THERMCOND>>>(77, "kvrTHERMCONDEXPANSIONPTXPEFF"),
+    entry<Form::d_ddddd, &expansion_ptx<&property_of<P::KINVIS>>>(78, "kvrKINVISEXPANSIONPTXPEFF"),
+    entry<Form::d_ddddd, &expansion_ptx<&property_of<P::DYNVIS>>>(79, "kvrDYNVISEXPANSIONPTXPEFF"),
+    entry<Form::d_ddddd, &expansion_ptx<&property_of<P::PRANDTLE>>>(80, "kvrPRANDTLEEXPANSIONPTXPEFF"),
+    entry<Form::d_ddddd, &expansion_ptx<&property_of<P::K>>>(81, "kvrKEXPANSIONPTXPEFF"),
+    entry<Form::d_ddddd, &expansion_ptx<&property_of<P::JOULETHOMPSON>>>(82, "kvrJOULETHOMPSONEXPANSIONPTXPEFF"),
+    entry<Form::d_ddddd, &expansion_ptx<&fraction_of>>(83, "kvrXEXPANSIONPTXPEFF"),
+    entry<Form::d_dddd, &expansion_pt<&fraction_of>>(84, "kvrXEXPANSIONPTPEFF"),
     // Integer codes of (p, t) and of backward pairs
     entry<Form::i_dd, &water_state_area>(100, "kvrWATERSTATEAREA"),
     entry<Form::i_dd, &water_state_area2>(101, "kvrWATERSTATEAREA2"),

@@ -202,17 +202,23 @@ constexpr auto kWaterArgumentCodes = std::to_array<ArgumentCodeDoc>({
      "efficiency eff",
      "p t0 p1 eff", true,
      "The end state has pressure p1 and the enthalpy h1 = h0 - eff·(h0 - h1s) of an "
-     "expansion, or h1 = h0 + (h1s - h0)/eff of a compression, where h0 is the "
-     "enthalpy at the start and h1s that at p1 with the entropy of the start."},
+     "expansion (p1 < p), or h1 = h0 + (h1s - h0)/eff of a compression (p1 > p), where "
+     "h0 is the enthalpy at the start and h1s that at p1 with the entropy of the start; "
+     "with p1 = p it is the start state. The end state (p1, h1) is found as from (p, h), "
+     "two-phase included; X is 0 or 1 outside the two-phase region. eff outside (0, 1], "
+     "p1 not positive and NaN or infinite inputs are refused with code 3."},
     {"EXPANSIONPTXPEFF",
      "at the end of an expansion or compression from (p, t0, x0) to p1 with "
      "isentropic efficiency eff",
      "p t0 x0 p1 eff", true,
      "The start state is that of (p, t0), and on the saturation line the two-phase "
      "state with vapour fraction x0. The end state has pressure p1 and the enthalpy "
-     "h1 = h0 - eff·(h0 - h1s) of an expansion, or h1 = h0 + (h1s - h0)/eff of a "
-     "compression, where h0 is the enthalpy at the start and h1s that at p1 with "
-     "the entropy of the start."},
+     "h1 = h0 - eff·(h0 - h1s) of an expansion (p1 < p), or h1 = h0 + (h1s - h0)/eff "
+     "of a compression (p1 > p), where h0 is the enthalpy at the start and h1s that "
+     "at p1 with the entropy of the start; with p1 = p it is the start state. The end "
+     "state (p1, h1) is found as from (p, h), two-phase included; X is 0 or 1 outside "
+     "the two-phase region. eff outside (0, 1], p1 not positive, x0 outside 0..1 and "
+     "NaN or infinite inputs are refused with code 3."},
     {"T", "from temperature", "t", false, ""},
     {"P", "from pressure", "p", false, ""},
     {"H", "from specific enthalpy", "h", false, ""},
