@@ -282,8 +282,12 @@ void sweep_row(Sweep& sweep, const ExportRow& row, bool every_value, bool all_pa
     return arguments;
   };
   Reference reference;
+  // The short run gives each position the special doubles and the limits;
+  // the random values reach it through the random tuples.
+  const std::span<const double> fixed(pools.reals.data(), pools.fixed_reals);
+  const std::span<const double> positional = sweep.long_run ? std::span<const double>(pools.reals) : fixed;
   for (int k = 0; every_value && k < shape.reals; ++k) {
-    for (double value : pools.reals) {
+    for (double value : positional) {
       Arguments arguments = draw();
       arguments.reals[static_cast<std::size_t>(k)] = value;
       check_call(sweep, row, arguments, reference);
@@ -303,10 +307,9 @@ void sweep_row(Sweep& sweep, const ExportRow& row, bool every_value, bool all_pa
       check_call(sweep, row, arguments, reference);
     }
   }
-  const int random_tuples = sweep.long_run ? 2000 : every_value ? 40 : 60;
+  const int random_tuples = sweep.long_run ? 2000 : every_value ? 20 : 30;
   for (int n = 0; n < random_tuples; ++n) check_call(sweep, row, draw(), reference);
   if (all_pairs && shape.reals == 2 && shape.integers == 0 && shape.texts == 0) {
-    const std::span<const double> fixed(pools.reals.data(), pools.fixed_reals);
     for (double a : fixed) {
       for (double b : fixed) {
         Arguments arguments;
