@@ -47,7 +47,10 @@ constexpr const char* equation_name() noexcept {
                           : E == Equation::region3 ? Scope::region3
                           : E == Equation::region5 ? Scope::region5
                                                    : Scope::metastable;
-  return validity::range(scope, validity::Variable::temperature).name;
+  // find_range, not the consteval range(): Clang refuses an immediate call
+  // that reads this function's local constant.
+  constexpr const char* name = validity::find_range(scope, validity::Variable::temperature)->name;
+  return name;
 }
 
 template <if97::Order O, Equation E>
