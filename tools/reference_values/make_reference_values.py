@@ -30,18 +30,20 @@ import csv
 import math
 import os
 import sys
-import types
+from types import SimpleNamespace
 
 from iapws import IAPWS95
 from iapws import _iapws as releases
 from iapws import iapws97 as if97
+
+from gas_reference_values import gas_rows
 from iapws._iapws import _ThCond, _Viscosity
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "data")
 OUTPUT = os.path.join(DATA, "reference-values.csv")
 BY_HAND = os.path.join(DATA, "reference-values-by-hand.csv")
-HEADER = ["function", "in1", "in2", "in3", "expected", "rtol", "table", "consistent", "note",
-          "result"]
+HEADER = ["function", "in1", "in2", "in3", "in4", "in5", "expected", "rtol", "table", "consistent",
+          "note", "result"]
 
 # Tolerances (relative), and why each is what it is.
 # Same IF97 equation on both sides: the two implementations differ only by
@@ -67,6 +69,13 @@ FINITE_DIFFERENCE = 1e-8
 # the liquid found there, not the metastable equation from region 2's, which
 # the printed rows tell.
 IF97_VS_IAPWS95 = 5e-2
+# Transport at the metastable state: the viscosity at the printed density
+# to that density's tolerance (2.6e-9, and mu changes less than rho); the
+# conductivity and Prandtl number also take cv and (drho/dp)_T, from IAPWS-95,
+# in the conductivity's critical enhancement, which moves them by 1.1e-5
+# (measured) at this state far from the critical point.
+VISCOSITY_AT_PRINTED_MS = 1e-8
+CONDUCTIVITY_AT_PRINTED_MS = 1e-4
 # iapws implements the ionization constant of 2007 (R11-07), the library the
 # 2024 revision (R11-24), whose printed check values are hand-written rows.
 # For pKw(p, t) the script writes out the R11-24 equation itself (its
@@ -191,29 +200,8 @@ def joule_thomson(st):
     return (st["T"] * dv_dT(st) - st["v"]) / st["cp"] * 100.0
 
 
-# The transport releases: iapws' _Viscosity (which has mu2 = 1 away from the
-# critical point, as the industrial form) and _ThCond with the state's cp,
-# cv, viscosity and (drho/dp)_T = rho kt passed as its `fase`, which makes it
-# the industrial formulation with its critical enhancement.
-TRANSPORT_CODES = ("DYNVIS", "KINVIS", "THERMCOND", "PRANDTLE")
-
-
-def transport(st, code):
-    rho, T = 1.0 / st["v"], st["T"]
-    mu = _Viscosity(rho, T)
-    if code == "DYNVIS": return mu
-    if code == "KINVIS": return mu / rho
-    fase = types.SimpleNamespace(cp=st["cp"], cv=st["cv"], cp_cv=st["cp"] / st["cv"], mu=mu,
-                                 drhodP_T=rho * st["kt"])
-    conductivity = _ThCond(rho, T, fase)
-    if code == "THERMCOND": return conductivity
-    if code == "PRANDTLE": return mu * st["cp"] * 1e3 / conductivity
-    raise KeyError(code)
-
-
 def prop(st, code):
     v, T, P, cp = st["v"], st["T"], st["P"], st["cp"]
-    if code in TRANSPORT_CODES: return transport(st, code)
     if code == "V": return v
     if code == "D": return 1.0 / v
     if code == "U": return st["h"] - P * 1000.0 * v
@@ -231,7 +219,27 @@ def prop(st, code):
         return -dv_dp_h / (v * v) / 10.0
     if code == "CVDP":    # (dp/dT)_v = alfav / kt, MPa/K, times 10
         return st["alfav"] / st["kt"] * 10.0
+    if code == "T": return T - KELVIN
+    if code == "DYNVIS": return viscosity(st)
+    if code == "KINVIS": return viscosity(st) * v
+    if code == "THERMCOND": return conductivity(st)
+    if code == "PRANDTLE": return viscosity(st) * cp * 1000.0 / conductivity(st)
     raise KeyError(code)
+
+
+# Transport properties at the state's density and temperature: iapws'
+# viscosity (2008 release) without its critical enhancement, as for
+# industrial use, and its thermal conductivity (2011 release), whose critical
+# enhancement takes cp, cv, (drho/dp)_T and the viscosity of the state.
+def viscosity(st):
+    return _Viscosity(1.0 / st["v"], st["T"])
+
+
+def conductivity(st):
+    rho = 1.0 / st["v"]
+    phase = SimpleNamespace(cp=st["cp"], cv=st["cv"], cp_cv=st["cp"] / st["cv"],
+                            drhodP_T=rho * st["kt"], mu=viscosity(st))
+    return _ThCond(rho, st["T"], phase)
 
 
 # The fourteen results of a property set, by the gateway's output names;
@@ -311,9 +319,8 @@ def found_region(p, t):
 def source(base, code):
     derived = {"U": "u = h - p v", "D": "rho = 1/v", "JOULETHOMPSON": "(T dv/dT - v)/cp",
                "K": "w^2/(p v)", "DDDHP": "-(dv/dT)/(v^2 cp)", "DDDPH": "-(dv/dp)_h/v^2",
-               "CVDP": "alfav/kt", "DYNVIS": "_Viscosity", "KINVIS": "_Viscosity / rho",
-               "THERMCOND": "_ThCond with cp, cv, mu, rho kt",
-               "PRANDTLE": "_Viscosity cp / _ThCond with cp, cv, mu, rho kt"}
+               "CVDP": "alfav/kt", "DYNVIS": "iapws _Viscosity", "KINVIS": "iapws _Viscosity v",
+               "THERMCOND": "iapws _ThCond", "PRANDTLE": "iapws _Viscosity cp/_ThCond"}
     return base + ("; " + derived[code] if code in derived else "")
 
 
@@ -321,7 +328,7 @@ def rows():
     out = []
 
     def add(function, inputs, value, tol, table, note="", result=""):
-        out.append([function] + list(inputs) + [""] * (3 - len(inputs)) +
+        out.append([function] + list(inputs) + [""] * (5 - len(inputs)) +
                    [value, tol, table, "", note, result])
 
     # (p, t) by the region found, one state per region.
@@ -336,7 +343,7 @@ def rows():
     for q in ["1", "2", "3", "5", "MS"]:
         p, t = QUALIFIED_STATE[q]
         st, table, tol = state_by(q, p, t)
-        codes = QUALIFIED_CODES + (["K"] + list(TRANSPORT_CODES) if q == "MS" else [])
+        codes = QUALIFIED_CODES + (["K"] if q == "MS" else [])
         for code in codes:
             if q == "MS" and (code == "D" or code in MS_PRINTED):
                 continue  # no kvrDMSPT; printed values by hand
@@ -444,6 +451,11 @@ def rows():
             "iapws IAPWS95._Liquid_Density (the auxiliary equation)")
         add("kvrROUGHRSST", (t,), IAPWS95._Vapor_Density(kelvin(t)), SAME_EQUATION,
             "iapws IAPWS95._Vapor_Density (the auxiliary equation)")
+    # The boundary equations h'(s) and h''(s): their own values.
+    add("kvrROUGHHSWS", (2.0,), if97._h1_s(2.0), SAME_EQUATION, "iapws _h1_s")
+    add("kvrROUGHHSWS", (4.0,), if97._h3a_s(4.0), SAME_EQUATION, "iapws _h3a_s")
+    add("kvrROUGHHSSS", (5.0,), if97._h2c3b_s(5.0), SAME_EQUATION, "iapws _h2c3b_s")
+    add("kvrROUGHHSSS", (8.0,), if97._h2ab_s(8.0), SAME_EQUATION, "iapws _h2ab_s")
     # Integer codes of (p, t): exact.
     for region, (p, t) in IN_REGION.items():
         add("kvrWATERSTATEAREA", (p, t), int(found_region(p, t)), 0, "iapws IAPWS97_PT region")
@@ -460,6 +472,9 @@ def rows():
         add("kvrPHASESTATEPT", (p, t), code, 0,
             "against iapws _TSat_P and the critical point (22.064 MPa, 647.096 K)")
     pair_rows(add)
+    metastable_transport_rows(add)
+    # The gases, from their polynomial data (iapws has none).
+    gas_rows(add)
     return out
 
 
@@ -470,6 +485,7 @@ def rows():
 # pair was made from, so the state's other quantities agree to that times
 # their sensitivity (measured below 1e-9, allowed 1e-8).
 REFINED = 1e-8
+TRANSPORT_CODES = ("DYNVIS", "KINVIS", "THERMCOND", "PRANDTLE")
 
 PAIR_CODES = {
     "PH": ["T", "V", "U", "S", "CP", "CV", "W", "JOULETHOMPSON", "K", "DDDPH", "DDDHP", "DYNVIS",
@@ -483,16 +499,20 @@ TWO_PHASE_STATE = (10.0, 0.3)  # p bar, x
 
 
 def pair_prop(st, code):
-    """prop() and the codes that only the pair entries have: t, p, x."""
-    rho, T = 1.0 / st["v"], st["T"]
-    if code == "T": return T - KELVIN
+    """prop() and the codes that only the pair entries have: p and x."""
     if code == "P": return st["P"] * 10.0
-    if code == "X": return 0.0 if rho > 322.0 else 1.0
+    if code == "X": return 0.0 if st["v"] < 1.0 / 322.0 else 1.0
     return prop(st, code)
 
 
 def pair_inputs(pair, p, st):
     return {"PH": (p, st["h"]), "PS": (p, st["s"]), "HS": (st["h"], st["s"])}[pair]
+
+
+def pair_tolerance(code, tol):
+    """A pair entry's state is refined to TOLERANCE, so every property of it
+    is checked to no less than REFINED."""
+    return max(tol, REFINED)
 
 
 def pair_rows(add):
@@ -529,6 +549,7 @@ def pair_rows(add):
                 "mass-weighted mean of iapws' saturated phases at _TSat_P", "two-phase")
         add("kvrWATERSTATEAREA%s" % pair, inputs, 4, 0, "two-phase at iapws _TSat_P")
     qualified_pair_rows(add)
+    expansion_rows(add)
 
 
 def qualified_pair_rows(add):
@@ -567,6 +588,23 @@ def qualified_pair_rows(add):
         add(name, (1.0 / st["v"], h), int(q), 0, table, "returns the region")
         add(name, (1.0 / st["v"], h), p, max(tol, REFINED), table, note, "p")
         add(name, (1.0 / st["v"], h), t, max(tol, REFINED), table, note, "t")
+    # The boundaries of the (h, s) diagram: h_B13(s) refined onto region 1 at
+    # 623.15 K (Newton's method in p on iapws' _Region1), T_B23(h, s) and
+    # p_B23 of it as the release's equations give them (iapws _t_hs, _P23_T).
+    s_b13 = 3.7
+    p_b13 = 50.0
+    for _ in range(100):
+        st = if97._Region1(623.15, p_b13)
+        step = (st["s"] - s_b13) / (st["alfav"] * st["v"] * -1000.0)  # (ds/dp)_T = -(dv/dT)_p
+        p_b13 -= step
+        if abs(step) < 1e-13 * p_b13:
+            break
+    add("kvrHB13S", (s_b13,), if97._Region1(623.15, p_b13)["h"], REFINED,
+        "iapws _Region1 at 623.15 K and the pressure of s", "refined h_B13(s)")
+    T_b23 = if97._t_hs(2600.0, 5.1)
+    add("kvrTB23HS", (2600.0, 5.1), T_b23 - KELVIN, SAME_EQUATION, "iapws _t_hs")
+    add("kvrPB23HS", (2600.0, 5.1), if97._P23_T(T_b23) * 10.0, SAME_EQUATION,
+        "iapws _P23_T of _t_hs")
     # The region found from (h, s), and t with x.
     for region, (p, t) in IN_REGION.items():
         st, table, tol = state_by(region, p, t)
@@ -588,6 +626,57 @@ def qualified_pair_rows(add):
     add("kvrTXSHS", (st["h"], st["s"]), 1.0, 0, "iapws _Region2", "vapour side", "x")
 
 
+# --- Expansion and compression ---
+
+EXPANSION_CODES = ["T", "V", "U", "H", "S", "CP", "CV", "W", "JOULETHOMPSON", "K", "DYNVIS",
+                   "KINVIS", "THERMCOND", "PRANDTLE", "X"]
+# (p bar, t0 degC, p1 bar, eff): from superheated steam to superheated steam,
+# all in region 2, where the end state follows from iapws' _Region2 alone.
+EXPANSION = (100.0, 500.0, 20.0, 0.85)
+# From the same start into the two-phase region at 1 bar.
+EXPANSION_WET = (100.0, 500.0, 1.0, 0.85)
+
+
+def region2_temperature(p, key, value):
+    """T (K) of region 2 at p (bar) where iapws' _Region2 has the value of
+    h or s: Newton's method with cp (or cp / T)."""
+    T = 600.0
+    for _ in range(100):
+        st = if97._Region2(T, mpa(p))
+        slope = st["cp"] if key == "h" else st["cp"] / T
+        step = (st[key] - value) / slope
+        T -= step
+        if abs(step) < 1e-12 * T:
+            return T
+    raise RuntimeError("region 2 did not converge")
+
+
+def expansion_rows(add):
+    p, t0, p1, eff = EXPANSION
+    start = region_state("2", p, t0)
+    h1s = if97._Region2(region2_temperature(p1, "s", start["s"]), mpa(p1))["h"]
+    h1 = start["h"] - eff * (start["h"] - h1s)
+    end = if97._Region2(region2_temperature(p1, "h", h1), mpa(p1))
+    table = "h1 = h0 - eff (h0 - h(p1, s0)) on iapws _Region2"
+    for code in EXPANSION_CODES:
+        value = pair_prop(end, code)
+        tol = pair_tolerance(code, SAME_EQUATION)
+        add("kvr%sEXPANSIONPTPEFF" % code, (p, t0, p1, eff), value, tol, table)
+        add("kvr%sEXPANSIONPTXPEFF" % code, (p, t0, 0.5, p1, eff), value, tol, table,
+            "off the saturation line: x0 does not count")
+    # Into the two-phase region: x from h1 and the saturated phases at p1.
+    p, t0, p1, eff = EXPANSION_WET
+    liquid, vapour = saturated(if97._TSat_P(mpa(p1)) - KELVIN)
+    x_s = (start["s"] - liquid["s"]) / (vapour["s"] - liquid["s"])
+    h1s = liquid["h"] + x_s * (vapour["h"] - liquid["h"])
+    h1 = start["h"] - eff * (start["h"] - h1s)
+    x = (h1 - liquid["h"]) / (vapour["h"] - liquid["h"])
+    table = "x of h1 = h0 - eff (h0 - h(p1, s0)) between iapws' saturated phases at _TSat_P"
+    add("kvrXEXPANSIONPTPEFF", (p, t0, p1, eff), x, REFINED, table, "into the two-phase region")
+    add("kvrXEXPANSIONPTXPEFF", (p, t0, 0.5, p1, eff), x, REFINED, table,
+        "into the two-phase region")
+
+
 def hand_written_rows():
     """The rows of reference-values-by-hand.csv, as they stand."""
     with open(BY_HAND, newline="") as f:
@@ -595,6 +684,24 @@ def hand_written_rows():
         if next(reader) != HEADER:
             raise SystemExit("%s: the header must be %s" % (BY_HAND, ",".join(HEADER)))
         return [row for row in reader if row]
+
+
+# The metastable state of the printed IF97 check values (Table 18): its v
+# and cp as printed, cv and (drho/dp)_T (which only the conductivity's small
+# critical enhancement takes) from IAPWS-95.
+MS_PRINTED_V, MS_PRINTED_CP = 0.192516540, 2.76349265
+
+
+def metastable_transport_rows(add):
+    """Transport at the metastable state of IF97 Table 18, from its printed
+    v and cp (a tighter check there than IAPWS-95's metastable state)."""
+    p, t = QUALIFIED_STATE["MS"]
+    st = dict(metastable_state(p, t), v=MS_PRINTED_V, cp=MS_PRINTED_CP)
+    for code in TRANSPORT_CODES:
+        tol = VISCOSITY_AT_PRINTED_MS if "VIS" in code else CONDUCTIVITY_AT_PRINTED_MS
+        add("kvr%sMSPT" % code, (p, t), prop(st, code), tol,
+            source("IF97 Table 18 v and cp, IAPWS-95 cv and (drho/dp)_T", code),
+            "region 1 found there")
 
 
 def main():

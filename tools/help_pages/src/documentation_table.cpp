@@ -44,19 +44,32 @@ constexpr auto kWaterQuantities = std::to_array<QuantityDoc>({
     {"P", "p", "pressure", "bar", ""},
     {"TS", "ts", "saturation temperature", "°C", ""},
     {"LATENTHEAT", "r", "latent heat of evaporation h'' - h'", "kJ/kg", ""},
-    {"DC", "epsilon", "static dielectric constant", "", ""},
-    {"PKW", "pKw", "ionization constant pKw", "", ""},
-    {"RI", "n", "refractive index", "", ""},
-    {"SURFTEN", "sigma", "surface tension", "N/m", ""},
-    {"PMELTI", "p", "melting pressure of ice Ih", "bar", ""},
-    {"PSUB", "p", "sublimation pressure", "bar", ""},
+    {"DC", "epsilon", "static dielectric constant", "",
+     "From the IAPWS release of 1997 on the static dielectric constant. From "
+     "pressure and temperature it takes the IF97 density, within IF97's range."},
+    {"PKW", "pKw", "ionization constant pKw", "",
+     "pKw = -log10(Kw) with Kw in (mol/kg)², from the IAPWS release of 2024 on the "
+     "ionization constant of water, which holds down to density 0 (the ideal gas). "
+     "From pressure and temperature it takes the IF97 density, within IF97's range."},
+    {"RI", "n", "refractive index", "",
+     "From the IAPWS release of 1997 on the refractive index. From pressure and "
+     "temperature it takes the IF97 density, within IF97's range."},
+    {"SURFTEN", "sigma", "surface tension", "N/m",
+     "Surface tension of water against its vapour, from the IAPWS release of 1976 "
+     "in its 2014 revision."},
+    {"PMELTI", "p", "melting pressure of ice Ih", "bar",
+     "From the IAPWS release of 2011 on the melting and sublimation curves."},
+    {"PSUB", "p", "sublimation pressure", "bar",
+     "Sublimation pressure of ice Ih, from the IAPWS release of 2011 on the melting "
+     "and sublimation curves."},
     {"DPDT", "dpdT", "slope dp/dT of the saturation line", "bar/K", ""},
     {"CVDP", "dpdT_v", "derivative (∂p/∂T)_v", "bar/K", ""},
     {"DDDHP", "drho_dh", "derivative (∂ρ/∂h)_p", "kg²/(m³·kJ)", ""},
     {"DDDPH", "drho_dp", "derivative (∂ρ/∂p)_h", "kg/(m³·bar)", ""},
     {"ROUGHR", "rho", "density from the auxiliary equation for saturated densities",
      "kg/m³",
-     "The auxiliary equation is a quick approximation of the saturated density, "
+     "The auxiliary equation of the IAPWS supplementary release of 1992 on "
+     "saturation properties is a quick approximation of the saturated density, "
      "not the density of the basic equations."},
     {"ROUGHH", "h", "specific enthalpy from the boundary equation of the saturation line",
      "kJ/kg",
@@ -162,7 +175,7 @@ constexpr auto kWaterArgumentCodes = std::to_array<ArgumentCodeDoc>({
      "(p, t) gives single-phase states: where the region is found from (p, t), a "
      "state on the saturation line itself counts as liquid. Two-phase states come "
      "from the PTX and STX functions."},
-    {"RT", "from density and temperature", "r t", true, ""},
+    {"RT", "from density and temperature", "r t", false, ""},
     {"PH", "from pressure and specific enthalpy", "p h", true, kBackwardNote},
     {"RH", "from density and specific enthalpy", "r h", false, kBackwardNote},
     {"PS", "from pressure and specific entropy", "p s", true, kBackwardNote},
@@ -189,17 +202,23 @@ constexpr auto kWaterArgumentCodes = std::to_array<ArgumentCodeDoc>({
      "efficiency eff",
      "p t0 p1 eff", true,
      "The end state has pressure p1 and the enthalpy h1 = h0 - eff·(h0 - h1s) of an "
-     "expansion, or h1 = h0 + (h1s - h0)/eff of a compression, where h0 is the "
-     "enthalpy at the start and h1s that at p1 with the entropy of the start."},
+     "expansion (p1 < p), or h1 = h0 + (h1s - h0)/eff of a compression (p1 > p), where "
+     "h0 is the enthalpy at the start and h1s that at p1 with the entropy of the start; "
+     "with p1 = p it is the start state. The end state (p1, h1) is found as from (p, h), "
+     "two-phase included; X is 0 or 1 outside the two-phase region. eff outside (0, 1], "
+     "p1 not positive and NaN or infinite inputs are refused with code 3."},
     {"EXPANSIONPTXPEFF",
      "at the end of an expansion or compression from (p, t0, x0) to p1 with "
      "isentropic efficiency eff",
      "p t0 x0 p1 eff", true,
      "The start state is that of (p, t0), and on the saturation line the two-phase "
      "state with vapour fraction x0. The end state has pressure p1 and the enthalpy "
-     "h1 = h0 - eff·(h0 - h1s) of an expansion, or h1 = h0 + (h1s - h0)/eff of a "
-     "compression, where h0 is the enthalpy at the start and h1s that at p1 with "
-     "the entropy of the start."},
+     "h1 = h0 - eff·(h0 - h1s) of an expansion (p1 < p), or h1 = h0 + (h1s - h0)/eff "
+     "of a compression (p1 > p), where h0 is the enthalpy at the start and h1s that "
+     "at p1 with the entropy of the start; with p1 = p it is the start state. The end "
+     "state (p1, h1) is found as from (p, h), two-phase included; X is 0 or 1 outside "
+     "the two-phase region. eff outside (0, 1], p1 not positive, x0 outside 0..1 and "
+     "NaN or infinite inputs are refused with code 3."},
     {"T", "from temperature", "t", false, ""},
     {"P", "from pressure", "p", false, ""},
     {"H", "from specific enthalpy", "h", false, ""},
@@ -345,33 +364,37 @@ constexpr auto kSettings = std::to_array<SettingDoc>({
 constexpr auto kRegistryFunctions = std::to_array<RegistryDoc>({
     {"kvrgNEWID", "", "id", "new empty gas mixture",
      "the identifier of a new, empty gas mixture",
-     "id = kvrgNEWID()", "6 7"},
+     "id = kvrgNEWID()", "6"},
     {"kvrgNEWIDNAME", "name", "id", "new empty gas mixture with a name",
      "one identifier per name: that of a new, empty gas mixture of that name",
-     "id = kvrgNEWIDNAME([\"FLUEGAS\" \"FUEL\"])", "3 6 7"},
+     "id = kvrgNEWIDNAME([\"FLUEGAS\" \"FUEL\"])", "3 6"},
     {"kvrgNEWIDGS", "gas_spec", "id", "new gas mixture from a gas specification text",
      "one identifier per text: that of a new gas mixture of that composition",
-     "id = kvrgNEWIDGS(\"N2=0.75; O2=0.05; CO2=0.1; H2O=0.1\")", "4 6 7"},
+     "id = kvrgNEWIDGS(\"N2=0.75; O2=0.05; CO2=0.1; H2O=0.1\")", "3 4 6"},
     {"kvrgIDNAME", "name", "id", "identifier of a gas or gas mixture by its name",
      "one identifier per name: that of the gas or gas mixture of that name",
-     "id = kvrgIDNAME([\"N2\" \"AIR\"])", "4 7"},
+     "id = kvrgIDNAME([\"N2\" \"AIR\"])", "3 5"},
     {"kvrgADDGASM", "id id_source mass", "status", "add gas to a mixture by mass",
-     "one integer per element: what the library returns for the addition",
+     "one integer per element: the number of gases of the data (N2, O2, ...) in the mixture "
+     "after the addition",
      "mixture = kvrgNEWIDNAME(\"FLUEGASM\");\n"
-     "status = kvrgADDGASM([mixture mixture], kvrgIDNAME([\"N2\" \"CO2\"]), [0.8 0.2])", "3 5 6 7"},
+     "status = kvrgADDGASM([mixture mixture], kvrgIDNAME([\"N2\" \"CO2\"]), [0.8 0.2])", "3 5 6"},
     {"kvrgADDGASV", "id id_source volume", "status", "add gas to a mixture by volume",
-     "one integer per element: what the library returns for the addition",
+     "one integer per element: the number of gases of the data (N2, O2, ...) in the mixture "
+     "after the addition",
      "mixture = kvrgNEWIDNAME(\"FLUEGASV\");\n"
-     "status = kvrgADDGASV([mixture mixture], kvrgIDNAME([\"N2\" \"CO2\"]), [0.8 0.2])", "3 5 6 7"},
+     "status = kvrgADDGASV([mixture mixture], kvrgIDNAME([\"N2\" \"CO2\"]), [0.8 0.2])", "3 5 6"},
     {"kvrgDELETEGASID", "id", "status", "delete a gas mixture",
-     "one integer per identifier: what the library returns for the deletion",
-     "status = kvrgDELETEGASID(kvrgNEWID())", "5 6 7"},
+     "one integer per identifier: the number of gases and gas mixtures left, the 19 "
+     "predefined gases included",
+     "status = kvrgDELETEGASID(kvrgNEWID())", "5 6"},
     {"kvrgDELETEGASES", "", "status", "delete all user gas mixtures",
-     "the integer that the library returns for the deletion",
-     "status = kvrgDELETEGASES()", "7"},
+     "the number of user gas mixtures deleted; the predefined gases stay",
+     "status = kvrgDELETEGASES()", ""},
     {"kvrgGASESCOUNT", "", "n", "number of gases and gas mixtures",
-     "the number of gases and gas mixtures that the library keeps",
-     "n = kvrgGASESCOUNT()", "7"},
+     "the number of gases and gas mixtures that the library keeps, the 19 predefined gases "
+     "included",
+     "n = kvrgGASESCOUNT()", ""},
 });
 
 constexpr auto kExamples = std::to_array<ExampleDoc>({
