@@ -193,9 +193,12 @@ constexpr const Range* find_range(Scope scope, Variable variable) noexcept {
   return nullptr;
 }
 
-// The same for the checks: a missing row does not compile.
+// The same for the checks: a missing row does not compile. It compares no
+// pointer with null, which GCC's sanitizer build cannot do at compile time.
 consteval const Range& range(Scope scope, Variable variable) {
-  if (const Range* row = find_range(scope, variable)) return *row;
+  for (const Range& row : kRanges) {
+    if (row.scope == scope && row.variable == variable) return row;
+  }
   throw "no such row in kRanges";
 }
 
