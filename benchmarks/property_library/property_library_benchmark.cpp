@@ -1,6 +1,7 @@
 // Two-input entries through the export table, and the error check that the
 // gateway makes after each call: h(p, t) by the equation named and with the
-// region found, and pKw(rho, t).
+// region found, the transport properties with the region found, and
+// pKw(rho, t).
 #include <benchmark/benchmark.h>
 
 #include "exports/entry_forms.h"
@@ -30,6 +31,7 @@ void two_inputs(benchmark::State& state, int ordinal, double a, double b) {
 }
 
 constexpr int kH1PT = 107, kH2PT = 116, kH3PT = 135, kH5PT = 145, kHPT = 6;
+constexpr int kTHERMCONDPT = 11, kDYNVISPT = 12;
 
 BENCHMARK_CAPTURE(two_inputs, region1_H1PT, kH1PT, 50.0, 100.0);
 BENCHMARK_CAPTURE(two_inputs, region2_H2PT, kH2PT, 5.0, 300.0);
@@ -37,6 +39,10 @@ BENCHMARK_CAPTURE(two_inputs, region5_H5PT, kH5PT, 50.0, 1200.0);
 BENCHMARK_CAPTURE(two_inputs, region3_H3PT, kH3PT, 250.0, 380.0);
 BENCHMARK_CAPTURE(two_inputs, found_region1_HPT, kHPT, 50.0, 100.0);
 BENCHMARK_CAPTURE(two_inputs, found_region2_HPT, kHPT, 5.0, 300.0);
+BENCHMARK_CAPTURE(two_inputs, region1_DYNVISPT, kDYNVISPT, 50.0, 100.0);
+BENCHMARK_CAPTURE(two_inputs, region2_DYNVISPT, kDYNVISPT, 5.0, 300.0);
+BENCHMARK_CAPTURE(two_inputs, region1_THERMCONDPT, kTHERMCONDPT, 50.0, 100.0);
+BENCHMARK_CAPTURE(two_inputs, region2_THERMCONDPT, kTHERMCONDPT, 5.0, 300.0);
 
 constexpr int kPKWRT = 309;
 

@@ -34,7 +34,6 @@ const MemberInfo* member_named(std::string_view name) {
 // Families whose entries compute no property: their behaviour (values kept,
 // refused, restored) is what the settings and registry tests check.
 bool computes_a_property(const ExportRow& row) {
-  if (row.missing != nullptr) return false;  // pending: later work adds its rows
   const MemberInfo* member = member_named(row.name);
   if (member == nullptr) return false;  // the last-error text has no toolbox function
   const std::string_view family = member->family;
@@ -53,7 +52,12 @@ std::map<std::string, const ExportRow*> computing_entries() {
 // by the output names of the member tables.
 int output_index(const VerificationRow& row) {
   if (row.result.empty()) return 0;
-  const std::span<const char* const> names = member_named(row.function)->output_names;
+  const MemberInfo* member = member_named(row.function);
+  if (member == nullptr) {
+    ADD_FAILURE() << row.function << " is no toolbox function";
+    return 0;
+  }
+  const std::span<const char* const> names = member->output_names;
   for (std::size_t k = 1; k < names.size(); ++k) {
     if (row.result == names[k]) return static_cast<int>(k);
   }
@@ -73,6 +77,12 @@ std::vector<double> call(Form form, const VerificationRow& row) {
     case Form::d_d: out[0] = entry_named<Form::d_d>(name)(in.at(0)); break;
     case Form::d_dd: out[0] = entry_named<Form::d_dd>(name)(in.at(0), in.at(1)); break;
     case Form::d_ddd: out[0] = entry_named<Form::d_ddd>(name)(in.at(0), in.at(1), in.at(2)); break;
+    case Form::d_dddd:
+      out[0] = entry_named<Form::d_dddd>(name)(in.at(0), in.at(1), in.at(2), in.at(3));
+      break;
+    case Form::d_ddddd:
+      out[0] = entry_named<Form::d_ddddd>(name)(in.at(0), in.at(1), in.at(2), in.at(3), in.at(4));
+      break;
     case Form::i_dd: out[0] = entry_named<Form::i_dd>(name)(in.at(0), in.at(1)); break;
     case Form::d_ddpp: out[0] = entry_named<Form::d_ddpp>(name)(in.at(0), in.at(1), r, r + 1); break;
     case Form::d_ddp14:

@@ -1,7 +1,8 @@
 // Reads the test tables (if97-verification.csv, reference-values.csv): one
 // row per check value, with the columns
-// function, in1, in2, in3, expected, rtol, table, consistent, note[, result],
-// in the library's units. Fields may be quoted with "...". The optional
+// function, in1, in2, ... (as many as the table's header names), expected,
+// rtol, table, consistent, note[, result], in the library's units. Fields
+// may be quoted with "...". The optional
 // result column names which output of a multi-output function the row
 // checks (the output names of the gateway's member tables); empty for the
 // returned value.
@@ -61,28 +62,43 @@ inline std::vector<VerificationRow> read_verification_csv(const std::string& fil
   std::vector<VerificationRow> rows;
   std::string line;
   std::getline(in, line);
-  if (line.rfind("function,in1,in2,in3,expected,rtol,table,consistent,note", 0) != 0) {
-    throw std::runtime_error("unexpected header in " + path + ": " + line);
+  const std::vector<std::string> header = split_csv_line(line);
+  auto column = [&](const std::string& name) -> std::size_t {
+    for (std::size_t i = 0; i < header.size(); ++i) {
+      if (header[i] == name) return i;
+    }
+    return header.size();
+  };
+  // in1, in2, ...: as many input columns as the table has.
+  std::vector<std::size_t> input_columns;
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    if (header[i].size() > 2 && header[i].rfind("in", 0) == 0) input_columns.push_back(i);
   }
+  for (const char* required : {"function", "in1", "expected", "rtol", "table", "consistent", "note"}) {
+    if (column(required) == header.size()) {
+      throw std::runtime_error("unexpected header in " + path + ": " + line);
+    }
+  }
+  const std::size_t result_column = column("result");
   for (int number = 2; std::getline(in, line); ++number) {
     if (line.empty()) continue;
     const std::vector<std::string> f = split_csv_line(line);
-    if (f.size() != 9 && f.size() != 10) throw std::runtime_error("malformed row in " + path + ": " + line);
+    if (f.size() != header.size()) throw std::runtime_error("malformed row in " + path + ": " + line);
     VerificationRow row;
     row.line = number;
-    row.function = f[0];
-    for (int i = 1; i <= 3; ++i) {
-      if (!f[static_cast<std::size_t>(i)].empty()) {
-        row.input_texts.push_back(f[static_cast<std::size_t>(i)]);
+    row.function = f[column("function")];
+    for (std::size_t i : input_columns) {
+      if (!f[i].empty()) {
+        row.input_texts.push_back(f[i]);
         row.inputs.push_back(number_or_nan(row.input_texts.back()));
       }
     }
-    row.expected = std::stod(f[4]);
-    row.rtol = std::stod(f[5]);
-    row.table = f[6];
-    if (!f[7].empty()) row.consistent = std::stod(f[7]);
-    row.note = f[8];
-    if (f.size() == 10) row.result = f[9];
+    row.expected = std::stod(f[column("expected")]);
+    row.rtol = std::stod(f[column("rtol")]);
+    row.table = f[column("table")];
+    if (!f[column("consistent")].empty()) row.consistent = std::stod(f[column("consistent")]);
+    row.note = f[column("note")];
+    if (result_column < header.size()) row.result = f[result_column];
     rows.push_back(std::move(row));
   }
   return rows;

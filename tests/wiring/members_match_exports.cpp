@@ -19,11 +19,11 @@
 namespace tulkvr6 {
 namespace {
 
-// By index, not by pointer: GCC's sanitizer build cannot compare a pointer
-// with null at compile time.
+// Rows by index, not by pointer: GCC's UndefinedBehaviorSanitizer makes a
+// comparison of pointers into the table no constant expression.
 inline constexpr std::size_t kNoRow = std::size(kExportRows);
 consteval std::size_t row_index(int ordinal) {
-  for (std::size_t i = 0; i < kNoRow; ++i) {
+  for (std::size_t i = 0; i < std::size(kExportRows); ++i) {
     if (kExportRows[i].ordinal == ordinal) return i;
   }
   return kNoRow;

@@ -19,6 +19,8 @@
 // compile.
 #pragma once
 
+#include <span>
+
 #include "if97/backward.h"
 #include "if97/boundary_coefficients.h"
 #include "if97/if97.h"
@@ -193,13 +195,18 @@ constexpr const Range* find_range(Scope scope, Variable variable) noexcept {
   return nullptr;
 }
 
-// The same for the checks: a missing row does not compile. It compares no
-// pointer with null, which GCC's sanitizer build cannot do at compile time.
+// The same for the checks: a missing row does not compile. It compares the
+// rows itself rather than testing find_range's pointer: GCC's
+// UndefinedBehaviorSanitizer turns that test into a check that is not a
+// constant expression, and the sanitizer build would not compile.
 consteval const Range& range(Scope scope, Variable variable) {
   for (const Range& row : kRanges) {
     if (row.scope == scope && row.variable == variable) return row;
   }
   throw "no such row in kRanges";
 }
+
+// Every row, for readers that list them (the sweep's boundary values).
+inline std::span<const Range> all_ranges() noexcept { return kRanges; }
 
 }  // namespace validity

@@ -1,6 +1,12 @@
 #include "water/pair_entries.h"
 
 #include "core/number_text.h"
+#include "if97/backward.h"
+#include "if97/if97.h"
+#include "water/iteration_settings.h"
+#include "water/ranges.h"
+#include "water/refinement.h"
+#include "water/units.h"
 
 namespace tulkvr6::water {
 namespace {
@@ -19,7 +25,55 @@ void write_nan(double* a, double* b) noexcept {
   if (b != nullptr) *b = kNaN;
 }
 
+// The range of the T_B23(h, s) equation as its release gives it.
+constexpr double kB23LowestEntropy = 5.048096828;   // kJ/(kg K)
+constexpr double kB23HighestEntropy = 5.260578707;  // kJ/(kg K)
+constexpr double kB23LowestEnthalpy = 2.563592004e3;   // kJ/kg
+constexpr double kB23HighestEnthalpy = 2.812942061e3;  // kJ/kg
+
+bool admits_b23_hs(double h, double s) noexcept {
+  return within(entropy(s), kB23LowestEntropy, kB23HighestEntropy, "the B23 line in (h, s)") &&
+         within(enthalpy(h), kB23LowestEnthalpy, kB23HighestEnthalpy, "the B23 line in (h, s)");
+}
+
 }  // namespace
+
+double b13_enthalpy_at(double s) noexcept {
+  clear_last_error();
+  if (!finite(entropy(s)) ||
+      !within(entropy(s), if97::kB13MinEntropy, if97::kSaturatedLiquidEntropyAt623,
+              "the B13 line in (h, s)")) {
+    return kNaN;
+  }
+  // On the 623.15 K isotherm s falls with p: Newton's method in p from the
+  // backward h_B13(s) and p1(h, s).
+  const double T = if97::kRegion13Temperature;
+  const if97::IterationControl control = iteration_control();
+  double p = if97::region1_pressure_hs(if97::b13_enthalpy(s), s);
+  for (int step = 0; step <= control.max_iterations; ++step) {
+    const if97::State state = if97::region1<if97::Order::second>(p, T);
+    const double dp = -(state.s - s) / state.ds_dp_T;
+    if (matches(state.s, s, control) || if97::within_round_off(dp, p)) return state.h;
+    p += dp;
+  }
+  report_error(ErrorCode::kNotConverged,
+               "h on the B13 line at s = %s kJ/(kg K) did not converge within MAXITERATION = %d "
+               "steps",
+               number_text(s).c_str(), control.max_iterations);
+  return kNaN;
+}
+
+double b23_temperature_hs_at(double h, double s) noexcept {
+  clear_last_error();
+  if (!valid_hs(h, s) || !admits_b23_hs(h, s)) return kNaN;
+  return celsius(if97::b23_temperature_hs(h, s));
+}
+
+double b23_pressure_hs_at(double h, double s) noexcept {
+  clear_last_error();
+  if (!valid_hs(h, s) || !admits_b23_hs(h, s)) return kNaN;
+  return bar(if97::b23_pressure(if97::b23_temperature_hs(h, s)));
+}
 
 double vapour_fraction_hs(double h, double s) noexcept {
   clear_last_error();

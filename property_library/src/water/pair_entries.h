@@ -97,6 +97,15 @@ double temperature_fraction_hs(double h, double s, double* t, double* x) noexcep
 template <Qualifier Qu>
 double pressure_temperature_rho_h(double rho, double h, double* p, double* t) noexcept;
 
+// The boundaries of the (h, s) diagram: HB13S, the enthalpy of the region
+// 1 | 3 boundary (623.15 K) at s, refined on region 1's equation; TB23HS
+// and PB23HS, the temperature (°C) and pressure (bar) of the B23 line at
+// the (h, s) of a state near it, by the supplementary release's equation
+// (a state off the line has no forward-consistent value of its own).
+double b13_enthalpy_at(double s) noexcept;
+double b23_temperature_hs_at(double h, double s) noexcept;
+double b23_pressure_hs_at(double h, double s) noexcept;
+
 // (rho, h) by region 3's equation.
 template <Property P>
 double by_rho_h_3(double rho, double h) noexcept {

@@ -5,7 +5,6 @@
 // succeeds only if the residual is at the rounding level of the equations.
 #pragma once
 
-#include <cfloat>
 #include <cmath>
 #include <optional>
 
@@ -15,25 +14,28 @@ namespace tulkvr6::water {
 
 // The quantities that a state is found from, with their derivatives at
 // constant T (per MPa) and at constant p (per K).
-enum class Quantity { h, s, v };
+enum class Quantity { h, s, v, p };
 
 template <Quantity Q>
 double quantity(const if97::State& s) noexcept {
   if constexpr (Q == Quantity::h) return s.h;
   else if constexpr (Q == Quantity::s) return s.s;
-  else return s.v;
+  else if constexpr (Q == Quantity::v) return s.v;
+  else return s.p;
 }
 template <Quantity Q>
 double slope_in_p(const if97::State& s) noexcept {
   if constexpr (Q == Quantity::h) return s.dh_dp_T;
   else if constexpr (Q == Quantity::s) return s.ds_dp_T;
-  else return s.dv_dp_T;
+  else if constexpr (Q == Quantity::v) return s.dv_dp_T;
+  else return 1.0;
 }
 template <Quantity Q>
 double slope_in_T(const if97::State& s) noexcept {
   if constexpr (Q == Quantity::h) return s.cp;
   else if constexpr (Q == Quantity::s) return s.cp / s.T;
-  else return s.dv_dT_p;
+  else if constexpr (Q == Quantity::v) return s.dv_dT_p;
+  else return 0.0;
 }
 
 // The size of the quantity in the equations, for the rounding level of a
@@ -42,7 +44,8 @@ template <Quantity Q>
 constexpr double typical_size() noexcept {
   if constexpr (Q == Quantity::h) return 1e3;
   else if constexpr (Q == Quantity::s) return 1.0;
-  else return 1e-3;
+  else if constexpr (Q == Quantity::v) return 1e-3;
+  else return 10.0;
 }
 
 inline bool matches(double value, double target, const if97::IterationControl& c) noexcept {
@@ -53,10 +56,6 @@ inline bool matches(double value, double target, const if97::IterationControl& c
 template <Quantity Q>
 bool within_rounding(double residual, double target) noexcept {
   return std::fabs(residual) <= 1e-12 * (std::fabs(target) + typical_size<Q>());
-}
-
-inline bool unchanged(double step, double value) noexcept {
-  return std::fabs(step) <= 4.0 * DBL_EPSILON * std::fabs(value);
 }
 
 // A temperature interval (K) known to hold the solution, and where to start.
@@ -83,7 +82,7 @@ std::optional<if97::State> solve_temperature(Evaluate&& evaluate, double target,
     (residual > 0.0 ? high : low) = T;
     double next = T - residual / slope_in_T<Q>(*state);
     if (!(next > low && next < high)) next = 0.5 * (low + high);
-    if (unchanged(next - T, T)) {
+    if (if97::within_round_off(next - T, T)) {
       if (within_rounding<Q>(residual, target)) return state;
       return std::nullopt;
     }
@@ -109,15 +108,14 @@ std::optional<if97::State> solve_pair(Evaluate&& evaluate, double target_a, doub
                                       const if97::IterationControl& control) noexcept {
   double first = start.first;
   double T = start.T;
+  std::optional<if97::State> matched;  // the last state that matched both
   for (int step = 0; step <= control.max_iterations; ++step) {
     const std::optional<if97::State> state = evaluate(first, T);
     if (!state) return std::nullopt;
     const double ra = quantity<A>(*state) - target_a;
     const double rb = quantity<B>(*state) - target_b;
-    if (matches(quantity<A>(*state), target_a, control) &&
-        matches(quantity<B>(*state), target_b, control)) {
-      return state;
-    }
+    const bool both_match = matches(quantity<A>(*state), target_a, control) &&
+                            matches(quantity<B>(*state), target_b, control);
     // [a_p a_T; b_p b_T] (dp, dT) = -(ra, rb)
     const double a_p = slope_in_p<A>(*state), a_T = slope_in_T<A>(*state);
     const double b_p = slope_in_p<B>(*state), b_T = slope_in_T<B>(*state);
@@ -126,19 +124,28 @@ std::optional<if97::State> solve_pair(Evaluate&& evaluate, double target_a, doub
     const double dT = (-rb * a_p + ra * b_p) / determinant;
     double d_first = by_volume ? state->dv_dp_T * dp + state->dv_dT_p * dT : dp;
     double d_T = dT;
+    // The variables are results too (p from (h, s)): where a quantity
+    // hardly moves with one of them, matching the quantities is not enough,
+    // the next step must be within the tolerance as well.
+    const bool settled = control.absolute || (std::fabs(d_first) <= control.tolerance * first &&
+                                              std::fabs(d_T) <= control.tolerance * T);
+    if (both_match && settled) return state;
+    if (both_match) matched = state;
     if (!std::isfinite(d_first) || !std::isfinite(d_T)) return std::nullopt;
     while (first + d_first <= 0.0 || T + d_T <= 0.0) {
       d_first *= 0.5;
       d_T *= 0.5;
     }
-    if (unchanged(d_first, first) && unchanged(d_T, T)) {
-      if (within_rounding<A>(ra, target_a) && within_rounding<B>(rb, target_b)) return state;
+    if (if97::within_round_off(d_first, first) && if97::within_round_off(d_T, T)) {
+      if (both_match || (within_rounding<A>(ra, target_a) && within_rounding<B>(rb, target_b))) {
+        return state;
+      }
       return std::nullopt;
     }
     first += d_first;
     T += d_T;
   }
-  return std::nullopt;
+  return matched;
 }
 
 }  // namespace tulkvr6::water

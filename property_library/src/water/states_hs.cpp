@@ -5,6 +5,7 @@
 #include "core/last_error.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "if97/backward.h"
 #include "if97/if97.h"
 #include "ranges/range_table.h"
 #include "water/equation.h"
@@ -67,11 +68,17 @@ void report_not_converged(const char* what, double h, double s) noexcept {
 // included).
 std::optional<SolvedState> found_hs(double h, double s) noexcept {
   const if97::IterationControl control = iteration_control();
+  // The entropy of each isobar a hundred times tighter than h: in a dense
+  // phase an error of s moves h as much as a large one of p does, and p is
+  // the result.
+  if97::IterationControl inner = control;
+  inner.tolerance *= 1e-2;
   const double lowest = std::log(kLowestPressure);
   const double highest = std::log(if97::kMaxPressure);
   double low = lowest;
   double high = highest;
   double q = 0.5 * (low + high);
+  std::optional<SolvedState> matching;  // the last state whose h matched
   for (int step = 0; step <= control.max_iterations; ++step) {
     const double p = std::exp(q);
     const int side = side_of_isentrope(p, h, s);
@@ -80,24 +87,35 @@ std::optional<SolvedState> found_hs(double h, double s) noexcept {
       (side < 0 ? low : high) = q;
       next = 0.5 * (low + high);
     } else {
-      const auto state = state_p_given<Quantity::s>(Qualifier::found, bar(p), s);
+      const auto state = state_p_given<Quantity::s>(Qualifier::found, bar(p), s, inner);
       if (!state) return std::nullopt;
       const double enthalpy = value_of<Property::H>(*state);
-      if (matches(enthalpy, h, control)) return state;
       const double residual = enthalpy - h;
+      // dh/d(ln p) at constant s is p v, in kJ/kg; the step in ln p is the
+      // relative change of p.
+      const double step_in_ln_p = residual / (p * value_of<Property::V>(*state) * 1e3);
+      // In a dense phase h hardly moves with p: p itself must have settled
+      // to the tolerance too, not h alone.
+      if (matches(enthalpy, h, control)) {
+        if (control.absolute || std::fabs(step_in_ln_p) <= control.tolerance ||
+            within_rounding<Quantity::h>(residual, h)) {
+          return state;
+        }
+        matching = state;
+      }
       (residual > 0.0 ? high : low) = q;
-      // dh/d(ln p) at constant s is p v, in kJ/kg.
-      next = q - residual / (p * value_of<Property::V>(*state) * 1e3);
+      next = q - step_in_ln_p;
       if (!(next > low && next < high)) next = 0.5 * (low + high);
-      if (unchanged(std::exp(next) - p, p) && within_rounding<Quantity::h>(residual, h)) {
+      if (if97::within_round_off(std::exp(next) - p, p) && within_rounding<Quantity::h>(residual, h)) {
         return state;
       }
     }
-    if (high - low < 1e-15 * (std::fabs(low) + std::fabs(high)) || unchanged(std::exp(next) - p, p)) {
+    if (high - low < 1e-15 * (std::fabs(low) + std::fabs(high)) || if97::within_round_off(std::exp(next) - p, p)) {
       break;
     }
     q = next;
   }
+  if (matching) return matching;
   // A bracket that closed on a limit of the diagram (an end of the pressure
   // range, or where the isentrope leaves IF97's temperatures) holds no state.
   const bool closed = high - low < 1e-9 || low == lowest || high == highest;
@@ -107,6 +125,61 @@ std::optional<SolvedState> found_hs(double h, double s) noexcept {
     report_not_converged("the pressure", h, s);
   }
   return std::nullopt;
+}
+
+std::optional<if97::State> gibbs_state(int region, double p, double T) noexcept;
+
+// Away from the boundaries that the supplementary release draws in (h, s)
+// (h'(s), h''(s), h_B13(s), within this margin), regions 1 and 2b/2a are
+// told by those equations; the state is then solved in (p, T) at once from
+// the backward p(h, s), and kept only if (p, t) puts it in that region.
+// Everywhere else the iteration over isobars below decides.
+constexpr double kBoundaryMargin = 5.0;  // kJ/kg
+// Region 3 directly below the entropies where the B23 line crosses the
+// diagram (from 5.048 kJ/(kg K) up), with a margin.
+constexpr double kRegion3DirectMaxEntropy = 5.0;   // kJ/(kg K)
+
+std::optional<SolvedState> direct_hs(double h, double s) noexcept {
+  int region = 0;
+  double p = 0.0;
+  double T = 0.0;
+  if (s >= if97::kSaturatedLiquidEntropyAt273 && s <= if97::kSaturatedLiquidEntropyAt623) {
+    if (h < if97::saturated_liquid_enthalpy_s(s) + kBoundaryMargin) return std::nullopt;
+    if (s > if97::kB13MinEntropy && h > if97::b13_enthalpy(s) - kBoundaryMargin) return std::nullopt;
+    region = 1;
+    p = if97::region1_pressure_hs(h, s);
+    T = if97::region1_temperature_ps(p, s);
+  } else if (s > if97::kSaturatedLiquidEntropyAt623 && s < kRegion3DirectMaxEntropy) {
+    const double saturated = s <= if97::kRegion3abEntropy ? if97::saturated_liquid_enthalpy_s(s)
+                                                   : if97::saturated_vapour_enthalpy_s(s);
+    if (h < saturated + kBoundaryMargin) return std::nullopt;
+    p = if97::region3_pressure_hs(h, s);
+    if (!(p > 0.0 && p <= if97::kMaxPressure)) return std::nullopt;
+    const double v = if97::region3_specific_volume_ps(p, s);
+    T = if97::region3_temperature_ps(p, s);
+    const auto state = solve_pair<Quantity::h, Quantity::s>(
+        [](double volume, double temperature) -> std::optional<if97::State> {
+          return if97::region3_rho_T<Order::second>(1.0 / volume, temperature);
+        },
+        h, s, PairStart{v, T}, true, iteration_control());
+    if (!state || if97::region_p_T(state->p, state->T) != 3) return std::nullopt;
+    return one_phase(3, *state);
+  } else if (s >= if97::kRegion2bcEntropy && s <= if97::kSaturatedVapourEntropyAt273) {
+    if (h < if97::saturated_vapour_enthalpy_s(s) + kBoundaryMargin) return std::nullopt;
+    region = 2;
+    p = if97::region2_pressure_hs(h, s);
+    T = if97::region2_temperature_ps(p, s);
+  } else {
+    return std::nullopt;
+  }
+  if (!(p > 0.0 && p <= if97::kMaxPressure && T > 0.0)) return std::nullopt;
+  const auto state = solve_pair<Quantity::h, Quantity::s>(
+      [region](double pressure, double temperature) {
+        return gibbs_state(region, pressure, temperature);
+      },
+      h, s, PairStart{p, T}, false, iteration_control());
+  if (!state || if97::region_p_T(state->p, state->T) != region) return std::nullopt;
+  return one_phase(region, *state);
 }
 
 int region_of(Qualifier qualifier) noexcept {
@@ -154,7 +227,8 @@ std::optional<SolvedState> admitted(int region, const std::optional<if97::State>
 }  // namespace
 
 std::optional<SolvedState> state_hs(Qualifier qualifier, double h, double s) noexcept {
-  const auto found = found_hs(h, s);
+  auto found = direct_hs(h, s);
+  if (!found) found = found_hs(h, s);
   if (qualifier == Qualifier::found || !found) return found;
   const int region = region_of(qualifier);
   if (found->region == region) return found;

@@ -6,6 +6,7 @@
 #include "core/last_error.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "if97/backward.h"
 #include "if97/if97.h"
 #include "water/equation.h"
 #include "water/input_checks.h"
@@ -89,8 +90,11 @@ RangeName at_pressure(const char* range, double p) noexcept {
   return name;
 }
 
+// The text is made only for a value outside: a check that passes costs a
+// comparison.
 template <Quantity Q>
 bool within_at(double y, double low, double high, const char* range, double p) noexcept {
+  if (validity::contains(low, high, y)) return true;
   return within(given<Q>(y), low, high, at_pressure(range, p).text);
 }
 
@@ -121,6 +125,33 @@ std::optional<if97::SaturatedPair> saturated_pair_at(double p, double Ts) noexce
   return std::nullopt;
 }
 
+// The backward equation of the region (of the qualifier's subregion of
+// region 2) as the start of the refinement; NaN for region 5, which has
+// none.
+template <Quantity Q>
+double backward_temperature(Qualifier qualifier, int region, double p, double y) noexcept {
+  constexpr bool by_h = Q == Quantity::h;
+  switch (region) {
+    case 1:
+      return by_h ? if97::region1_temperature_ph(p, y) : if97::region1_temperature_ps(p, y);
+    case 2:
+      switch (qualifier) {
+        case Qualifier::region2a:
+          return by_h ? if97::region2a_temperature_ph(p, y) : if97::region2a_temperature_ps(p, y);
+        case Qualifier::region2b:
+          return by_h ? if97::region2b_temperature_ph(p, y) : if97::region2b_temperature_ps(p, y);
+        case Qualifier::region2c:
+          return by_h ? if97::region2c_temperature_ph(p, y) : if97::region2c_temperature_ps(p, y);
+        default:
+          return by_h ? if97::region2_temperature_ph(p, y) : if97::region2_temperature_ps(p, y);
+      }
+    case 3:
+      return by_h ? if97::region3_temperature_ph(p, y) : if97::region3_temperature_ps(p, y);
+    default:
+      return kNaN;
+  }
+}
+
 Location outside() noexcept { return Location{0, Equation::found, {}, std::nullopt}; }
 Location solve_in(int region, Equation equation, TemperatureBracket bracket) noexcept {
   return Location{region, equation, bracket, std::nullopt};
@@ -132,8 +163,16 @@ Location mixture(std::optional<SolvedState> state) noexcept {
 
 // Regions 2 and 5 above the lower end T_low (y_low there) of region 2.
 template <Quantity Q>
-Location vapour_side(double p, double y, double T_low, double y_low, double widen_low) noexcept {
+Location vapour_side(double p, double y, double T_low, double y_low, double widen_low,
+                     bool shortcut) noexcept {
   const double T2 = if97::kRegion2MaxTemperature;
+  // Well inside region 2 by its backward equation (good to millikelvins),
+  // the upper end needs no check.
+  const double T_backward = backward_temperature<Q>(Qualifier::found, 2, p, y);
+  if (shortcut && T_backward > T_low && T_backward < T2 - kEquationSwitchMargin) {
+    return solve_in(2, Equation::region2,
+                    {T_low - widen_low, T2 + kEquationSwitchMargin, T_backward});
+  }
   const double y2_max = first_order<Q>(Equation::region2, p, T2);
   if (y <= y2_max) {
     return solve_in(2, Equation::region2,
@@ -188,20 +227,28 @@ bool pressure_within(Scope scope, double p) noexcept {
 bool below_highest_pressure(double p) noexcept { return pressure_within(Scope::if97, p); }
 
 template <Quantity Q>
-Location locate_found(double p, double y) noexcept {
+Location locate_found(double p, double y, bool shortcut) noexcept {
   if (!below_highest_pressure(p)) return outside();
   const double T0 = if97::kMinTemperature;
   const double T13 = if97::kRegion13Temperature;
   if (p < kTriplePressure) {
     const double y_low = first_order<Q>(Equation::region2, p, T0);
     if (!within_at<Q>(y, y_low, y, "IF97", p)) return outside();
-    return vapour_side<Q>(p, y, T0, y_low, 0.0);
+    return vapour_side<Q>(p, y, T0, y_low, 0.0, shortcut);
   }
   const bool saturation_by_regions_1_2 = p <= kRegion13Pressure;
   const double Ts = saturation_by_regions_1_2 ? if97::saturation_temperature(p) : T13;
+  const double y1_top = first_order<Q>(Equation::region1, p, Ts);
+  if (y <= y1_top) {
+    const double widen_high = saturation_by_regions_1_2 ? 0.0 : kEquationSwitchMargin;
+    // Well above 0 °C by the backward equation, the lower end needs no check.
+    const double T_backward = backward_temperature<Q>(Qualifier::found, 1, p, y);
+    if (shortcut && T_backward > T0 + kEquationSwitchMargin && T_backward < Ts) {
+      return solve_in(1, Equation::region1, {T0, Ts + widen_high, T_backward});
+    }
+  }
   const double y_low = first_order<Q>(Equation::region1, p, T0);
   if (!within_at<Q>(y, y_low, y, "IF97", p)) return outside();
-  const double y1_top = first_order<Q>(Equation::region1, p, Ts);
   if (y <= y1_top) {
     return solve_in(1, Equation::region1,
                     between(T0, y_low, Ts, y1_top, y, 0.0,
@@ -210,12 +257,12 @@ Location locate_found(double p, double y) noexcept {
   if (saturation_by_regions_1_2) {
     const double y_vapour = first_order<Q>(Equation::region2, p, Ts);
     if (y < y_vapour) return mixture(saturated_mixture<Q>(Ts, y));
-    return vapour_side<Q>(p, y, Ts, y_vapour, 0.0);
+    return vapour_side<Q>(p, y, Ts, y_vapour, 0.0, shortcut);
   }
   const double T_b23 = if97::b23_temperature(p);
   const double y_b23 = first_order<Q>(Equation::region2, p, T_b23);
   if (y < y_b23) return region3_side<Q>(p, y, y1_top, T_b23, y_b23);
-  return vapour_side<Q>(p, y, T_b23, y_b23, kEquationSwitchMargin);
+  return vapour_side<Q>(p, y, T_b23, y_b23, kEquationSwitchMargin, shortcut);
 }
 
 // Region 2 (or one of its subregions) by its own equation over
@@ -268,14 +315,19 @@ Location locate_region2(Qualifier qualifier, double p, double y) noexcept {
 }
 
 template <Quantity Q>
-Location locate(Qualifier qualifier, double p, double y) noexcept {
+Location locate(Qualifier qualifier, double p, double y, bool shortcut) noexcept {
   const double T0 = if97::kMinTemperature;
   const double T13 = if97::kRegion13Temperature;
   switch (qualifier) {
     case Qualifier::found:
-      return locate_found<Q>(p, y);
+      return locate_found<Q>(p, y, shortcut);
     case Qualifier::region1: {
       if (!pressure_within(Scope::region1, p)) return outside();
+      const double T_backward = backward_temperature<Q>(qualifier, 1, p, y);
+      if (shortcut && T_backward > T0 + kEquationSwitchMargin &&
+          T_backward < T13 - kEquationSwitchMargin) {
+        return solve_in(1, Equation::region1, {T0, T13, T_backward});
+      }
       const double y_low = first_order<Q>(Equation::region1, p, T0);
       const double y_high = first_order<Q>(Equation::region1, p, T13);
       if (!within_at<Q>(y, y_low, y_high, "region 1", p)) return outside();
@@ -335,6 +387,39 @@ std::optional<if97::State> on_side_of(int region, double T_inside, double p, dou
   return std::nullopt;
 }
 
+// Near the critical point the (p, t) entries' own density iteration, which
+// matches p to the tolerance, moves h and s by about as much as the
+// tolerance; there the state is solved through that same iteration, so that
+// the (p, t) entries give y back.
+bool near_critical_point(double p, double T) noexcept {
+  return p > 0.9 * if97::kCriticalPressure && p < 1.2 * if97::kCriticalPressure &&
+         T > if97::kCriticalTemperature - 10.0 && T < if97::kCriticalTemperature + 15.0;
+}
+
+// Region 3 at once in (v, T) from the backward T(p, y) and v(p, y), by
+// Newton's method on p and y; kept only inside the bracket (the side of
+// the saturation line found). Nothing where it does not converge there; the
+// iteration over T then decides.
+template <Quantity Q>
+std::optional<if97::State> region3_directly(double p, double y, TemperatureBracket bracket,
+                                            const if97::IterationControl& control) noexcept {
+  const double v = Q == Quantity::h ? if97::region3_specific_volume_ph(p, y)
+                                    : if97::region3_specific_volume_ps(p, y);
+  if (!(v > 0.0)) return std::nullopt;
+  // p a hundred times tighter than y: near the critical point a p within
+  // the tolerance moves y by more than the tolerance, and the (p, t)
+  // entries take p as given.
+  if97::IterationControl tight = control;
+  tight.tolerance *= 1e-2;
+  const auto state = solve_pair<Quantity::p, Q>(
+      [](double volume, double T) -> std::optional<if97::State> {
+        return if97::region3_rho_T<Order::second>(1.0 / volume, T);
+      },
+      p, y, PairStart{v, bracket.start}, true, tight);
+  if (!state || !(state->T >= bracket.low && state->T <= bracket.high)) return std::nullopt;
+  return state;
+}
+
 template <Quantity Q>
 void report_not_converged(double p, double y) noexcept {
   const Argument a = given<Q>(y);
@@ -347,16 +432,30 @@ void report_not_converged(double p, double y) noexcept {
 
 }  // namespace
 
+namespace {
+
+// shortcut: skip the range checks of a bracket's ends where the backward
+// equation puts the state well inside; the solve that fails then is
+// repeated without.
 template <Quantity Q>
-std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y) noexcept {
-  const double p = megapascal(p_bar);
-  const Location where = locate<Q>(qualifier, p, y);
+std::optional<SolvedState> solved_p_given(Qualifier qualifier, double p, double y,
+                                          bool shortcut,
+                                          const if97::IterationControl& control) noexcept {
+  const Location where = locate<Q>(qualifier, p, y, shortcut);
   if (where.region == 0) return std::nullopt;
   if (where.region == kTwoPhaseRegion) return where.two_phase_state;
-  const if97::IterationControl control = iteration_control();
-  const auto state = solve_on<Q>(where.equation, p, y, where.bracket, control);
+  TemperatureBracket bracket = where.bracket;
+  const double backward = backward_temperature<Q>(qualifier, where.region, p, y);
+  std::optional<if97::State> state;
+  if (backward > bracket.low && backward < bracket.high) {
+    bracket.start = backward;
+    if (where.region == 3 && !near_critical_point(p, backward)) {
+      state = region3_directly<Q>(p, y, bracket, control);
+    }
+  }
+  if (!state) state = solve_on<Q>(where.equation, p, y, bracket, control);
   if (!state) {
-    if (last_error_code() == 0) report_not_converged<Q>(p, y);
+    if (last_error_code() == 0 && !shortcut) report_not_converged<Q>(p, y);
     return std::nullopt;
   }
   if (qualifier == Qualifier::found) {
@@ -372,18 +471,46 @@ std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, doub
         return one_phase(region_at, *other);
       }
       clear_last_error();
+      // No solution of the neighbour's equation there: the state lies
+      // within the tolerance of the boundary, onto whose own side it moves.
+      constexpr double kStep = 1e-6;  // K
+      const double inside = if97::region_p_T(p, state->T - kStep) == where.region
+                                ? state->T - kStep
+                                : state->T + kStep;
+      if (const auto own = on_side_of<Q>(where.region, inside, p, y, near, control)) {
+        return one_phase(where.region, *own);
+      }
+      clear_last_error();
     }
   }
   return one_phase(where.region, *state);
 }
 
+}  // namespace
+
+template <Quantity Q>
+std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y,
+                                         const if97::IterationControl& control) noexcept {
+  const double p = megapascal(p_bar);
+  if (auto state = solved_p_given<Q>(qualifier, p, y, true, control)) return state;
+  if (last_error_code() != 0) return std::nullopt;
+  return solved_p_given<Q>(qualifier, p, y, false, control);
+}
+
+template <Quantity Q>
+std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y) noexcept {
+  return state_p_given<Q>(qualifier, p_bar, y, iteration_control());
+}
+
 template <Quantity Q>
 int region_p_given(double p_bar, double y) noexcept {
-  return locate<Q>(Qualifier::found, megapascal(p_bar), y).region;
+  return locate<Q>(Qualifier::found, megapascal(p_bar), y, false).region;
 }
 
 template std::optional<SolvedState> state_p_given<Quantity::h>(Qualifier, double, double) noexcept;
 template std::optional<SolvedState> state_p_given<Quantity::s>(Qualifier, double, double) noexcept;
+template std::optional<SolvedState> state_p_given<Quantity::s>(Qualifier, double, double,
+                                                               const if97::IterationControl&) noexcept;
 template int region_p_given<Quantity::h>(double, double) noexcept;
 template int region_p_given<Quantity::s>(double, double) noexcept;
 

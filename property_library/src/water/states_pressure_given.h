@@ -21,6 +21,12 @@ enum class Qualifier { found, region1, region2, region2a, region2b, region2c, re
 template <Quantity Q>
 std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y) noexcept;
 
+// The same with an iteration control of the caller's (an outer iteration
+// that needs its inner one tighter than the settings).
+template <Quantity Q>
+std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y,
+                                         const if97::IterationControl& control) noexcept;
+
 // The region of (p, y) without solving for T: 1, 2, 3, 5, 4 two-phase,
 // 0 outside every region (error set).
 template <Quantity Q>
