@@ -249,12 +249,14 @@ bool chemical_equilibrium(const Mixture& given, double T, double p_bar, double t
     g[j] = hrt[j] - s0[j] + ln_p;
   }
 
-  // The start: the given amounts, every other species at a small amount
-  // that the first steps raise or lower; the total as their sum.
+  // The start: the given amounts, every other species at 1e-9 kmol per
+  // kmol, a trace from the first step on (so that it does not hold back the
+  // steps of the others while it falls), raised as far as the steps allow
+  // where it forms; the total as their sum.
   std::array<double, kSpeciesCount> ln_n{}, n{};
   double N = 0;
   for (std::size_t j = 0; j < S; ++j) {
-    n[j] = p.start[j] > 0 ? p.start[j] : 1e-6;
+    n[j] = p.start[j] > 0 ? p.start[j] : 1e-9;
     ln_n[j] = std::log(n[j]);
     N += n[j];
   }
