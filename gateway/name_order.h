@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 namespace tulkvr6 {
@@ -30,6 +31,26 @@ constexpr int compare_names(std::string_view a, std::string_view b) {
 
 constexpr bool name_before(std::string_view a, std::string_view b) {
   return compare_names(a, b) < 0;
+}
+
+// The row (from 1) of exactly `name` among rows sorted in this order, 0 when
+// there is none. Scilab names are case-sensitive: kvrhpt is not kvrHPT.
+template <typename Rows, typename NameOf>
+constexpr int row_of_name(const Rows& rows, std::string_view name, NameOf name_of) {
+  std::size_t low = 0;
+  std::size_t high = std::size(rows);
+  while (low < high) {
+    const std::size_t mid = low + (high - low) / 2;
+    const std::string_view here = name_of(rows[mid]);
+    const int order = compare_names(here, name);
+    if (order == 0) return here == name ? static_cast<int>(mid) + 1 : 0;
+    if (order < 0) {
+      low = mid + 1;
+    } else {
+      high = mid;
+    }
+  }
+  return 0;
 }
 
 }  // namespace tulkvr6

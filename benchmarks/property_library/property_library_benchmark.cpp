@@ -1,5 +1,6 @@
-// h(p, t) through the export table, by the equation named and with the
-// region found, and the error check that the gateway makes after each call.
+// Properties at (p, t) through the export table, and the error check that
+// the gateway makes after each call: h by the equation named and with the
+// region found, and the transport properties with the region found.
 #include <benchmark/benchmark.h>
 
 #include "exports/entry_forms.h"
@@ -15,7 +16,7 @@ TwoInputEntry* two_input(int ordinal) {
 }
 
 // A few states of one region, so that the loop does not time one point alone.
-void enthalpy(benchmark::State& state, int ordinal, double p, double t) {
+void at_pt(benchmark::State& state, int ordinal, double p, double t) {
   TwoInputEntry* entry = two_input(ordinal);
   CodeEntry* last_error = reinterpret_cast<CodeEntry*>(TULKVR6_EXPORTS[236]);
   const double steps[4] = {0.0, 0.5, 1.0, 1.5};
@@ -29,13 +30,18 @@ void enthalpy(benchmark::State& state, int ordinal, double p, double t) {
 }
 
 constexpr int kH1PT = 107, kH2PT = 116, kH3PT = 135, kH5PT = 145, kHPT = 6;
+constexpr int kTHERMCONDPT = 11, kDYNVISPT = 12;
 
-BENCHMARK_CAPTURE(enthalpy, region1_H1PT, kH1PT, 50.0, 100.0);
-BENCHMARK_CAPTURE(enthalpy, region2_H2PT, kH2PT, 5.0, 300.0);
-BENCHMARK_CAPTURE(enthalpy, region5_H5PT, kH5PT, 50.0, 1200.0);
-BENCHMARK_CAPTURE(enthalpy, region3_H3PT, kH3PT, 250.0, 380.0);
-BENCHMARK_CAPTURE(enthalpy, found_region1_HPT, kHPT, 50.0, 100.0);
-BENCHMARK_CAPTURE(enthalpy, found_region2_HPT, kHPT, 5.0, 300.0);
+BENCHMARK_CAPTURE(at_pt, region1_H1PT, kH1PT, 50.0, 100.0);
+BENCHMARK_CAPTURE(at_pt, region2_H2PT, kH2PT, 5.0, 300.0);
+BENCHMARK_CAPTURE(at_pt, region5_H5PT, kH5PT, 50.0, 1200.0);
+BENCHMARK_CAPTURE(at_pt, region3_H3PT, kH3PT, 250.0, 380.0);
+BENCHMARK_CAPTURE(at_pt, found_region1_HPT, kHPT, 50.0, 100.0);
+BENCHMARK_CAPTURE(at_pt, found_region2_HPT, kHPT, 5.0, 300.0);
+BENCHMARK_CAPTURE(at_pt, region1_DYNVISPT, kDYNVISPT, 50.0, 100.0);
+BENCHMARK_CAPTURE(at_pt, region2_DYNVISPT, kDYNVISPT, 5.0, 300.0);
+BENCHMARK_CAPTURE(at_pt, region1_THERMCONDPT, kTHERMCONDPT, 50.0, 100.0);
+BENCHMARK_CAPTURE(at_pt, region2_THERMCONDPT, kTHERMCONDPT, 5.0, 300.0);
 
 }  // namespace
 

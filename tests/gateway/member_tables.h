@@ -576,18 +576,21 @@ constexpr bool gateway_order_sorted() {
 
 // Row (from 1) of a name in the gateway table, 0 when absent.
 constexpr int gateway_row(std::string_view name) {
-  std::size_t low = 0;
-  std::size_t high = kGatewayOrder.size();
-  while (low < high) {
-    const std::size_t mid = low + (high - low) / 2;
-    if (kGatewayOrder[mid] == name) return static_cast<int>(mid) + 1;
-    if (tulkvr6::name_before(kGatewayOrder[mid], name)) {
-      low = mid + 1;
-    } else {
-      high = mid;
+  return tulkvr6::row_of_name(kGatewayOrder, name, [](std::string_view n) { return n; });
+}
+
+// Whether a space-separated list of names holds the member that calls an
+// ordinal (kvrGETLASTERROR for the last-error code).
+constexpr bool ordinal_named_in(std::string_view names, int ordinal) {
+  for (const Member& m : kMembers) {
+    if (m.ordinal != ordinal) continue;
+    for (std::size_t at = names.find(m.name); at != std::string_view::npos;
+         at = names.find(m.name, at + 1)) {
+      const std::size_t end = at + m.name.size();
+      if ((at == 0 || names[at - 1] == ' ') && (end == names.size() || names[end] == ' ')) return true;
     }
   }
-  return 0;
+  return false;
 }
 
 // Index into kMembers of the member that calls an ordinal, -1 when none.

@@ -1,6 +1,7 @@
 // A property library that lacks some entries: a member that needs one of
 // them reports it, naming its ordinal, and calls nothing; the others work.
-// Built once per set of missing ordinals (GWTEST_MISSING_ORDINALS).
+// Built once per set of members whose entries are missing
+// (GWTEST_MISSING_MEMBERS).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 
 namespace gwtest {
 namespace {
-
-constexpr int kMissing[] = {GWTEST_MISSING_ORDINALS};
 
 // The ordinal as a number of its own: "entry 6 is missing" names 6,
 // "Kelvara 6.5" and "16" do not.
@@ -34,11 +33,19 @@ int missing_entry_of(const Member& m) {
   std::vector<int> needed = {m.ordinal};
   if (m.reads_last_error) needed.push_back(kLastErrorCodeOrdinal);
   for (int ordinal : needed) {
-    if (std::find(std::begin(kMissing), std::end(kMissing), ordinal) != std::end(kMissing)) {
+    if (ordinal_named_in(GWTEST_MISSING_MEMBERS, ordinal)) {
       return ordinal;
     }
   }
   return 0;
+}
+
+// Every name of the list stands for a missing entry, so that the test below
+// meets both branches.
+TEST(EntriesMissing, EveryListedMemberLacksItsEntry) {
+  for (const std::string& name : split_names(GWTEST_MISSING_MEMBERS)) {
+    EXPECT_EQ(missing_entry_of(member_named(name)), member_named(name).ordinal) << name;
+  }
 }
 
 class WithEntriesMissing : public ::testing::TestWithParam<const char*> {};

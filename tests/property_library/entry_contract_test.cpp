@@ -143,7 +143,8 @@ TEST_F(IterationBounds, FinestSettingsConvergeAtRoundOff) {
       std::vector<double> inputs;
     } calls[] = {{"kvrR3PT", {250.0, 380.0}},  {"kvrR3PT", {1000.0, 590.0}},
                  {"kvrR3PT", {220.7, 373.95}}, {"kvrHSST", {373.9}},
-                 {"kvrHSWT", {360.0}}};
+                 {"kvrHSWT", {360.0}},         {"kvrTPH", {220.0, 2100.0}},
+                 {"kvrTPS", {300.0, 5.0}}};
     for (const auto& c : calls) {
       SCOPED_TRACE(std::string(c.name) + " mode " + std::to_string(mode));
       const double result = call(c.name, c.inputs);

@@ -108,21 +108,17 @@ Outcome call_with_sample_arguments(const MemberInfo& member) {
 }
 
 // Entries of later work fail with code 7, a text naming their function,
-// NaN or -1, and NaN behind every result pointer; the families without any
-// computed member yet are checked whole.
+// NaN or -1, and NaN behind every result pointer. Every family computes;
+// these members do not yet.
 TEST(ExportTable, EntriesNotBuiltYetSayTheyAreNotAvailable) {
-  const std::set<std::string_view> families_not_built = {
-      "gas-mixture registry",
-      "gas property by identifier", "gas property by specification text"};
-  // Single members of computed families.
   const std::set<std::string_view> members_not_built = {"kvrROUGHHSSS", "kvrROUGHHSWS"};
   std::vector<const MemberInfo*> cases;
   for (const MemberInfo& member : member_catalog()) {
-    if (families_not_built.count(member.family) != 0 || members_not_built.count(member.name) != 0) {
+    if (members_not_built.count(member.name) != 0) {
       cases.push_back(&member);
     }
   }
-  EXPECT_GT(cases.size(), members_not_built.size());
+  EXPECT_EQ(cases.size(), members_not_built.size());
 
   for (const MemberInfo* member : cases) {
     SCOPED_TRACE(member->name);

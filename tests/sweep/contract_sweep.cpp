@@ -17,6 +17,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,11 @@ struct Request {
 struct Profile {
   const char* name;
   std::vector<Request> requests;
+  // Every pool value in every argument position; the other profiles, which
+  // change only the iterations and the saturation bands, get random tuples
+  // from the same pools in the short run, which stays short under the
+  // sanitizers. The long run gives every profile every value.
+  bool every_value = false;
 };
 
 // Beyond this many steps an iteration limit cannot mean anything; a library
@@ -57,8 +63,8 @@ std::vector<Profile> profiles() {
   const Request unchecked{"kvrSETCHECKRANGEMODE", {0}};
   const Request absolute{"kvrSETTOLERANCEMODE", {1}};
   return {
-      {"default", {}},
-      {"CHECKRANGEMODE 0", {unchecked}},
+      {"default", {}, true},
+      {"CHECKRANGEMODE 0", {unchecked}, true},
       {"TOLERANCEMODE 1", {absolute}},
       {"finest TOLERANCE, most MAXITERATION", {finest, most}},
       {"finest TOLERANCE, most MAXITERATION, CHECKRANGEMODE 0", {finest, most, unchecked}},
@@ -83,6 +89,16 @@ bool is_settings_row(const ExportRow& row) {
   const std::string_view name = row.name;
   return name.starts_with("kvrSET") || name.starts_with("kvrGET") ||
          name.starts_with("kvrgSET") || name.starts_with("kvrgGET");
+}
+
+// The registry's functions that change it: what they answer depends, by
+// design, on the calls before them (a new identifier each time, a name
+// taken once), so they are held to the rule but not to repeatability.
+bool changes_the_registry(const ExportRow& row) {
+  const std::string_view name = row.name;
+  return name == "kvrgNEWID" || name == "kvrgNEWIDNAME" || name == "kvrgNEWIDGS" ||
+         name == "kvrgDELETEGASID" || name == "kvrgDELETEGASES" || name == "kvrgADDGASM" ||
+         name == "kvrgADDGASV";
 }
 
 Outcome call_setter(const ExportRow& row, double value) {
@@ -198,6 +214,7 @@ void check_call(Sweep& sweep, const ExportRow& row, const Arguments& arguments, 
   Slowest& slowest = sweep.slowest_by_profile[sweep.profile];
   if (first.seconds > slowest.seconds) slowest = {first.seconds, what, sweep.profile};
 
+  if (changes_the_registry(row)) return;
   if (!reference.taken) {
     if (first.code == 0) reference = {true, arguments, first};
   } else {
@@ -216,9 +233,9 @@ void check_call(Sweep& sweep, const ExportRow& row, const Arguments& arguments, 
 }
 
 // Arguments: each position in turn runs through its whole pool while the
-// others are drawn at random, then random tuples; the long run adds every
-// pair of reals for the two-real forms.
-void sweep_row(Sweep& sweep, const ExportRow& row) {
+// others are drawn at random (every_value), then random tuples; the long run adds every
+// pair of special doubles and limits for the two-real forms.
+void sweep_row(Sweep& sweep, const ExportRow& row, bool every_value) {
   const FormShape shape = shape_of(row.form);
   const Pools& pools = sweep.pools;
   auto pick = [&](const auto& pool) -> const auto& {
@@ -237,32 +254,33 @@ void sweep_row(Sweep& sweep, const ExportRow& row) {
     return arguments;
   };
   Reference reference;
-  for (int k = 0; k < shape.reals; ++k) {
+  for (int k = 0; every_value && k < shape.reals; ++k) {
     for (double value : pools.reals) {
       Arguments arguments = draw();
       arguments.reals[static_cast<std::size_t>(k)] = value;
       check_call(sweep, row, arguments, reference);
     }
   }
-  for (int k = 0; k < shape.integers; ++k) {
+  for (int k = 0; every_value && k < shape.integers; ++k) {
     for (int value : pools.integers) {
       Arguments arguments = draw();
       arguments.integers[static_cast<std::size_t>(k)] = value;
       check_call(sweep, row, arguments, reference);
     }
   }
-  for (int k = 0; k < shape.texts; ++k) {
+  for (int k = 0; every_value && k < shape.texts; ++k) {
     for (const std::string& value : pools.texts) {
       Arguments arguments = draw();
       arguments.texts[static_cast<std::size_t>(k)] = value.c_str();
       check_call(sweep, row, arguments, reference);
     }
   }
-  const int random_tuples = sweep.long_run ? 5000 : 40;
+  const int random_tuples = sweep.long_run ? 5000 : every_value ? 40 : 60;
   for (int n = 0; n < random_tuples; ++n) check_call(sweep, row, draw(), reference);
   if (sweep.long_run && shape.reals == 2 && shape.integers == 0 && shape.texts == 0) {
-    for (double a : pools.reals) {
-      for (double b : pools.reals) {
+    const std::span<const double> fixed(pools.reals.data(), pools.fixed_reals);
+    for (double a : fixed) {
+      for (double b : fixed) {
         Arguments arguments;
         arguments.reals = {a, b};
         check_call(sweep, row, arguments, reference);
@@ -434,7 +452,7 @@ int run(int argc, char** argv) {
     sweep.profile = profile.name;
     const std::string in_force = apply(sweep, defaults, profile);
     for (const ExportRow& row : kExportRows) {
-      if (!is_settings_row(row)) sweep_row(sweep, row);
+      if (!is_settings_row(row)) sweep_row(sweep, row, profile.every_value || sweep.long_run);
     }
     const Slowest& slowest = sweep.slowest_by_profile[profile.name];
     std::printf("%-62s %9ld calls; slowest %.3g s: %s\n  in force: %s\n", profile.name,

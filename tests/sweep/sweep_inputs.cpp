@@ -1,8 +1,11 @@
 #include "sweep_inputs.h"
 
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <set>
 
 #include "exports/export_row.h"
 #include "ranges/range_table.h"
@@ -47,12 +50,19 @@ Pools make_pools(const std::vector<Range>& ranges, std::mt19937_64& generator,
                  1e-310,       -1e-310,       limits::min(),        limits::max(),
                  -limits::max(), limits::infinity(), -limits::infinity(), limits::quiet_NaN(),
                  -1.0,         1e-306,        1e300,                -1e300};
+  // Many ranges share a limit (0, 1000 bar, 800 °C ...): each value once.
+  std::set<std::uint64_t> taken;
+  for (double special : pools.reals) taken.insert(std::bit_cast<std::uint64_t>(special));
   for (const Range& range : ranges) {
     for (double limit : {range.low, range.high}) {
-      pools.reals.push_back(limit);
-      pools.reals.push_back(std::nextafter(limit, -limits::infinity()));
-      pools.reals.push_back(std::nextafter(limit, limits::infinity()));
+      for (double value : {limit, std::nextafter(limit, -limits::infinity()),
+                           std::nextafter(limit, limits::infinity())}) {
+        if (taken.insert(std::bit_cast<std::uint64_t>(value)).second) pools.reals.push_back(value);
+      }
     }
+  }
+  pools.fixed_reals = pools.reals.size();
+  for (const Range& range : ranges) {
     const double span = std::max(range.high - range.low, 1.0);
     std::uniform_real_distribution<double> inside(range.low, range.low + span);
     std::uniform_real_distribution<double> beyond(0.0, 2.0 * span);

@@ -24,7 +24,8 @@ struct Range {
 std::vector<Range> library_ranges();
 
 struct Pools {
-  std::vector<double> reals;
+  std::vector<double> reals;  // the special doubles and the limits first, then the random values
+  std::size_t fixed_reals = 0;
   std::vector<int> integers;
   std::vector<std::string> texts;
 };

@@ -8,6 +8,7 @@
 // the library the gateway.
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 #include <type_traits>
 
@@ -18,17 +19,20 @@
 namespace tulkvr6 {
 namespace {
 
-consteval const ExportRow* row_at(int ordinal) {
-  for (const ExportRow& row : kExportRows) {
-    if (row.ordinal == ordinal) return &row;
+// Rows by index, not by pointer: GCC's UndefinedBehaviorSanitizer makes a
+// comparison of pointers into the table no constant expression.
+inline constexpr std::size_t kNoRow = std::size(kExportRows);
+consteval std::size_t row_index(int ordinal) {
+  for (std::size_t i = 0; i < std::size(kExportRows); ++i) {
+    if (kExportRows[i].ordinal == ordinal) return i;
   }
-  return nullptr;
+  return kNoRow;
 }
-consteval bool has_row(int ordinal) { return row_at(ordinal) != nullptr; }
+consteval bool has_row(int ordinal) { return row_index(ordinal) != kNoRow; }
 consteval bool row_named(int ordinal, std::string_view name) {
-  return row_at(ordinal)->name == name;
+  return kExportRows[row_index(ordinal)].name == name;
 }
-consteval Form form_at(int ordinal) { return row_at(ordinal)->form; }
+consteval Form form_at(int ordinal) { return kExportRows[row_index(ordinal)].form; }
 
 #define TULKVR6_MEMBER(name, ordinal, Family, inputs, outputs)                              \
   static_assert(has_row(ordinal), #name ": the library has no row of its ordinal");         \

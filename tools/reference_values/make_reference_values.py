@@ -30,10 +30,13 @@ import csv
 import math
 import os
 import sys
+from types import SimpleNamespace
 
 from iapws import IAPWS95
 from iapws import _iapws as releases
 from iapws import iapws97 as if97
+
+from gas_reference_values import gas_rows
 from iapws._iapws import _ThCond, _Viscosity
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "data")
@@ -66,6 +69,13 @@ FINITE_DIFFERENCE = 1e-8
 # the liquid found there, not the metastable equation from region 2's, which
 # the printed rows tell.
 IF97_VS_IAPWS95 = 5e-2
+# Transport at the metastable state: the viscosity at the printed density
+# to that density's tolerance (2.6e-9, and mu changes less than rho); the
+# conductivity and Prandtl number also take cv and (drho/dp)_T, from IAPWS-95,
+# in the conductivity's critical enhancement, which moves them by 1.1e-5
+# (measured) at this state far from the critical point.
+VISCOSITY_AT_PRINTED_MS = 1e-8
+CONDUCTIVITY_AT_PRINTED_MS = 1e-4
 # iapws implements the ionization constant of 2007 (R11-07), the library the
 # 2024 revision (R11-24), whose printed check values are hand-written rows.
 # For pKw(p, t) the script writes out the R11-24 equation itself (its
@@ -209,7 +219,27 @@ def prop(st, code):
         return -dv_dp_h / (v * v) / 10.0
     if code == "CVDP":    # (dp/dT)_v = alfav / kt, MPa/K, times 10
         return st["alfav"] / st["kt"] * 10.0
+    if code == "T": return T - KELVIN
+    if code == "DYNVIS": return viscosity(st)
+    if code == "KINVIS": return viscosity(st) * v
+    if code == "THERMCOND": return conductivity(st)
+    if code == "PRANDTLE": return viscosity(st) * cp * 1000.0 / conductivity(st)
     raise KeyError(code)
+
+
+# Transport properties at the state's density and temperature: iapws'
+# viscosity (2008 release) without its critical enhancement, as for
+# industrial use, and its thermal conductivity (2011 release), whose critical
+# enhancement takes cp, cv, (drho/dp)_T and the viscosity of the state.
+def viscosity(st):
+    return _Viscosity(1.0 / st["v"], st["T"])
+
+
+def conductivity(st):
+    rho = 1.0 / st["v"]
+    phase = SimpleNamespace(cp=st["cp"], cv=st["cv"], cp_cv=st["cp"] / st["cv"],
+                            drhodP_T=rho * st["kt"], mu=viscosity(st))
+    return _ThCond(rho, st["T"], phase)
 
 
 # The fourteen results of a property set, by the gateway's output names;
@@ -240,13 +270,16 @@ def two_phase(pair, code, x):
 
 # --- the cases ---
 
-PT_CODES = ["V", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON", "K", "D", "DDDPH", "DDDHP"]
+PT_CODES = ["V", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON", "K", "D", "DDDPH", "DDDHP",
+            "DYNVIS", "KINVIS", "THERMCOND", "PRANDTLE"]
 QUALIFIED_CODES = ["V", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON", "D"]
 RT_CODES = ["P", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON"]
 SAT_CODES = ["V", "U", "S", "H", "CP", "CV", "CVDP", "W", "JOULETHOMPSON", "K", "D",
-             "DDDPH", "DDDHP"]
-STX_CODES = ["V", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON", "K", "D"]
-PTX_CODES = ["V", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON", "K", "D", "DDDPH", "DDDHP"]
+             "DDDPH", "DDDHP", "DYNVIS", "KINVIS", "THERMCOND", "PRANDTLE"]
+STX_CODES = ["V", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON", "K", "D", "DYNVIS", "KINVIS",
+             "THERMCOND", "PRANDTLE"]
+PTX_CODES = ["V", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON", "K", "D", "DDDPH", "DDDHP",
+             "DYNVIS", "KINVIS", "THERMCOND", "PRANDTLE"]
 
 # States (p bar, t degC). Found-region functions are checked in each region;
 # a qualified function at a state in its equation's range where the region
@@ -260,6 +293,11 @@ QUALIFIED_STATE = {
     "MS": (10.0, 176.85),  # metastable vapour (IF97 Table 18): region 1 is found
 }
 RT_STATE = (500.0, 380.0)        # rho, t in region 3
+# Region 5 below the transport releases' 900 degC.
+TRANSPORT_REGION5 = (50.0, 850.0)
+# The viscosity at (rho, t) needs no equation of state: a liquid density
+# outside region 3 as well.
+VISCOSITY_RT_STATES = [(998.0, 25.0), RT_STATE]
 SAT_TEMPERATURES = [150.0, 360.0]  # regions 1|2 and the region-3 saturation
 STX_STATE = (200.0, 0.3)
 PTX_PRESSURE, PTX_X = 20.0, 0.3
@@ -281,7 +319,8 @@ def found_region(p, t):
 def source(base, code):
     derived = {"U": "u = h - p v", "D": "rho = 1/v", "JOULETHOMPSON": "(T dv/dT - v)/cp",
                "K": "w^2/(p v)", "DDDHP": "-(dv/dT)/(v^2 cp)", "DDDPH": "-(dv/dp)_h/v^2",
-               "CVDP": "alfav/kt"}
+               "CVDP": "alfav/kt", "DYNVIS": "iapws _Viscosity", "KINVIS": "iapws _Viscosity v",
+               "THERMCOND": "iapws _ThCond", "PRANDTLE": "iapws _Viscosity cp/_ThCond"}
     return base + ("; " + derived[code] if code in derived else "")
 
 
@@ -295,6 +334,8 @@ def rows():
     # (p, t) by the region found, one state per region.
     for code in PT_CODES:
         for region, (p, t) in IN_REGION.items():
+            if code in TRANSPORT_CODES and region == "5":
+                p, t = TRANSPORT_REGION5
             st, table, tol = state_by(region, p, t)
             add("kvr%sPT" % code, (p, t), prop(st, code), tol, source(table, code),
                 "region %s" % region)
@@ -316,6 +357,10 @@ def rows():
     for code in RT_CODES:
         value = st["P"] * 10.0 if code == "P" else prop(st, code)
         add("kvr%s3RT" % code, (rho, t), value, SAME_EQUATION, source("iapws _Region3", code))
+    add("kvrTHERMCONDRT", (rho, t), prop(st, "THERMCOND"), SAME_EQUATION,
+        source("iapws _Region3", "THERMCOND"))
+    for rho, t in VISCOSITY_RT_STATES:
+        add("kvrDYNVISRT", (rho, t), _Viscosity(rho, kelvin(t)), SAME_EQUATION, "iapws _Viscosity")
     # Saturated water and steam.
     for t in SAT_TEMPERATURES:
         liquid, vapour = saturated(t)
@@ -422,6 +467,9 @@ def rows():
         add("kvrPHASESTATEPT", (p, t), code, 0,
             "against iapws _TSat_P and the critical point (22.064 MPa, 647.096 K)")
     pair_rows(add)
+    metastable_transport_rows(add)
+    # The gases, from their polynomial data (iapws has none).
+    gas_rows(add)
     return out
 
 
@@ -432,14 +480,7 @@ def rows():
 # pair was made from, so the state's other quantities agree to that times
 # their sensitivity (measured below 1e-9, allowed 1e-8).
 REFINED = 1e-8
-# The conductivity's critical enhancement of the industrial formulation
-# (2011), which iapws' _ThCond lacks without (drho/dp)_T: they differ by
-# 8.5e-5 at 10 bar, 300 degC and by 1.3e-3 in saturated steam at 10 bar;
-# near the critical point (region 3) by far more, so the conductivity is
-# checked in regions 1 and 2 and two-phase only.
-CONDUCTIVITY_FORMULATION = 5e-3
-CONDUCTIVITY_CODES = ("THERMCOND", "PRANDTLE")
-TRANSPORT_CODES = ("DYNVIS", "KINVIS") + CONDUCTIVITY_CODES
+TRANSPORT_CODES = ("DYNVIS", "KINVIS", "THERMCOND", "PRANDTLE")
 
 PAIR_CODES = {
     "PH": ["T", "V", "U", "S", "CP", "CV", "W", "JOULETHOMPSON", "K", "DDDPH", "DDDHP", "DYNVIS",
@@ -453,21 +494,10 @@ TWO_PHASE_STATE = (10.0, 0.3)  # p bar, x
 
 
 def pair_prop(st, code):
-    """prop() and the codes of the pair entries: t, p, x and the transport
-    properties (iapws _Viscosity, _ThCond at the state's density)."""
-    rho, T = 1.0 / st["v"], st["T"]
-    if code == "T": return T - KELVIN
+    """prop() and the codes that only the pair entries have: p and x."""
     if code == "P": return st["P"] * 10.0
-    if code == "X": return 0.0 if rho > 322.0 else 1.0
-    if code == "DYNVIS": return _Viscosity(rho, T)
-    if code == "KINVIS": return _Viscosity(rho, T) / rho
-    if code == "THERMCOND": return _ThCond(rho, T)
-    if code == "PRANDTLE": return _Viscosity(rho, T) * st["cp"] * 1e3 / _ThCond(rho, T)
+    if code == "X": return 0.0 if st["v"] < 1.0 / 322.0 else 1.0
     return prop(st, code)
-
-
-def pair_tolerance(code, tol):
-    return CONDUCTIVITY_FORMULATION if code in CONDUCTIVITY_CODES else max(tol, REFINED)
 
 
 def pair_inputs(pair, p, st):
@@ -485,10 +515,8 @@ def pair_rows(add):
                 # Region 5 lies above the transport releases' temperatures.
                 if code in TRANSPORT_CODES and region == "5":
                     continue
-                if code in CONDUCTIVITY_CODES and region == "3":
-                    continue
                 add("kvr%s%s" % (code, pair), inputs, pair_prop(st, code),
-                    pair_tolerance(code, tol), source(table, code) + " at the (p, t) of the pair",
+                    max(tol, REFINED), source(table, code) + " at the (p, t) of the pair",
                     "region %s" % region)
             add("kvrWATERSTATEAREA%s" % pair, inputs, int(region), 0, "iapws IAPWS97_PT region")
         p, x = TWO_PHASE_STATE
@@ -506,7 +534,7 @@ def pair_rows(add):
                 value = (1 - x) * pair_prop(liquid, code) + x * pair_prop(vapour, code)
                 if code == "V":
                     value = mixed["v"]
-            add("kvr%s%s" % (code, pair), inputs, value, pair_tolerance(code, SAME_EQUATION),
+            add("kvr%s%s" % (code, pair), inputs, value, REFINED,
                 "mass-weighted mean of iapws' saturated phases at _TSat_P", "two-phase")
         add("kvrWATERSTATEAREA%s" % pair, inputs, 4, 0, "two-phase at iapws _TSat_P")
     qualified_pair_rows(add)
@@ -621,7 +649,7 @@ def expansion_rows(add):
     table = "h1 = h0 - eff (h0 - h(p1, s0)) on iapws _Region2"
     for code in EXPANSION_CODES:
         value = pair_prop(end, code)
-        tol = pair_tolerance(code, SAME_EQUATION)
+        tol = REFINED
         add("kvr%sEXPANSIONPTPEFF" % code, (p, t0, p1, eff), value, tol, table)
         add("kvr%sEXPANSIONPTXPEFF" % code, (p, t0, 0.5, p1, eff), value, tol, table,
             "off the saturation line: x0 does not count")
@@ -645,6 +673,24 @@ def hand_written_rows():
         if next(reader) != HEADER:
             raise SystemExit("%s: the header must be %s" % (BY_HAND, ",".join(HEADER)))
         return [row for row in reader if row]
+
+
+# The metastable state of the printed IF97 check values (Table 18): its v
+# and cp as printed, cv and (drho/dp)_T (which only the conductivity's small
+# critical enhancement takes) from IAPWS-95.
+MS_PRINTED_V, MS_PRINTED_CP = 0.192516540, 2.76349265
+
+
+def metastable_transport_rows(add):
+    """Transport at the metastable state of IF97 Table 18, from its printed
+    v and cp (a tighter check there than IAPWS-95's metastable state)."""
+    p, t = QUALIFIED_STATE["MS"]
+    st = dict(metastable_state(p, t), v=MS_PRINTED_V, cp=MS_PRINTED_CP)
+    for code in TRANSPORT_CODES:
+        tol = VISCOSITY_AT_PRINTED_MS if "VIS" in code else CONDUCTIVITY_AT_PRINTED_MS
+        add("kvr%sMSPT" % code, (p, t), prop(st, code), tol,
+            source("IF97 Table 18 v and cp, IAPWS-95 cv and (drho/dp)_T", code),
+            "region 1 found there")
 
 
 def main():

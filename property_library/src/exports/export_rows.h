@@ -6,6 +6,7 @@
 
 #include "core/settings_entries.h"
 #include "exports/export_row.h"
+#include "gases/gas_entries.h"
 #include "water/area_entries.h"
 #include "water/derivative_set_entries.h"
 #include "water/expansion_entries.h"
@@ -19,12 +20,12 @@ namespace tulkvr6 {
 // What this version lacks, as the not-available texts say it.
 inline constexpr const char* kAuxiliary =
     "the boundary equations h'(s) and h''(s) of the saturation line";
-inline constexpr const char* kGases = "ideal gases and gas mixtures";
 
 namespace export_rows {
 using namespace water;
 using Eq = water::Equation;
 using P = water::Property;
+using G = gases::GasProperty;
 using Qy = water::Quantity;
 using Qu = water::Qualifier;
 
@@ -342,49 +343,49 @@ inline constexpr ExportRow kRows[] = {
     entry<Form::d_dp14, &property_set_saturated<Phase::vapour>>(202, "kvrVUSHCVWDERPTSST"),
     entry<Form::d_ddp14, &property_set_pt<Eq::metastable>>(314, "kvrVUSHCVWDERPTMSPT"),
     // Gas registry
-    pending<Form::i_s, 434>("kvrgIDNAME", kGases),
-    pending<Form::i_v, 435>("kvrgNEWID", kGases),
-    pending<Form::i_s, 436>("kvrgNEWIDNAME", kGases),
-    pending<Form::i_s, 437>("kvrgNEWIDGS", kGases),
-    pending<Form::i_i, 438>("kvrgDELETEGASID", kGases),
-    pending<Form::i_v, 439>("kvrgDELETEGASES", kGases),
-    pending<Form::i_v, 440>("kvrgGASESCOUNT", kGases),
-    pending<Form::i_iid, 441>("kvrgADDGASM", kGases),
-    pending<Form::i_iid, 442>("kvrgADDGASV", kGases),
+    entry<Form::i_s, &gases::id_of_name>(434, "kvrgIDNAME"),
+    entry<Form::i_v, &gases::new_id>(435, "kvrgNEWID"),
+    entry<Form::i_s, &gases::new_id_name>(436, "kvrgNEWIDNAME"),
+    entry<Form::i_s, &gases::new_id_text>(437, "kvrgNEWIDGS"),
+    entry<Form::i_i, &gases::delete_gas_id>(438, "kvrgDELETEGASID"),
+    entry<Form::i_v, &gases::delete_gases>(439, "kvrgDELETEGASES"),
+    entry<Form::i_v, &gases::gases_count>(440, "kvrgGASESCOUNT"),
+    entry<Form::i_iid, &gases::add_gas_mass>(441, "kvrgADDGASM"),
+    entry<Form::i_iid, &gases::add_gas_volume>(442, "kvrgADDGASV"),
     // Gases by identifier
-    pending<Form::d_id, 400>("kvrgCPIDT", kGases),
-    pending<Form::d_id, 402>("kvrgHIDT", kGases),
-    pending<Form::d_id, 404>("kvrgSIDT", kGases),
-    pending<Form::d_idd, 406>("kvrgSIDPT", kGases),
-    pending<Form::d_id, 408>("kvrgCVIDT", kGases),
-    pending<Form::d_id, 410>("kvrgUIDT", kGases),
-    pending<Form::d_i, 412>("kvrgMMID", kGases),
-    pending<Form::d_i, 414>("kvrgGCID", kGases),
-    pending<Form::d_id, 416>("kvrgVIDT", kGases),
-    pending<Form::d_idd, 418>("kvrgVIDPT", kGases),
-    pending<Form::d_id, 420>("kvrgTIDH", kGases),
-    pending<Form::d_id, 422>("kvrgTIDS", kGases),
-    pending<Form::d_idd, 424>("kvrgTIDPS", kGases),
-    pending<Form::d_idd, 426>("kvrgPIDTS", kGases),
-    pending<Form::d_ii, 432>("kvrgVFIDID", kGases),
-    pending<Form::d_ii, 433>("kvrgMFIDID", kGases),
+    entry<Form::d_id, &gases::property_by_id_t<G::CP>>(400, "kvrgCPIDT"),
+    entry<Form::d_id, &gases::property_by_id_t<G::H>>(402, "kvrgHIDT"),
+    entry<Form::d_id, &gases::property_by_id_t<G::S>>(404, "kvrgSIDT"),
+    entry<Form::d_idd, &gases::property_by_id_pt<G::S>>(406, "kvrgSIDPT"),
+    entry<Form::d_id, &gases::property_by_id_t<G::CV>>(408, "kvrgCVIDT"),
+    entry<Form::d_id, &gases::property_by_id_t<G::U>>(410, "kvrgUIDT"),
+    entry<Form::d_i, &gases::molar_mass_by_id>(412, "kvrgMMID"),
+    entry<Form::d_i, &gases::gas_constant_by_id>(414, "kvrgGCID"),
+    entry<Form::d_id, &gases::property_by_id_t<G::V>>(416, "kvrgVIDT"),
+    entry<Form::d_idd, &gases::property_by_id_pt<G::V>>(418, "kvrgVIDPT"),
+    entry<Form::d_id, &gases::t_by_id_h>(420, "kvrgTIDH"),
+    entry<Form::d_id, &gases::t_by_id_s>(422, "kvrgTIDS"),
+    entry<Form::d_idd, &gases::t_by_id_ps>(424, "kvrgTIDPS"),
+    entry<Form::d_idd, &gases::p_by_id_ts>(426, "kvrgPIDTS"),
+    entry<Form::d_ii, &gases::volume_fraction_by_ids>(432, "kvrgVFIDID"),
+    entry<Form::d_ii, &gases::mass_fraction_by_ids>(433, "kvrgMFIDID"),
     // Gases by specification text
-    pending<Form::d_sd, 401>("kvrgCPGST", kGases),
-    pending<Form::d_sd, 403>("kvrgHGST", kGases),
-    pending<Form::d_sd, 405>("kvrgSGST", kGases),
-    pending<Form::d_sdd, 407>("kvrgSGSPT", kGases),
-    pending<Form::d_sd, 409>("kvrgCVGST", kGases),
-    pending<Form::d_sd, 411>("kvrgUGST", kGases),
-    pending<Form::d_s, 413>("kvrgMMGS", kGases),
-    pending<Form::d_s, 415>("kvrgGCGS", kGases),
-    pending<Form::d_sd, 417>("kvrgVGST", kGases),
-    pending<Form::d_sdd, 419>("kvrgVGSPT", kGases),
-    pending<Form::d_sd, 421>("kvrgTGSH", kGases),
-    pending<Form::d_sd, 423>("kvrgTGSS", kGases),
-    pending<Form::d_sdd, 425>("kvrgTGSPS", kGases),
-    pending<Form::d_sdd, 427>("kvrgPGSTS", kGases),
-    pending<Form::d_ss, 430>("kvrgVFGSGS", kGases),
-    pending<Form::d_ss, 431>("kvrgMFGSGS", kGases),
+    entry<Form::d_sd, &gases::property_by_text_t<G::CP>>(401, "kvrgCPGST"),
+    entry<Form::d_sd, &gases::property_by_text_t<G::H>>(403, "kvrgHGST"),
+    entry<Form::d_sd, &gases::property_by_text_t<G::S>>(405, "kvrgSGST"),
+    entry<Form::d_sdd, &gases::property_by_text_pt<G::S>>(407, "kvrgSGSPT"),
+    entry<Form::d_sd, &gases::property_by_text_t<G::CV>>(409, "kvrgCVGST"),
+    entry<Form::d_sd, &gases::property_by_text_t<G::U>>(411, "kvrgUGST"),
+    entry<Form::d_s, &gases::molar_mass_by_text>(413, "kvrgMMGS"),
+    entry<Form::d_s, &gases::gas_constant_by_text>(415, "kvrgGCGS"),
+    entry<Form::d_sd, &gases::property_by_text_t<G::V>>(417, "kvrgVGST"),
+    entry<Form::d_sdd, &gases::property_by_text_pt<G::V>>(419, "kvrgVGSPT"),
+    entry<Form::d_sd, &gases::t_by_text_h>(421, "kvrgTGSH"),
+    entry<Form::d_sd, &gases::t_by_text_s>(423, "kvrgTGSS"),
+    entry<Form::d_sdd, &gases::t_by_text_ps>(425, "kvrgTGSPS"),
+    entry<Form::d_sdd, &gases::p_by_text_ts>(427, "kvrgPGSTS"),
+    entry<Form::d_ss, &gases::volume_fraction_by_texts>(430, "kvrgVFGSGS"),
+    entry<Form::d_ss, &gases::mass_fraction_by_texts>(431, "kvrgMFGSGS"),
     // Settings, version and last error
     entry<Form::d_d, &settings_entries::set_tolerance>(229, "kvrSETTOLERANCE"),
     entry<Form::d_v, &settings_entries::get_tolerance>(230, "kvrGETTOLERANCE"),

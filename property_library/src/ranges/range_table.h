@@ -19,6 +19,8 @@
 // compile.
 #pragma once
 
+#include <span>
+
 #include "if97/boundary_coefficients.h"
 #include "if97/if97.h"
 #include "releases/dielectric_constant_coefficients.h"
@@ -185,10 +187,18 @@ constexpr const Range* find_range(Scope scope, Variable variable) noexcept {
   return nullptr;
 }
 
-// The same for the checks: a missing row does not compile.
+// The same for the checks: a missing row does not compile. It compares the
+// rows itself rather than testing find_range's pointer: GCC's
+// UndefinedBehaviorSanitizer turns that test into a check that is not a
+// constant expression, and the sanitizer build would not compile.
 consteval const Range& range(Scope scope, Variable variable) {
-  if (const Range* row = find_range(scope, variable)) return *row;
+  for (const Range& row : kRanges) {
+    if (row.scope == scope && row.variable == variable) return row;
+  }
   throw "no such row in kRanges";
 }
+
+// Every row, for readers that list them (the sweep's boundary values).
+inline std::span<const Range> all_ranges() noexcept { return kRanges; }
 
 }  // namespace validity

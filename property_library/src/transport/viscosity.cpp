@@ -13,9 +13,9 @@ namespace transport {
 double viscosity(double rho, double T) {
   using namespace viscosity_data;
   constexpr if97::Wanted kValue{.f = true};
-  const double t = T / kReferenceTemperature;
-  const double d = rho / kReferenceDensity;
-  const double r = 1.0 / t;
+  const double t = T * (1.0 / kReferenceTemperature);
+  const double r = kReferenceTemperature / T;
+  const double d = rho * (1.0 / kReferenceDensity);
   const double dilute = 100.0 * std::sqrt(t) /
                         (kDiluteGas[0] + r * (kDiluteGas[1] + r * (kDiluteGas[2] + r * kDiluteGas[3])));
   const double residual = d * if97::evaluate_series<kResidual, kValue>(r - 1.0, d - 1.0).f;

@@ -53,7 +53,7 @@ double b13_enthalpy_at(double s) noexcept {
   for (int step = 0; step <= control.max_iterations; ++step) {
     const if97::State state = if97::region1<if97::Order::second>(p, T);
     const double dp = -(state.s - s) / state.ds_dp_T;
-    if (matches(state.s, s, control) || unchanged(dp, p)) return state.h;
+    if (matches(state.s, s, control) || if97::within_round_off(dp, p)) return state.h;
     p += dp;
   }
   report_error(ErrorCode::kNotConverged,

@@ -5,7 +5,6 @@
 // succeeds only if the residual is at the rounding level of the equations.
 #pragma once
 
-#include <cfloat>
 #include <cmath>
 #include <optional>
 
@@ -59,10 +58,6 @@ bool within_rounding(double residual, double target) noexcept {
   return std::fabs(residual) <= 1e-12 * (std::fabs(target) + typical_size<Q>());
 }
 
-inline bool unchanged(double step, double value) noexcept {
-  return std::fabs(step) <= 4.0 * DBL_EPSILON * std::fabs(value);
-}
-
 // A temperature interval (K) known to hold the solution, and where to start.
 struct TemperatureBracket {
   double low, high, start;
@@ -87,7 +82,7 @@ std::optional<if97::State> solve_temperature(Evaluate&& evaluate, double target,
     (residual > 0.0 ? high : low) = T;
     double next = T - residual / slope_in_T<Q>(*state);
     if (!(next > low && next < high)) next = 0.5 * (low + high);
-    if (unchanged(next - T, T)) {
+    if (if97::within_round_off(next - T, T)) {
       if (within_rounding<Q>(residual, target)) return state;
       return std::nullopt;
     }
@@ -141,7 +136,7 @@ std::optional<if97::State> solve_pair(Evaluate&& evaluate, double target_a, doub
       d_first *= 0.5;
       d_T *= 0.5;
     }
-    if (unchanged(d_first, first) && unchanged(d_T, T)) {
+    if (if97::within_round_off(d_first, first) && if97::within_round_off(d_T, T)) {
       if (both_match || (within_rounding<A>(ra, target_a) && within_rounding<B>(rb, target_b))) {
         return state;
       }

@@ -38,21 +38,24 @@ std::optional<if97::State> by_equation(double p_bar, double t_celsius) noexcept 
 std::optional<if97::State> unless_no_state(std::optional<if97::State> state, const char* equation,
                                            double p_bar, double t_celsius) noexcept;
 
-// The name of an equation as the range table gives it ("region 2").
-template <Equation E>
-constexpr const char* equation_name() noexcept {
+// The name of an equation as the range table gives it ("region 2"). Not a
+// template: Clang 14 refuses a template argument inside an immediate call.
+constexpr const char* equation_name(Equation equation) noexcept {
   using validity::Scope;
-  constexpr Scope scope = E == Equation::region1   ? Scope::region1
-                          : E == Equation::region2 ? Scope::region2
-                          : E == Equation::region3 ? Scope::region3
-                          : E == Equation::region5 ? Scope::region5
-                                                   : Scope::metastable;
-  return validity::range(scope, validity::Variable::temperature).name;
+  using validity::Variable;
+  switch (equation) {
+    case Equation::region1: return validity::range(Scope::region1, Variable::temperature).name;
+    case Equation::region2: return validity::range(Scope::region2, Variable::temperature).name;
+    case Equation::region3: return validity::range(Scope::region3, Variable::temperature).name;
+    case Equation::region5: return validity::range(Scope::region5, Variable::temperature).name;
+    default: break;
+  }
+  return validity::range(Scope::metastable, Variable::temperature).name;
 }
 
 template <if97::Order O, Equation E>
 std::optional<if97::State> state_of_equation(double p_bar, double t_celsius) noexcept {
-  return unless_no_state(by_equation<O, E>(p_bar, t_celsius), equation_name<E>(), p_bar, t_celsius);
+  return unless_no_state(by_equation<O, E>(p_bar, t_celsius), equation_name(E), p_bar, t_celsius);
 }
 
 // (p, t) by the equation of the region found, or by the one named, with the

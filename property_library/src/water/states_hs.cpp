@@ -106,11 +106,11 @@ std::optional<SolvedState> found_hs(double h, double s) noexcept {
       (residual > 0.0 ? high : low) = q;
       next = q - step_in_ln_p;
       if (!(next > low && next < high)) next = 0.5 * (low + high);
-      if (unchanged(std::exp(next) - p, p) && within_rounding<Quantity::h>(residual, h)) {
+      if (if97::within_round_off(std::exp(next) - p, p) && within_rounding<Quantity::h>(residual, h)) {
         return state;
       }
     }
-    if (high - low < 1e-15 * (std::fabs(low) + std::fabs(high)) || unchanged(std::exp(next) - p, p)) {
+    if (high - low < 1e-15 * (std::fabs(low) + std::fabs(high)) || if97::within_round_off(std::exp(next) - p, p)) {
       break;
     }
     q = next;

@@ -2,7 +2,7 @@
 // right calling form for every ordinal a member calls, the last-error code
 // and text, and null everywhere else. Built once per test executable; an
 // executable that must meet a library lacking some entries defines
-// GWTEST_MISSING_ORDINALS, and those entries stay null.
+// GWTEST_MISSING_MEMBERS (their names), and their entries stay null.
 #include <array>
 #include <cstddef>
 #include <type_traits>
@@ -31,17 +31,12 @@ constexpr bool every_member_has_one_row_and_own_ordinal() {
 }
 static_assert(every_member_has_one_row_and_own_ordinal());
 
-constexpr int kMissing[] = {-1
-#ifdef GWTEST_MISSING_ORDINALS
-                            , GWTEST_MISSING_ORDINALS
-#endif
-};
-
 constexpr bool is_missing(int ordinal) {
-  for (int m : kMissing) {
-    if (m == ordinal) return true;
-  }
-  return false;
+#ifdef GWTEST_MISSING_MEMBERS
+  return ordinal_named_in(GWTEST_MISSING_MEMBERS, ordinal);
+#else
+  return ordinal < 0;
+#endif
 }
 
 template <char Letter>

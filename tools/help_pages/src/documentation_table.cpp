@@ -20,10 +20,23 @@ constexpr auto kWaterQuantities = std::to_array<QuantityDoc>({
     {"JOULETHOMPSON", "mu", "Joule-Thomson coefficient (∂T/∂p)_h", "K/bar", ""},
     {"K", "kappa", "isentropic exponent", "",
      "The isentropic exponent is κ = w²/(p·v), with p in Pa."},
-    {"DYNVIS", "eta", "dynamic viscosity", "Pa·s", ""},
-    {"KINVIS", "nu", "kinematic viscosity", "m²/s", ""},
-    {"THERMCOND", "lambda", "thermal conductivity", "W/(m·K)", ""},
-    {"PRANDTLE", "Pr", "Prandtl number", "", ""},
+    {"DYNVIS", "eta", "dynamic viscosity", "Pa·s",
+     "The viscosity is that of the IAPWS 2008 release in its form for industrial use: "
+     "IF97 densities and no critical enhancement (μ2 = 1). Its range is 0 °C to 900 °C "
+     "up to 3000 bar, within IF97's own; from density and temperature, densities up to "
+     "1237.4 kg/m³, the densest state of that range."},
+    {"KINVIS", "nu", "kinematic viscosity", "m²/s",
+     "The kinematic viscosity is η/ρ, with η from the IAPWS 2008 release in its form for "
+     "industrial use (μ2 = 1), valid from 0 °C to 900 °C."},
+    {"THERMCOND", "lambda", "thermal conductivity", "W/(m·K)",
+     "The thermal conductivity is that of the IAPWS 2011 release in its industrial "
+     "formulation: IF97 densities, heat capacities and compressibility in the critical "
+     "enhancement, with the industrial viscosity. Its range is 0 °C to 900 °C up to "
+     "1000 bar; at the critical point, where the conductivity diverges, the library "
+     "reports error 1. From density and temperature it uses the equation of region 3."},
+    {"PRANDTLE", "Pr", "Prandtl number", "",
+     "The Prandtl number is η·cp/λ, with η and λ from the IAPWS 2008 and 2011 releases "
+     "in their forms for industrial use, valid from 0 °C to 900 °C."},
     {"X", "x", "vapour fraction", "kg/kg",
      "Outside the two-phase region the vapour fraction is 0 on the liquid side "
      "and 1 on the vapour side."},
@@ -338,33 +351,37 @@ constexpr auto kSettings = std::to_array<SettingDoc>({
 constexpr auto kRegistryFunctions = std::to_array<RegistryDoc>({
     {"kvrgNEWID", "", "id", "new empty gas mixture",
      "the identifier of a new, empty gas mixture",
-     "id = kvrgNEWID()", "6 7"},
+     "id = kvrgNEWID()", "6"},
     {"kvrgNEWIDNAME", "name", "id", "new empty gas mixture with a name",
      "one identifier per name: that of a new, empty gas mixture of that name",
-     "id = kvrgNEWIDNAME([\"FLUEGAS\" \"FUEL\"])", "3 6 7"},
+     "id = kvrgNEWIDNAME([\"FLUEGAS\" \"FUEL\"])", "3 6"},
     {"kvrgNEWIDGS", "gas_spec", "id", "new gas mixture from a gas specification text",
      "one identifier per text: that of a new gas mixture of that composition",
-     "id = kvrgNEWIDGS(\"N2=0.75; O2=0.05; CO2=0.1; H2O=0.1\")", "4 6 7"},
+     "id = kvrgNEWIDGS(\"N2=0.75; O2=0.05; CO2=0.1; H2O=0.1\")", "3 4 6"},
     {"kvrgIDNAME", "name", "id", "identifier of a gas or gas mixture by its name",
      "one identifier per name: that of the gas or gas mixture of that name",
-     "id = kvrgIDNAME([\"N2\" \"AIR\"])", "4 7"},
+     "id = kvrgIDNAME([\"N2\" \"AIR\"])", "3 5"},
     {"kvrgADDGASM", "id id_source mass", "status", "add gas to a mixture by mass",
-     "one integer per element: what the library returns for the addition",
+     "one integer per element: the number of gases of the data (N2, O2, ...) in the mixture "
+     "after the addition",
      "mixture = kvrgNEWIDNAME(\"FLUEGASM\");\n"
-     "status = kvrgADDGASM([mixture mixture], kvrgIDNAME([\"N2\" \"CO2\"]), [0.8 0.2])", "3 5 6 7"},
+     "status = kvrgADDGASM([mixture mixture], kvrgIDNAME([\"N2\" \"CO2\"]), [0.8 0.2])", "3 5 6"},
     {"kvrgADDGASV", "id id_source volume", "status", "add gas to a mixture by volume",
-     "one integer per element: what the library returns for the addition",
+     "one integer per element: the number of gases of the data (N2, O2, ...) in the mixture "
+     "after the addition",
      "mixture = kvrgNEWIDNAME(\"FLUEGASV\");\n"
-     "status = kvrgADDGASV([mixture mixture], kvrgIDNAME([\"N2\" \"CO2\"]), [0.8 0.2])", "3 5 6 7"},
+     "status = kvrgADDGASV([mixture mixture], kvrgIDNAME([\"N2\" \"CO2\"]), [0.8 0.2])", "3 5 6"},
     {"kvrgDELETEGASID", "id", "status", "delete a gas mixture",
-     "one integer per identifier: what the library returns for the deletion",
-     "status = kvrgDELETEGASID(kvrgNEWID())", "5 6 7"},
+     "one integer per identifier: the number of gases and gas mixtures left, the 19 "
+     "predefined gases included",
+     "status = kvrgDELETEGASID(kvrgNEWID())", "5 6"},
     {"kvrgDELETEGASES", "", "status", "delete all user gas mixtures",
-     "the integer that the library returns for the deletion",
-     "status = kvrgDELETEGASES()", "7"},
+     "the number of user gas mixtures deleted; the predefined gases stay",
+     "status = kvrgDELETEGASES()", ""},
     {"kvrgGASESCOUNT", "", "n", "number of gases and gas mixtures",
-     "the number of gases and gas mixtures that the library keeps",
-     "n = kvrgGASESCOUNT()", "7"},
+     "the number of gases and gas mixtures that the library keeps, the 19 predefined gases "
+     "included",
+     "n = kvrgGASESCOUNT()", ""},
 });
 
 constexpr auto kExamples = std::to_array<ExampleDoc>({
@@ -376,6 +393,7 @@ constexpr auto kExamples = std::to_array<ExampleDoc>({
     {"*", "MS", "PT", "[1 10]|[95 175]"},
     {"*", "", "RT", "[998.2 5]|[20 200]"},
     {"*", "3", "RT", "[500 200]|[376.85 376.85]"},
+    {"THERMCOND", "", "RT", "[222 322]|[374.2 374.2]"},
     {"*", "", "PH", "[1 10 100]|[200 2800 3000]"},
     {"*", "1", "PH", "[30 800]|[500 1500]"},
     {"*", "2", "PH", "[10 50]|[3000 3500]"},

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The steam table demonstration, run as scripts/run-steam-table.sh runs it,
 # over the toolbox of this build: it must finish without error and print both
-# tables. The rows checked are the saturation line at 100 °C and superheated
-# steam at 10 bar, to the digits that IF97 fixes. Skipped (77) while the
+# tables. The rows checked are the saturation line at 100 °C, with the
+# viscosity and conductivity of both phases, and superheated steam at 10 bar,
+# to the digits that IF97 and the transport releases fix. Skipped (77) while the
 # property library answers the functions it needs with "not built yet".
 set -uo pipefail
 source_dir=$1
@@ -23,7 +24,7 @@ expect() {
     exit 1
   fi
 }
-expect '^ +100\.0 +1\.0141[0-9] +419\.[01][0-9] +2675\.[56][0-9] +1\.30[67][0-9] +7\.354[0-9]$' \
+expect '^ +100\.0 +1\.0141[0-9] +419\.[01][0-9] +2675\.[56][0-9] +1\.30[67][0-9] +7\.354[0-9] +281\.[56][0-9] +12\.23[0-9] +677\.2[0-9] +24\.5[67][0-9]$' \
   "the saturation row at 100 °C"
 expect '^ +10 +3158\.[12] +3264\.[345] +3371\.[123] +3479\.[0-9] +3698\.[5-7]$' \
   "the superheated row at 10 bar"

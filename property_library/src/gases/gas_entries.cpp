@@ -1,0 +1,459 @@
+#include "gases/gas_entries.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/failure_value.h"
+#include "core/last_error.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/settings_entries.h"
+#include "gases/mixture.h"
+#include "gases/registry.h"
+#include "gases/specification_cache.h"
+
+namespace tulkvr6::gases {
+namespace {
+
+constexpr double kKelvinOffset = 273.15;
+
+double kelvin(double t) noexcept { return t + kKelvinOffset; }
+
+// --- the gas a call names ---
+
+// Reports why an identifier names no gas with properties; false then.
+bool report_registry(RegistryStatus status, int id) noexcept {
+  switch (status) {
+    case RegistryStatus::ok: return true;
+    case RegistryStatus::empty_mixture:
+      report_error(ErrorCode::kUnknownMixture, "mixture %d is empty: it has no properties", id);
+      return false;
+    case RegistryStatus::unknown_identifier:
+      report_error(ErrorCode::kUnknownMixture, "id = %d names no gas or mixture", id);
+      return false;
+    default:
+      report_error(ErrorCode::kUnknownMixture, "id = %d names no gas with properties", id);
+      return false;
+  }
+}
+
+bool gas_of_id(int id, MixtureHandle& gas) noexcept { return report_registry(mixture_of(id, gas), id); }
+
+bool gas_of_text(const char* text, MixtureHandle& gas) noexcept {
+  if (text != nullptr) return mixture_of_text(text, gas);
+  report_error(ErrorCode::kInvalidArgument, "the gas specification is missing (null)");
+  return false;
+}
+
+// --- the checks every property makes ---
+
+bool temperature_usable(const Mixture& gas, double t) noexcept {
+  if (!std::isfinite(t)) {
+    report_error(ErrorCode::kInvalidArgument, "t = %s °C is not a finite temperature",
+                 number_text(t).c_str());
+    return false;
+  }
+  const double T = kelvin(t);
+  if (!(T > 0)) {
+    report_error(ErrorCode::kInvalidArgument, "t = %s °C is at or below absolute zero",
+                 number_text(t).c_str());
+    return false;
+  }
+  if (range_checks_enabled() && (T < gas.t_low || T > gas.t_high)) {
+    report_error(ErrorCode::kOutOfRange,
+                 "t = %s °C is outside %s °C to %s °C, the range of the gas's polynomial data",
+                 number_text(t).c_str(), number_text(gas.t_low - kKelvinOffset).c_str(),
+                 number_text(gas.t_high - kKelvinOffset).c_str());
+    return false;
+  }
+  return true;
+}
+
+bool pressure_usable(double p) noexcept {
+  if (std::isfinite(p) && p > 0) return true;
+  report_error(ErrorCode::kInvalidArgument, "p = %s bar is not a positive finite pressure",
+               number_text(p).c_str());
+  return false;
+}
+
+bool dissociation_off() noexcept {
+  if (setting(settings().calc_diss_mode) == 0) return true;
+  report_error(ErrorCode::kNotAvailable,
+               "gases in chemical equilibrium (CALCDISSMODE 1) are not available in this version");
+  return false;
+}
+
+template <GasProperty P>
+double property_at(const Mixture& gas, double p, double t) noexcept {
+  const double T = kelvin(t);
+  if constexpr (P == GasProperty::CP) return cp(gas, T);
+  else if constexpr (P == GasProperty::CV) return cv(gas, T);
+  else if constexpr (P == GasProperty::H) return h(gas, T);
+  else if constexpr (P == GasProperty::U) return u(gas, T);
+  else if constexpr (P == GasProperty::S) return s(gas, T, p);
+  else return v(gas, T, p);
+}
+
+template <GasProperty P>
+double property_of(const MixtureHandle& gas, double p, double t) noexcept {
+  if (!dissociation_off() || !pressure_usable(p) || !temperature_usable(*gas, t)) return kNaN;
+  return property_at<P>(*gas, p, t);
+}
+
+// --- inverse functions: h and s rise with T, so each has one root ---
+
+// The temperature (K) where f(T) = target, f rising: Newton's steps kept in
+// a bracket that halves whenever a step would leave it, until the value
+// matches to TOLERANCE or a step no longer changes T; code 2 after
+// MAXITERATION steps.
+template <typename Value, typename Slope>
+double rising_root(double target, double low, double high, Value value, Slope slope,
+                   const char* what, double given) noexcept {
+  const double tolerance = setting(settings().tolerance);
+  const bool absolute = setting(settings().tolerance_mode) == 1;
+  const int steps = setting(settings().max_iteration);
+  // A value beyond those at the range's ends has no temperature in it.
+  if (!(value(low) <= target && target <= value(high))) {
+    report_error(ErrorCode::kOutOfRange,
+                 "%s = %s is outside %s to %s, its values from %s °C to %s °C", what,
+                 number_text(given).c_str(), number_text(value(low)).c_str(),
+                 number_text(value(high)).c_str(), number_text(low - kKelvinOffset).c_str(),
+                 number_text(high - kKelvinOffset).c_str());
+    return kNaN;
+  }
+  double T = 0.5 * (low + high);
+  for (int i = 0; i < steps; ++i) {
+    const double f = value(T) - target;
+    const double allowed = absolute ? tolerance : tolerance * std::fabs(target);
+    if (std::fabs(f) <= allowed) return T;
+    if (f > 0) high = T;
+    else low = T;
+    double next = T - f / slope(T);
+    if (!(next > low && next < high)) next = 0.5 * (low + high);
+    if (next == T) return T;  // converged at round-off
+    T = next;
+  }
+  report_error(ErrorCode::kNotConverged, "the temperature of %s = %s did not converge in %d steps",
+               what, number_text(given).c_str(), steps);
+  return kNaN;
+}
+
+// Where the inverse searches: the data's range, or far beyond it when the
+// polynomials may be extrapolated.
+void search_range(const Mixture& gas, double& low, double& high) noexcept {
+  if (range_checks_enabled()) {
+    low = gas.t_low;
+    high = gas.t_high;
+  } else {
+    low = 1.0;
+    high = 20000.0;
+  }
+}
+
+double celsius(double T) noexcept { return std::isnan(T) ? kNaN : T - kKelvinOffset; }
+
+bool finite_given(double value, const char* what, const char* unit) noexcept {
+  if (std::isfinite(value)) return true;
+  report_error(ErrorCode::kInvalidArgument, "%s = %s %s is not finite", what,
+               number_text(value).c_str(), unit);
+  return false;
+}
+
+double t_of_h(const MixtureHandle& gas, double given) noexcept {
+  if (!dissociation_off() || !finite_given(given, "h", "kJ/kg")) return kNaN;
+  double low, high;
+  search_range(*gas, low, high);
+  const Mixture& m = *gas;
+  const double found = rising_root(
+      given, low, high, [&](double T) { return h(m, T); }, [&](double T) { return cp(m, T); },
+      "h", given);
+  return celsius(found);
+}
+
+double t_of_s(const MixtureHandle& gas, double p, double given) noexcept {
+  if (!dissociation_off() || !pressure_usable(p) || !finite_given(given, "s", "kJ/(kg K)"))
+    return kNaN;
+  double low, high;
+  search_range(*gas, low, high);
+  const Mixture& m = *gas;
+  const double found = rising_root(
+      given, low, high, [&](double T) { return s(m, T, p); },
+      [&](double T) { return cp(m, T) / T; }, "s", given);
+  return celsius(found);
+}
+
+// s = s(T, 1 bar) - R ln(p / 1 bar) gives p directly.
+double p_of_ts(const MixtureHandle& gas, double t, double given) noexcept {
+  if (!dissociation_off() || !temperature_usable(*gas, t) ||
+      !finite_given(given, "s", "kJ/(kg K)"))
+    return kNaN;
+  const double at_one_bar = s(*gas, kelvin(t), 1.0);
+  const double p = std::exp((at_one_bar - given) / gas->gas_constant);
+  if (std::isfinite(p) && p > 0) return p;
+  report_error(ErrorCode::kOutOfRange, "no finite positive pressure has s = %s kJ/(kg K) at t = %s °C",
+               number_text(given).c_str(), number_text(t).c_str());
+  return kNaN;
+}
+
+// --- fractions ---
+
+double fraction_in(const Mixture& gas, const Mixture& looked_for, bool by_mass) noexcept {
+  double sum = 0;
+  for (std::size_t i = 0; i < gas.count; ++i) {
+    const Component& c = gas.components[i];
+    for (std::size_t j = 0; j < looked_for.count; ++j) {
+      if (looked_for.components[j].species != c.species) continue;
+      sum += by_mass ? c.mole_fraction * c.species->molar_mass / gas.molar_mass : c.mole_fraction;
+    }
+  }
+  return sum;
+}
+
+// --- the registry's answers ---
+
+int registry_failure(RegistryStatus status, int id, int source = 0) noexcept {
+  switch (status) {
+    case RegistryStatus::ok: break;
+    case RegistryStatus::unknown_identifier:
+      report_error(ErrorCode::kUnknownMixture, "id = %d names no gas or mixture", id);
+      break;
+    case RegistryStatus::unknown_name:
+      report_error(ErrorCode::kUnknownMixture, "no gas or mixture has that name");
+      break;
+    case RegistryStatus::empty_mixture:
+      report_error(ErrorCode::kUnknownMixture, "mixture %d is empty", id);
+      break;
+    case RegistryStatus::predefined:
+      report_error(ErrorCode::kRegistryRefused,
+                   "id = %d is a predefined gas, which cannot be changed or deleted", id);
+      break;
+    case RegistryStatus::full:
+      report_error(ErrorCode::kRegistryRefused,
+                   "the registry is full: at most %zu user mixtures exist at a time", kMaxUserMixtures);
+      break;
+    case RegistryStatus::name_taken:
+      report_error(ErrorCode::kRegistryRefused, "another gas or mixture has that name already");
+      break;
+    case RegistryStatus::bad_name:
+      report_error(ErrorCode::kRegistryRefused,
+                   "a mixture's name has 1 to %zu printable characters, without blanks, '=' or ';'",
+                   kMaxMixtureNameLength);
+      break;
+    case RegistryStatus::bad_amount:
+      report_error(ErrorCode::kInvalidArgument, "the amount added must be positive and finite");
+      break;
+    case RegistryStatus::unknown_source:
+      report_error(ErrorCode::kUnknownMixture, "id_source = %d names no gas or mixture", source);
+      break;
+    case RegistryStatus::empty_source:
+      report_error(ErrorCode::kUnknownMixture,
+                   "mixture %d is empty: there is nothing to add from it", source);
+      break;
+  }
+  return -1;
+}
+
+bool text_given(const char* text) noexcept {
+  if (text != nullptr) return true;
+  report_error(ErrorCode::kInvalidArgument, "the text is missing (null)");
+  return false;
+}
+
+int add_kmol(int id, int source, double kmol) noexcept {
+  int components = 0;
+  const RegistryStatus status = add_gas(id, source, kmol, components);
+  return status == RegistryStatus::ok ? components : registry_failure(status, id, source);
+}
+
+}  // namespace
+
+// --- properties by identifier and by text ---
+
+template <GasProperty P>
+double property_by_id_t(int id, double t) noexcept {
+  clear_last_error();
+  MixtureHandle gas;
+  if (!gas_of_id(id, gas)) return kNaN;
+  return property_of<P>(gas, kReferencePressure, t);
+}
+
+template <GasProperty P>
+double property_by_id_pt(int id, double p, double t) noexcept {
+  clear_last_error();
+  MixtureHandle gas;
+  if (!gas_of_id(id, gas)) return kNaN;
+  return property_of<P>(gas, p, t);
+}
+
+template <GasProperty P>
+double property_by_text_t(const char* text, double t) noexcept {
+  clear_last_error();
+  MixtureHandle gas;
+  if (!gas_of_text(text, gas)) return kNaN;
+  return property_of<P>(gas, kReferencePressure, t);
+}
+
+template <GasProperty P>
+double property_by_text_pt(const char* text, double p, double t) noexcept {
+  clear_last_error();
+  MixtureHandle gas;
+  if (!gas_of_text(text, gas)) return kNaN;
+  return property_of<P>(gas, p, t);
+}
+
+#define TULKVR6_GAS_PROPERTY(P)                                                    \
+  template double property_by_id_t<GasProperty::P>(int, double) noexcept;         \
+  template double property_by_id_pt<GasProperty::P>(int, double, double) noexcept; \
+  template double property_by_text_t<GasProperty::P>(const char*, double) noexcept; \
+  template double property_by_text_pt<GasProperty::P>(const char*, double, double) noexcept;
+TULKVR6_GAS_PROPERTY(CP)
+TULKVR6_GAS_PROPERTY(CV)
+TULKVR6_GAS_PROPERTY(H)
+TULKVR6_GAS_PROPERTY(S)
+TULKVR6_GAS_PROPERTY(U)
+TULKVR6_GAS_PROPERTY(V)
+#undef TULKVR6_GAS_PROPERTY
+
+#define TULKVR6_GAS_BY_ID(...)        \
+  clear_last_error();                 \
+  MixtureHandle gas;                  \
+  if (!gas_of_id(id, gas)) return kNaN; \
+  return __VA_ARGS__;
+#define TULKVR6_GAS_BY_TEXT(...)          \
+  clear_last_error();                     \
+  MixtureHandle gas;                      \
+  if (!gas_of_text(text, gas)) return kNaN; \
+  return __VA_ARGS__;
+
+double t_by_id_h(int id, double value) noexcept { TULKVR6_GAS_BY_ID(t_of_h(gas, value)) }
+double t_by_id_s(int id, double value) noexcept { TULKVR6_GAS_BY_ID(t_of_s(gas, kReferencePressure, value)) }
+double t_by_id_ps(int id, double p, double value) noexcept { TULKVR6_GAS_BY_ID(t_of_s(gas, p, value)) }
+double p_by_id_ts(int id, double t, double value) noexcept { TULKVR6_GAS_BY_ID(p_of_ts(gas, t, value)) }
+double t_by_text_h(const char* text, double value) noexcept { TULKVR6_GAS_BY_TEXT(t_of_h(gas, value)) }
+double t_by_text_s(const char* text, double value) noexcept {
+  TULKVR6_GAS_BY_TEXT(t_of_s(gas, kReferencePressure, value))
+}
+double t_by_text_ps(const char* text, double p, double value) noexcept {
+  TULKVR6_GAS_BY_TEXT(t_of_s(gas, p, value))
+}
+double p_by_text_ts(const char* text, double t, double value) noexcept {
+  TULKVR6_GAS_BY_TEXT(p_of_ts(gas, t, value))
+}
+double molar_mass_by_id(int id) noexcept { TULKVR6_GAS_BY_ID(gas->molar_mass) }
+double gas_constant_by_id(int id) noexcept { TULKVR6_GAS_BY_ID(gas->gas_constant) }
+double molar_mass_by_text(const char* text) noexcept { TULKVR6_GAS_BY_TEXT(gas->molar_mass) }
+double gas_constant_by_text(const char* text) noexcept { TULKVR6_GAS_BY_TEXT(gas->gas_constant) }
+#undef TULKVR6_GAS_BY_ID
+#undef TULKVR6_GAS_BY_TEXT
+
+double volume_fraction_by_ids(int id, int looked_for) noexcept {
+  clear_last_error();
+  MixtureHandle gas, other;
+  if (!gas_of_id(id, gas) || !gas_of_id(looked_for, other)) return kNaN;
+  return fraction_in(*gas, *other, false);
+}
+double mass_fraction_by_ids(int id, int looked_for) noexcept {
+  clear_last_error();
+  MixtureHandle gas, other;
+  if (!gas_of_id(id, gas) || !gas_of_id(looked_for, other)) return kNaN;
+  return fraction_in(*gas, *other, true);
+}
+double volume_fraction_by_texts(const char* text, const char* looked_for) noexcept {
+  clear_last_error();
+  MixtureHandle gas, other;
+  if (!gas_of_text(text, gas) || !gas_of_text(looked_for, other)) return kNaN;
+  return fraction_in(*gas, *other, false);
+}
+double mass_fraction_by_texts(const char* text, const char* looked_for) noexcept {
+  clear_last_error();
+  MixtureHandle gas, other;
+  if (!gas_of_text(text, gas) || !gas_of_text(looked_for, other)) return kNaN;
+  return fraction_in(*gas, *other, true);
+}
+
+// --- the registry ---
+
+int new_id() noexcept {
+  clear_last_error();
+  int id = 0;
+  const RegistryStatus status = new_mixture({}, nullptr, id);
+  return status == RegistryStatus::ok ? id : registry_failure(status, 0);
+}
+
+int new_id_name(const char* name) noexcept {
+  clear_last_error();
+  if (!text_given(name)) return -1;
+  int id = 0;
+  const std::string_view given(name, strnlen(name, kMaxMixtureNameLength + 1));
+  const RegistryStatus status =
+      given.empty() ? RegistryStatus::bad_name : new_mixture(given, nullptr, id);
+  return status == RegistryStatus::ok ? id : registry_failure(status, 0);
+}
+
+int new_id_text(const char* text) noexcept {
+  clear_last_error();
+  if (!text_given(text)) return -1;
+  const SpecificationResult parsed = parse_specification(text, registry_names());
+  if (!parsed.ok) {
+    report_error(ErrorCode::kUnknownGas, "%s", parsed.message);
+    return -1;
+  }
+  int id = 0;
+  const RegistryStatus status = new_mixture({}, &parsed.kmol, id);
+  return status == RegistryStatus::ok ? id : registry_failure(status, 0);
+}
+
+int id_of_name(const char* name) noexcept {
+  clear_last_error();
+  if (!text_given(name)) return -1;
+  int id = 0;
+  const RegistryStatus status =
+      identifier_of(std::string_view(name, strnlen(name, kMaxMixtureNameLength + 1)), id);
+  return status == RegistryStatus::ok ? id : registry_failure(status, 0);
+}
+
+int add_gas_mass(int id, int source, double kg) noexcept {
+  clear_last_error();
+  if (!std::isfinite(kg) || !(kg > 0)) {
+    report_error(ErrorCode::kInvalidArgument, "mass = %s kg is not a positive finite mass",
+                 number_text(kg).c_str());
+    return -1;
+  }
+  double molar_mass = 0;
+  switch (molar_mass_of(source, molar_mass)) {
+    case RegistryStatus::ok: break;
+    case RegistryStatus::empty_mixture: return registry_failure(RegistryStatus::empty_source, id, source);
+    default: return registry_failure(RegistryStatus::unknown_source, id, source);
+  }
+  return add_kmol(id, source, kg / molar_mass);
+}
+
+int add_gas_volume(int id, int source, double m3) noexcept {
+  clear_last_error();
+  if (!std::isfinite(m3) || !(m3 > 0)) {
+    report_error(ErrorCode::kInvalidArgument, "volume = %s m^3 is not a positive finite volume",
+                 number_text(m3).c_str());
+    return -1;
+  }
+  // An ideal gas at 0 °C and 1.01325 bar: n = p V / (R T), p in kPa.
+  return add_kmol(id, source,
+                  kReferencePressure * 100.0 * m3 / (settings_entries::kAbsoluteGasConstant * kReferenceTemperature));
+}
+
+int delete_gas_id(int id) noexcept {
+  clear_last_error();
+  const RegistryStatus status = delete_mixture(id);
+  return status == RegistryStatus::ok ? registry_gases_count() : registry_failure(status, id);
+}
+
+int delete_gases() noexcept {
+  clear_last_error();
+  return delete_user_mixtures();
+}
+
+int gases_count() noexcept {
+  clear_last_error();
+  return registry_gases_count();
+}
+
+}  // namespace tulkvr6::gases
