@@ -12,16 +12,12 @@ find_program(XVFB_RUN_PROGRAM xvfb-run)
 set(TULKVR6_HELP_JAR ${CMAKE_BINARY_DIR}/jar/scilab_en_US_help.jar)
 if(SCILAB_ADV_CLI_PROGRAM AND XVFB_RUN_PROGRAM)
   file(GLOB_RECURSE tulkvr6_help_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/help/en_US/*)
-  set(work ${CMAKE_BINARY_DIR}/help_jar_work)
   add_custom_command(
     OUTPUT ${TULKVR6_HELP_JAR}
-    COMMAND ${CMAKE_COMMAND} -E rm -rf ${work}
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/help/en_US ${work}/help/en_US
-    COMMAND ${CMAKE_COMMAND} -E env TULKVR6_HELP_DIR=${work}/help/en_US
-            ${XVFB_RUN_PROGRAM} -a ${SCILAB_ADV_CLI_PROGRAM} -nb -noatomsautoload
-            -f ${PROJECT_SOURCE_DIR}/scripts/build-help-jar.sce
-    COMMAND ${CMAKE_COMMAND} -E copy ${work}/jar/scilab_en_US_help.jar ${TULKVR6_HELP_JAR}
-    DEPENDS ${tulkvr6_help_pages} ${PROJECT_SOURCE_DIR}/scripts/build-help-jar.sce
+    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/build-help-jar.sh ${PROJECT_SOURCE_DIR}/help/en_US
+            ${CMAKE_BINARY_DIR}/help_jar_work ${TULKVR6_HELP_JAR}
+    DEPENDS ${tulkvr6_help_pages} ${PROJECT_SOURCE_DIR}/scripts/build-help-jar.sh
+            ${PROJECT_SOURCE_DIR}/scripts/build-help-jar.sce
     COMMENT "Building the help jar with full Scilab"
     VERBATIM)
   add_custom_target(tulkvr6_help_jar ALL DEPENDS ${TULKVR6_HELP_JAR})

@@ -59,6 +59,22 @@ void region2_backward_temperature_ph(benchmark::State& state) {
 void region2_backward_temperature_ps(benchmark::State& state) {
   around(state, 0.5, 7.0, [](double p, double s) { return if97::region2_temperature_ps(p, s); });
 }
+void region1_backward_pressure_hs(benchmark::State& state) {
+  around(state, 500.0, 1.5, [](double h, double s) { return if97::region1_pressure_hs(h, s); });
+}
+void region2_backward_pressure_hs(benchmark::State& state) {
+  around(state, 3000.0, 6.5, [](double h, double s) { return if97::region2_pressure_hs(h, s); });
+}
+void region3_backward_temperature_ph(benchmark::State& state) {
+  around(state, 25.0, 1800.0, [](double p, double h) { return if97::region3_temperature_ph(p, h); });
+}
+void region3_backward_pressure_hs(benchmark::State& state) {
+  around(state, 2000.0, 4.2, [](double h, double s) { return if97::region3_pressure_hs(h, s); });
+}
+void backward_saturation_temperature_hs(benchmark::State& state) {
+  around(state, 2400.0, 6.0,
+         [](double h, double s) { return if97::saturation_temperature_hs(h, s); });
+}
 void region_finder(benchmark::State& state) {
   around(state, 0.5, 573.15, [](double p, double T) { return if97::region_p_T(p, T); });
 }
@@ -77,6 +93,11 @@ BENCHMARK(region3_rho_T<Order::second>);
 BENCHMARK(region1_backward_temperature_ph);
 BENCHMARK(region2_backward_temperature_ph);
 BENCHMARK(region2_backward_temperature_ps);
+BENCHMARK(region1_backward_pressure_hs);
+BENCHMARK(region2_backward_pressure_hs);
+BENCHMARK(region3_backward_temperature_ph);
+BENCHMARK(region3_backward_pressure_hs);
+BENCHMARK(backward_saturation_temperature_hs);
 BENCHMARK(region_finder);
 
 }  // namespace

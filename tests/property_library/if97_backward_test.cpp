@@ -88,11 +88,11 @@ void reproduce_release(const std::string& release, int printed_digits,
   EXPECT_GT(checked, 0) << "no rows of " << release;
 }
 
-constexpr Quantity P = Quantity::pressure;
-constexpr Quantity T = Quantity::temperature;
-constexpr Quantity H = Quantity::enthalpy;
-constexpr Quantity S = Quantity::entropy;
-constexpr Quantity V = Quantity::volume;
+constexpr Quantity kP = Quantity::pressure;
+constexpr Quantity kT = Quantity::temperature;
+constexpr Quantity kH = Quantity::enthalpy;
+constexpr Quantity kS = Quantity::entropy;
+constexpr Quantity kV = Quantity::volume;
 
 // Check values that the verification file does not hold, in the release's
 // own units, for equations of one argument.
@@ -116,20 +116,20 @@ TEST(If97Backward, TemperatureOfRegions1And2ReproducesTheReleaseTables) {
   reproduce_release(
       "IF97", 9,
       {
-          two_arguments("kvrT1PH", "", T, P, H, region1_temperature_ph),
-          two_arguments("kvrTPH", "Table 7", T, P, H, region1_temperature_ph),
-          two_arguments("kvrT2APH", "", T, P, H, region2a_temperature_ph),
-          two_arguments("kvrT2BPH", "", T, P, H, region2b_temperature_ph),
-          two_arguments("kvrT2CPH", "", T, P, H, region2c_temperature_ph),
-          two_arguments("kvrT2PH", "", T, P, H, region2_temperature_ph),
-          two_arguments("kvrTPH", "Table 24", T, P, H, region2_temperature_ph),
-          two_arguments("kvrT1PS", "", T, P, S, region1_temperature_ps),
-          two_arguments("kvrTPS", "Table 9", T, P, S, region1_temperature_ps),
-          two_arguments("kvrT2APS", "", T, P, S, region2a_temperature_ps),
-          two_arguments("kvrT2BPS", "", T, P, S, region2b_temperature_ps),
-          two_arguments("kvrT2CPS", "", T, P, S, region2c_temperature_ps),
-          two_arguments("kvrT2PS", "", T, P, S, region2_temperature_ps),
-          two_arguments("kvrTPS", "Table 29", T, P, S, region2_temperature_ps),
+          two_arguments("kvrT1PH", "", kT, kP, kH, region1_temperature_ph),
+          two_arguments("kvrTPH", "Table 7", kT, kP, kH, region1_temperature_ph),
+          two_arguments("kvrT2APH", "", kT, kP, kH, region2a_temperature_ph),
+          two_arguments("kvrT2BPH", "", kT, kP, kH, region2b_temperature_ph),
+          two_arguments("kvrT2CPH", "", kT, kP, kH, region2c_temperature_ph),
+          two_arguments("kvrT2PH", "", kT, kP, kH, region2_temperature_ph),
+          two_arguments("kvrTPH", "Table 24", kT, kP, kH, region2_temperature_ph),
+          two_arguments("kvrT1PS", "", kT, kP, kS, region1_temperature_ps),
+          two_arguments("kvrTPS", "Table 9", kT, kP, kS, region1_temperature_ps),
+          two_arguments("kvrT2APS", "", kT, kP, kS, region2a_temperature_ps),
+          two_arguments("kvrT2BPS", "", kT, kP, kS, region2b_temperature_ps),
+          two_arguments("kvrT2CPS", "", kT, kP, kS, region2c_temperature_ps),
+          two_arguments("kvrT2PS", "", kT, kP, kS, region2_temperature_ps),
+          two_arguments("kvrTPS", "Table 29", kT, kP, kS, region2_temperature_ps),
       });
 }
 
@@ -138,10 +138,10 @@ TEST(If97Backward, PressureOfRegions1And2FromHSReproducesTheReleaseTables) {
   using namespace if97;
   reproduce_release("SR2-01", 10,
                     {
-                        two_arguments("kvrP1HS", "", P, H, S, region1_pressure_hs),
-                        two_arguments("kvrPHS", "Table 3", P, H, S, region1_pressure_hs),
-                        two_arguments("kvrP2HS", "", P, H, S, region2_pressure_hs),
-                        two_arguments("kvrPHS", "Table 9", P, H, S, region2_pressure_hs),
+                        two_arguments("kvrP1HS", "", kP, kH, kS, region1_pressure_hs),
+                        two_arguments("kvrPHS", "Table 3", kP, kH, kS, region1_pressure_hs),
+                        two_arguments("kvrP2HS", "", kP, kH, kS, region2_pressure_hs),
+                        two_arguments("kvrPHS", "Table 9", kP, kH, kS, region2_pressure_hs),
                     });
 }
 
@@ -149,10 +149,10 @@ TEST(If97Backward, Region3FromPHAndPSReproducesTheReleaseTables) {
   using namespace if97;
   reproduce_release("SR3-03", 10,
                     {
-                        two_arguments("kvrT3PH", "", T, P, H, region3_temperature_ph),
-                        two_arguments("kvrV3PH", "", V, P, H, region3_specific_volume_ph),
-                        two_arguments("kvrT3PS", "", T, P, S, region3_temperature_ps),
-                        two_arguments("kvrV3PS", "", V, P, S, region3_specific_volume_ps),
+                        two_arguments("kvrT3PH", "", kT, kP, kH, region3_temperature_ph),
+                        two_arguments("kvrV3PH", "", kV, kP, kH, region3_specific_volume_ph),
+                        two_arguments("kvrT3PS", "", kT, kP, kS, region3_temperature_ps),
+                        two_arguments("kvrV3PS", "", kV, kP, kS, region3_specific_volume_ps),
                     });
   // The region-3 saturation pressures, MPa from kJ/kg and kJ/(kg K).
   reproduce_printed({{region3_saturation_pressure_h, 1700.0, 1.724175718e1},
@@ -169,14 +169,14 @@ TEST(If97Backward, Region3AndTheBoundariesFromHSReproduceTheReleaseTables) {
   reproduce_release(
       "SR4-04", 10,
       {
-          two_arguments("kvrP3HS", "", P, H, S, region3_pressure_hs),
-          two_arguments("kvrPHS", "Table 5", P, H, S, region3_pressure_hs),
-          one_argument("kvrROUGHHSWS", "", H, S, saturated_liquid_enthalpy_s),
-          one_argument("kvrROUGHHSSS", "", H, S, saturated_vapour_enthalpy_s),
-          one_argument("kvrHB13S", "", H, S, b13_enthalpy),
-          two_arguments("kvrTB23HS", "", T, H, S, b23_temperature_hs),
-          two_arguments("kvrTSHS", "", T, H, S, saturation_temperature_hs),
-          two_arguments("kvrTHS", "Table 29", T, H, S, saturation_temperature_hs),
+          two_arguments("kvrP3HS", "", kP, kH, kS, region3_pressure_hs),
+          two_arguments("kvrPHS", "Table 5", kP, kH, kS, region3_pressure_hs),
+          one_argument("kvrROUGHHSWS", "", kH, kS, saturated_liquid_enthalpy_s),
+          one_argument("kvrROUGHHSSS", "", kH, kS, saturated_vapour_enthalpy_s),
+          one_argument("kvrHB13S", "", kH, kS, b13_enthalpy),
+          two_arguments("kvrTB23HS", "", kT, kH, kS, b23_temperature_hs),
+          two_arguments("kvrTSHS", "", kT, kH, kS, saturation_temperature_hs),
+          two_arguments("kvrTHS", "Table 29", kT, kH, kS, saturation_temperature_hs),
       });
 }
 
@@ -203,6 +203,172 @@ TEST(If97Backward, TheLimitsOfTheHSEquationsAreTheForwardStatesTheyName) {
     EXPECT_NEAR(l.limit, l.forward, half_last_digit(l.limit, 10))
         << l.name;
   }
+}
+
+// ---- Over the whole range: within the deviation that the release permits
+// from the forward equations. A slip in a term that is small at the check
+// points (a high power) shows here. ----
+
+// The largest deviation met, and where.
+struct Worst {
+  double deviation = 0.0;
+  double where1 = 0.0, where2 = 0.0;
+  void add(double d, double at1, double at2) {
+    if (!(std::fabs(d) <= deviation)) *this = {std::fabs(d), at1, at2};
+  }
+};
+
+void expect_within(const char* name, const Worst& w, double permitted) {
+  EXPECT_LE(w.deviation, permitted) << name << " at " << w.where1 << ", " << w.where2;
+}
+
+using if97::Order;
+using if97::State;
+
+// A grid over region 1 (p from p_s(T) to 100 MPa) and over region 2 (p on a
+// logarithmic scale up to p_s(T) or the B23 line).
+template <class F>
+void over_region1(F&& f) {
+  for (int i = 0; i <= 200; ++i) {
+    const double T = 273.15 + i * 350.0 / 200;
+    const double ps = if97::saturation_pressure(T);
+    for (int j = 0; j <= 200; ++j) {
+      const double p = ps + (100.0 - ps) * j / 200;
+      f(p, T, if97::region1<Order::first>(p, T));
+    }
+  }
+}
+
+template <class F>
+void over_region2(F&& f) {
+  for (int i = 0; i <= 200; ++i) {
+    const double T = 273.15 + i * 800.0 / 200;
+    for (int j = 0; j <= 200; ++j) {
+      const double p = 611.213e-6 * std::pow(100.0 / 611.213e-6, j / 200.0);
+      if (T <= if97::kRegion13Temperature ? p > if97::saturation_pressure(T)
+                                          : T < if97::kB23MaxTemperature &&
+                                                p > if97::b23_pressure(T)) {
+        continue;
+      }
+      f(p, T, if97::region2<Order::first>(p, T));
+    }
+  }
+}
+
+// IF97 permits 25 mK in region 1 and subregion 2c, 10 mK in 2a and 2b.
+TEST(If97Backward, TemperatureOfRegions1And2StaysWithinThePermittedDeviation) {
+  using namespace if97;
+  Worst t1ph, t1ps, t2ph[3], t2ps[3];
+  over_region1([&](double p, double T, const State& s) {
+    t1ph.add(region1_temperature_ph(p, s.h) - T, p, T);
+    t1ps.add(region1_temperature_ps(p, s.s) - T, p, T);
+  });
+  over_region2([&](double p, double T, const State& s) {
+    t2ph[region2_subregion_ph(p, s.h) - 1].add(region2_temperature_ph(p, s.h) - T, p, T);
+    t2ps[region2_subregion_ps(p, s.s) - 1].add(region2_temperature_ps(p, s.s) - T, p, T);
+  });
+  expect_within("T1(p, h)", t1ph, 25e-3);
+  expect_within("T1(p, s)", t1ps, 25e-3);
+  const double permitted[3] = {10e-3, 10e-3, 25e-3};
+  for (int k = 0; k < 3; ++k) {
+    expect_within("T2(p, h)", t2ph[k], permitted[k]);
+    expect_within("T2(p, s)", t2ps[k], permitted[k]);
+  }
+}
+
+// Region 2 to 0.01 % of p. In the liquid, where p hardly moves h and s, an
+// absolute bound says more: the largest deviation here is 0.014 MPa, at
+// 100 MPa.
+TEST(If97Backward, PressureOfRegions1And2FromHSStaysWithinThePermittedDeviation) {
+  using namespace if97;
+  Worst p1, p2[3];
+  over_region1([&](double p, double T, const State& s) {
+    p1.add(region1_pressure_hs(s.h, s.s) - p, p, T);
+  });
+  over_region2([&](double p, double T, const State& s) {
+    p2[region2_subregion_hs(s.h, s.s) - 1].add((region2_pressure_hs(s.h, s.s) - p) / p, p, T);
+  });
+  expect_within("p1(h, s)", p1, 0.02);
+  for (const Worst& w : p2) expect_within("p2(h, s)", w, 1e-4);
+}
+
+// Region 3 from its basic equation over (p, T): 25 mK in T, 0.01 % in v and p.
+TEST(If97Backward, Region3StaysWithinThePermittedDeviation) {
+  using namespace if97;
+  const IterationControl control;
+  Worst t_ph, v_ph, t_ps, v_ps, p_hs;
+  for (int i = 0; i <= 120; ++i) {
+    const double T = kRegion13Temperature + i * 240.0 / 120;
+    for (int j = 0; j <= 120; ++j) {
+      const double p = 16.53 + (100.0 - 16.53) * j / 120;
+      if (region_p_T(p, T) != 3) continue;
+      const auto state = region3_p_T<Order::first>(p, T, control);
+      ASSERT_TRUE(state.has_value()) << p << " MPa, " << T << " K";
+      const State& s = *state;
+      t_ph.add(region3_temperature_ph(p, s.h) - T, p, T);
+      v_ph.add((region3_specific_volume_ph(p, s.h) - s.v) / s.v, p, T);
+      t_ps.add(region3_temperature_ps(p, s.s) - T, p, T);
+      v_ps.add((region3_specific_volume_ps(p, s.s) - s.v) / s.v, p, T);
+      p_hs.add((region3_pressure_hs(s.h, s.s) - p) / p, p, T);
+    }
+  }
+  expect_within("T3(p, h)", t_ph, 25e-3);
+  expect_within("v3(p, h)", v_ph, 1e-4);
+  expect_within("T3(p, s)", t_ps, 25e-3);
+  expect_within("v3(p, s)", v_ps, 1e-4);
+  expect_within("p3(h, s)", p_hs, 1e-4);
+}
+
+// The boundary lines against the states they describe: the saturated
+// phases from the triple point to near the critical point (and the region-3
+// saturation pressure at their h and s), the 623.15 K isotherm of region 1
+// (B13) and the B23 line; T_sat(h, s) inside the two-phase region. The
+// largest deviations here: 2.8e-6 in h'(s) and h''(s), 7e-5 in p_3sat,
+// 1.1e-5 in h_B13, 5 mK in T_B23, 0.85 mK in T_sat.
+TEST(If97Backward, BoundaryEquationsOfTheHSDiagramFollowTheirLines) {
+  using namespace if97;
+  const IterationControl control;
+  Worst liquid, vapour, saturation, b13, b23, p3sat;
+  for (int i = 0; i <= 400; ++i) {
+    const double T = kMinTemperature + i * (647.09 - kMinTemperature) / 400;
+    const auto pair = saturated_states(T, control);
+    ASSERT_TRUE(pair.has_value()) << T;
+    const State& l = pair->liquid;
+    const State& v = pair->vapour;
+    if (l.s <= kRegion3abEntropy) liquid.add((saturated_liquid_enthalpy_s(l.s) - l.h) / l.h, l.s, T);
+    if (v.s >= kRegion3abEntropy) vapour.add((saturated_vapour_enthalpy_s(v.s) - v.h) / v.h, v.s, T);
+    if (T >= kRegion13Temperature) {
+      const double ps = saturation_pressure(T);
+      for (const State* phase : {&l, &v}) {
+        p3sat.add((region3_saturation_pressure_h(phase->h) - ps) / ps, phase->h, T);
+        p3sat.add((region3_saturation_pressure_s(phase->s) - ps) / ps, phase->s, T);
+      }
+    }
+    for (double x = 0.05; x < 1.0; x += 0.05) {
+      const double h = l.h + x * (v.h - l.h);
+      const double s = l.s + x * (v.s - l.s);
+      if (T < kRegion13Temperature && s >= kSaturatedVapourEntropyAt623) {
+        saturation.add(saturation_temperature_hs(h, s) - T, h, s);
+      }
+    }
+  }
+  const double p13 = saturation_pressure(kRegion13Temperature);
+  for (int j = 0; j <= 200; ++j) {
+    const double p = p13 + (100.0 - p13) * j / 200;
+    const State s = region1<Order::first>(p, kRegion13Temperature);
+    b13.add((b13_enthalpy(s.s) - s.h) / s.h, p, s.s);
+  }
+  for (int i = 0; i <= 200; ++i) {
+    const double T = kRegion13Temperature + i * (kB23MaxTemperature - kRegion13Temperature) / 200;
+    const State s = region2<Order::first>(b23_pressure(T), T);
+    b23.add(b23_temperature_hs(s.h, s.s) - T, s.h, s.s);
+  }
+  expect_within("h'(s)", liquid, 1e-5);
+  expect_within("h''(s)", vapour, 1e-5);
+  expect_within("h_B13(s)", b13, 2e-5);
+  expect_within("T_B23(h, s)", b23, 25e-3);
+  expect_within("T_sat(h, s)", saturation, 25e-3);
+  expect_within("p_3sat(h), p_3sat(s)", p3sat, 1e-4);
 }
 
 }  // namespace

@@ -34,7 +34,6 @@ const MemberInfo* member_named(std::string_view name) {
 // Families whose entries compute no property: their behaviour (values kept,
 // refused, restored) is what the settings and registry tests check.
 bool computes_a_property(const ExportRow& row) {
-  if (row.missing != nullptr) return false;  // pending: later work adds its rows
   const MemberInfo* member = member_named(row.name);
   if (member == nullptr) return false;  // the last-error text has no toolbox function
   const std::string_view family = member->family;
@@ -53,7 +52,12 @@ std::map<std::string, const ExportRow*> computing_entries() {
 // by the output names of the member tables.
 int output_index(const VerificationRow& row) {
   if (row.result.empty()) return 0;
-  const std::span<const char* const> names = member_named(row.function)->output_names;
+  const MemberInfo* member = member_named(row.function);
+  if (member == nullptr) {
+    ADD_FAILURE() << row.function << " is no toolbox function";
+    return 0;
+  }
+  const std::span<const char* const> names = member->output_names;
   for (std::size_t k = 1; k < names.size(); ++k) {
     if (row.result == names[k]) return static_cast<int>(k);
   }

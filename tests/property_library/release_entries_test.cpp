@@ -86,9 +86,10 @@ TEST(ReleaseEntries, OutsideTheirRangesAreCodeOne) {
   for (const Refusal& c : cases) expect_refused(c);
 }
 
-// Bad arguments are refused in every range mode; above the critical point
-// there is no surface tension and no saturated density to extrapolate to.
-TEST(ReleaseEntries, BadArgumentsAreCodeThreeInEveryMode) {
+// Bad arguments (code 3) are refused in every range mode; so are states
+// past the critical point (code 1), where there is no surface tension, no
+// saturated density and no saturated-liquid or -vapour line to extrapolate.
+TEST(ReleaseEntries, RefusedInEveryMode) {
   const auto set_check_range = entry_named<Form::i_i>("kvrSETCHECKRANGEMODE");
   const std::vector<Refusal> cases = {
       {"kvrDCRT", {0.0, 20.0}, 3, "rho = 0 kg/m^3 is not positive"},
@@ -103,6 +104,13 @@ TEST(ReleaseEntries, BadArgumentsAreCodeThreeInEveryMode) {
       {"kvrROUGHRSST", {380.0}, 1,
        "t = 380 \u00b0C is above 373.946 \u00b0C, the upper limit of the auxiliary equations for "
        "saturated densities"},
+      {"kvrROUGHHSWS", {4.5}, 1,
+       "s = 4.5 kJ/(kg K) is above 4.412021482 kJ/(kg K), the upper limit of the boundary "
+       "equation h'(s)"},
+      {"kvrROUGHHSSS", {4.0}, 1,
+       "s = 4 kJ/(kg K) is below 4.412021482 kJ/(kg K), the lower limit of the boundary "
+       "equation h''(s)"},
+      {"kvrROUGHHSSS", {kNaN}, 3, "s = nan is not a finite number"},
   };
   for (int mode : {1, 0}) {
     SCOPED_TRACE("CHECKRANGEMODE " + std::to_string(mode));

@@ -17,14 +17,9 @@ namespace {
 using tulkvr6_test::read_verification_csv;
 using tulkvr6_test::VerificationRow;
 
-// Functions of later work (backward equations and the auxiliary boundary
-// equations): their rows are skipped and counted. Remove a name here when
-// its function is built, and its rows are checked from then on.
-const std::set<std::string>& later_functions() {
-  static const std::set<std::string> names = {
-      "kvrROUGHHSSS", "kvrROUGHHSWS"};
-  return names;
-}
+// The ROUGH functions give their boundary equation's own value, as its
+// release prints it: no refinement, so the printed value is what they match.
+bool gives_its_equations_value(const std::string& name) { return name.rfind("kvrROUGH", 0) == 0; }
 
 // The results of this library that come from an iteration (region-3
 // v(p, T), every backward function) are refined until the forward
@@ -38,42 +33,19 @@ double call_function(const std::string& name, const std::vector<double>& inputs)
                                                     : call2(name, inputs.at(0), inputs.at(1));
 }
 
-TEST(If97VerificationTable, EveryRowOfTheBuiltFunctionsIsReproduced) {
+TEST(If97VerificationTable, EveryRowIsReproduced) {
   const std::vector<VerificationRow> rows = read_verification_csv("if97-verification.csv");
   ASSERT_FALSE(rows.empty());
-  std::map<std::string, int> skipped;
-  int checked = 0;
   for (const VerificationRow& row : rows) {
     SCOPED_TRACE("line " + std::to_string(row.line) + ": " + row.function + " (" + row.table + ")");
     ASSERT_NO_THROW(member_named(row.function)) << "no toolbox function " << row.function;
-    if (later_functions().count(row.function) != 0) {
-      ++skipped[row.function];
-      continue;
-    }
     const double got = call_function(row.function, row.inputs);
     EXPECT_EQ(last_error_code(), 0) << last_error_text();
-    const bool refined = row.consistent.has_value();
+    const bool refined = row.consistent.has_value() && !gives_its_equations_value(row.function);
     const double expected = refined ? *row.consistent : row.expected;
     const double tolerance = refined ? kRefinedTolerance : row.rtol;
     EXPECT_NEAR(got, expected, tolerance * std::fabs(expected) * (1.0 + 1e-6))
         << "inputs " << row.inputs.at(0) << ", " << (row.inputs.size() > 1 ? row.inputs[1] : 0.0);
-    ++checked;
-  }
-  int skipped_total = 0;
-  for (const auto& [name, count] : skipped) {
-    skipped_total += count;
-    std::cout << "[ skipped  ] " << count << " rows of " << name << " (later work)\n";
-  }
-  EXPECT_EQ(checked + skipped_total, static_cast<int>(rows.size()));
-  EXPECT_GT(checked, 0);
-}
-
-// A function listed as later work that starts to compute must be moved out
-// of the list, so that its rows are checked.
-TEST(If97VerificationTable, FunctionsSkippedAsLaterWorkAreStillNotAvailable) {
-  for (const std::string& name : later_functions()) {
-    call_function(name, {100.0, 2000.0});
-    EXPECT_EQ(last_error_code(), 7) << name << " computes now: remove it from later_functions()";
   }
 }
 

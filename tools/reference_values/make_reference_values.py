@@ -451,6 +451,11 @@ def rows():
             "iapws IAPWS95._Liquid_Density (the auxiliary equation)")
         add("kvrROUGHRSST", (t,), IAPWS95._Vapor_Density(kelvin(t)), SAME_EQUATION,
             "iapws IAPWS95._Vapor_Density (the auxiliary equation)")
+    # The boundary equations h'(s) and h''(s): their own values.
+    add("kvrROUGHHSWS", (2.0,), if97._h1_s(2.0), SAME_EQUATION, "iapws _h1_s")
+    add("kvrROUGHHSWS", (4.0,), if97._h3a_s(4.0), SAME_EQUATION, "iapws _h3a_s")
+    add("kvrROUGHHSSS", (5.0,), if97._h2c3b_s(5.0), SAME_EQUATION, "iapws _h2c3b_s")
+    add("kvrROUGHHSSS", (8.0,), if97._h2ab_s(8.0), SAME_EQUATION, "iapws _h2ab_s")
     # Integer codes of (p, t): exact.
     for region, (p, t) in IN_REGION.items():
         add("kvrWATERSTATEAREA", (p, t), int(found_region(p, t)), 0, "iapws IAPWS97_PT region")
@@ -502,6 +507,12 @@ def pair_prop(st, code):
 
 def pair_inputs(pair, p, st):
     return {"PH": (p, st["h"]), "PS": (p, st["s"]), "HS": (st["h"], st["s"])}[pair]
+
+
+def pair_tolerance(code, tol):
+    """A pair entry's state is refined to TOLERANCE, so every property of it
+    is checked to no less than REFINED."""
+    return max(tol, REFINED)
 
 
 def pair_rows(add):

@@ -17,10 +17,6 @@
 
 namespace tulkvr6 {
 
-// What this version lacks, as the not-available texts say it.
-inline constexpr const char* kAuxiliary =
-    "the boundary equations h'(s) and h''(s) of the saturation line";
-
 namespace export_rows {
 using namespace water;
 using Eq = water::Equation;
@@ -252,8 +248,8 @@ inline constexpr ExportRow kRows[] = {
     entry<Form::d_d, &latent_heat_at>(200, "kvrRST"),
     entry<Form::d_d, &saturated_vapour_density_estimate_at>(251, "kvrROUGHRSST"),
     entry<Form::d_d, &saturated_liquid_density_estimate_at>(252, "kvrROUGHRSWT"),
-    pending<Form::d_d, 265>("kvrROUGHHSSS", kAuxiliary),
-    pending<Form::d_d, 266>("kvrROUGHHSWS", kAuxiliary),
+    entry<Form::d_d, &saturated_vapour_enthalpy_estimate_at>(265, "kvrROUGHHSSS"),
+    entry<Form::d_d, &saturated_liquid_enthalpy_estimate_at>(266, "kvrROUGHHSWS"),
     entry<Form::d_d, &b13_enthalpy_at>(270, "kvrHB13S"),
     entry<Form::d_d, &sublimation_pressure_at>(304, "kvrPSUBT"),
     entry<Form::d_d, &melting_pressure_ice_ih_at>(305, "kvrPMELTIT"),

@@ -59,16 +59,6 @@ consteval ExportTableStorage build_export_table() {
 
 }  // namespace
 
-void report_not_available(int ordinal) noexcept {
-  const ExportRow* row = row_of(ordinal);
-  if (row == nullptr || row->missing == nullptr) {
-    report_error(ErrorCode::kNotAvailable, "ordinal %d is not available in this version", ordinal);
-    return;
-  }
-  report_error(ErrorCode::kNotAvailable,
-               "%s is not available in this version: %s are not implemented yet", row->name,
-               row->missing);
-}
 
 void report_no_finite_result(Tulkvr6Entry self, const char* arguments) noexcept {
   const char* name = "an entry";

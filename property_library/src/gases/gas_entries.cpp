@@ -37,12 +37,19 @@ bool report_registry(RegistryStatus status, int id) noexcept {
   }
 }
 
-bool gas_of_id(int id, MixtureHandle& gas) noexcept { return report_registry(mixture_of(id, gas), id); }
+// The gas of an identifier for this call, in place 0 or 1 of the thread's
+// kept mixtures (a call that reads two gases uses both).
+const Mixture* gas_of_id(int id, int place = 0) noexcept {
+  RegistryStatus status;
+  const Mixture* gas = mixture_for_call(id, place, status);
+  report_registry(status, id);
+  return gas;
+}
 
-bool gas_of_text(const char* text, MixtureHandle& gas) noexcept {
-  if (text != nullptr) return mixture_of_text(text, gas);
+const Mixture* gas_of_text(const char* text, int place = 0) noexcept {
+  if (text != nullptr) return mixture_of_text(text, place);
   report_error(ErrorCode::kInvalidArgument, "the gas specification is missing (null)");
-  return false;
+  return nullptr;
 }
 
 // --- the checks every property makes ---
@@ -95,9 +102,9 @@ double property_at(const Mixture& gas, double p, double t) noexcept {
 }
 
 template <GasProperty P>
-double property_of(const MixtureHandle& gas, double p, double t) noexcept {
-  if (!dissociation_off() || !pressure_usable(p) || !temperature_usable(*gas, t)) return kNaN;
-  return property_at<P>(*gas, p, t);
+double property_of(const Mixture& gas, double p, double t) noexcept {
+  if (!dissociation_off() || !pressure_usable(p) || !temperature_usable(gas, t)) return kNaN;
+  return property_at<P>(gas, p, t);
 }
 
 // --- inverse functions: h and s rise with T, so each has one root ---
@@ -159,23 +166,23 @@ bool finite_given(double value, const char* what, const char* unit) noexcept {
   return false;
 }
 
-double t_of_h(const MixtureHandle& gas, double given) noexcept {
+double t_of_h(const Mixture& gas, double given) noexcept {
   if (!dissociation_off() || !finite_given(given, "h", "kJ/kg")) return kNaN;
   double low, high;
-  search_range(*gas, low, high);
-  const Mixture& m = *gas;
+  search_range(gas, low, high);
+  const Mixture& m = gas;
   const double found = rising_root(
       given, low, high, [&](double T) { return h(m, T); }, [&](double T) { return cp(m, T); },
       "h", given);
   return celsius(found);
 }
 
-double t_of_s(const MixtureHandle& gas, double p, double given) noexcept {
+double t_of_s(const Mixture& gas, double p, double given) noexcept {
   if (!dissociation_off() || !pressure_usable(p) || !finite_given(given, "s", "kJ/(kg K)"))
     return kNaN;
   double low, high;
-  search_range(*gas, low, high);
-  const Mixture& m = *gas;
+  search_range(gas, low, high);
+  const Mixture& m = gas;
   const double found = rising_root(
       given, low, high, [&](double T) { return s(m, T, p); },
       [&](double T) { return cp(m, T) / T; }, "s", given);
@@ -183,12 +190,12 @@ double t_of_s(const MixtureHandle& gas, double p, double given) noexcept {
 }
 
 // s = s(T, 1 bar) - R ln(p / 1 bar) gives p directly.
-double p_of_ts(const MixtureHandle& gas, double t, double given) noexcept {
-  if (!dissociation_off() || !temperature_usable(*gas, t) ||
+double p_of_ts(const Mixture& gas, double t, double given) noexcept {
+  if (!dissociation_off() || !temperature_usable(gas, t) ||
       !finite_given(given, "s", "kJ/(kg K)"))
     return kNaN;
-  const double at_one_bar = s(*gas, kelvin(t), 1.0);
-  const double p = std::exp((at_one_bar - given) / gas->gas_constant);
+  const double at_one_bar = s(gas, kelvin(t), 1.0);
+  const double p = std::exp((at_one_bar - given) / gas.gas_constant);
   if (std::isfinite(p) && p > 0) return p;
   report_error(ErrorCode::kOutOfRange, "no finite positive pressure has s = %s kJ/(kg K) at t = %s °C",
                number_text(given).c_str(), number_text(t).c_str());
@@ -272,33 +279,33 @@ int add_kmol(int id, int source, double kmol) noexcept {
 template <GasProperty P>
 double property_by_id_t(int id, double t) noexcept {
   clear_last_error();
-  MixtureHandle gas;
-  if (!gas_of_id(id, gas)) return kNaN;
-  return property_of<P>(gas, kReferencePressure, t);
+  const Mixture* gas = gas_of_id(id);
+  if (gas == nullptr) return kNaN;
+  return property_of<P>(*gas, kReferencePressure, t);
 }
 
 template <GasProperty P>
 double property_by_id_pt(int id, double p, double t) noexcept {
   clear_last_error();
-  MixtureHandle gas;
-  if (!gas_of_id(id, gas)) return kNaN;
-  return property_of<P>(gas, p, t);
+  const Mixture* gas = gas_of_id(id);
+  if (gas == nullptr) return kNaN;
+  return property_of<P>(*gas, p, t);
 }
 
 template <GasProperty P>
 double property_by_text_t(const char* text, double t) noexcept {
   clear_last_error();
-  MixtureHandle gas;
-  if (!gas_of_text(text, gas)) return kNaN;
-  return property_of<P>(gas, kReferencePressure, t);
+  const Mixture* gas = gas_of_text(text);
+  if (gas == nullptr) return kNaN;
+  return property_of<P>(*gas, kReferencePressure, t);
 }
 
 template <GasProperty P>
 double property_by_text_pt(const char* text, double p, double t) noexcept {
   clear_last_error();
-  MixtureHandle gas;
-  if (!gas_of_text(text, gas)) return kNaN;
-  return property_of<P>(gas, p, t);
+  const Mixture* gas = gas_of_text(text);
+  if (gas == nullptr) return kNaN;
+  return property_of<P>(*gas, p, t);
 }
 
 #define TULKVR6_GAS_PROPERTY(P)                                                    \
@@ -314,15 +321,18 @@ TULKVR6_GAS_PROPERTY(U)
 TULKVR6_GAS_PROPERTY(V)
 #undef TULKVR6_GAS_PROPERTY
 
-#define TULKVR6_GAS_BY_ID(...)        \
-  clear_last_error();                 \
-  MixtureHandle gas;                  \
-  if (!gas_of_id(id, gas)) return kNaN; \
+// The bodies of the entries below: find the gas, then compute from `gas`.
+#define TULKVR6_GAS_BY_ID(...)                   \
+  clear_last_error();                            \
+  const Mixture* found = gas_of_id(id);          \
+  if (found == nullptr) return kNaN;             \
+  const Mixture& gas = *found;                   \
   return __VA_ARGS__;
-#define TULKVR6_GAS_BY_TEXT(...)          \
-  clear_last_error();                     \
-  MixtureHandle gas;                      \
-  if (!gas_of_text(text, gas)) return kNaN; \
+#define TULKVR6_GAS_BY_TEXT(...)                 \
+  clear_last_error();                            \
+  const Mixture* found = gas_of_text(text);      \
+  if (found == nullptr) return kNaN;             \
+  const Mixture& gas = *found;                   \
   return __VA_ARGS__;
 
 double t_by_id_h(int id, double value) noexcept { TULKVR6_GAS_BY_ID(t_of_h(gas, value)) }
@@ -339,35 +349,39 @@ double t_by_text_ps(const char* text, double p, double value) noexcept {
 double p_by_text_ts(const char* text, double t, double value) noexcept {
   TULKVR6_GAS_BY_TEXT(p_of_ts(gas, t, value))
 }
-double molar_mass_by_id(int id) noexcept { TULKVR6_GAS_BY_ID(gas->molar_mass) }
-double gas_constant_by_id(int id) noexcept { TULKVR6_GAS_BY_ID(gas->gas_constant) }
-double molar_mass_by_text(const char* text) noexcept { TULKVR6_GAS_BY_TEXT(gas->molar_mass) }
-double gas_constant_by_text(const char* text) noexcept { TULKVR6_GAS_BY_TEXT(gas->gas_constant) }
+double molar_mass_by_id(int id) noexcept { TULKVR6_GAS_BY_ID(gas.molar_mass) }
+double gas_constant_by_id(int id) noexcept { TULKVR6_GAS_BY_ID(gas.gas_constant) }
+double molar_mass_by_text(const char* text) noexcept { TULKVR6_GAS_BY_TEXT(gas.molar_mass) }
+double gas_constant_by_text(const char* text) noexcept { TULKVR6_GAS_BY_TEXT(gas.gas_constant) }
 #undef TULKVR6_GAS_BY_ID
 #undef TULKVR6_GAS_BY_TEXT
 
 double volume_fraction_by_ids(int id, int looked_for) noexcept {
   clear_last_error();
-  MixtureHandle gas, other;
-  if (!gas_of_id(id, gas) || !gas_of_id(looked_for, other)) return kNaN;
+  const Mixture* gas = gas_of_id(id, 0);
+  const Mixture* other = gas == nullptr ? nullptr : gas_of_id(looked_for, 1);
+  if (other == nullptr) return kNaN;
   return fraction_in(*gas, *other, false);
 }
 double mass_fraction_by_ids(int id, int looked_for) noexcept {
   clear_last_error();
-  MixtureHandle gas, other;
-  if (!gas_of_id(id, gas) || !gas_of_id(looked_for, other)) return kNaN;
+  const Mixture* gas = gas_of_id(id, 0);
+  const Mixture* other = gas == nullptr ? nullptr : gas_of_id(looked_for, 1);
+  if (other == nullptr) return kNaN;
   return fraction_in(*gas, *other, true);
 }
 double volume_fraction_by_texts(const char* text, const char* looked_for) noexcept {
   clear_last_error();
-  MixtureHandle gas, other;
-  if (!gas_of_text(text, gas) || !gas_of_text(looked_for, other)) return kNaN;
+  const Mixture* gas = gas_of_text(text, 0);
+  const Mixture* other = gas == nullptr ? nullptr : gas_of_text(looked_for, 1);
+  if (other == nullptr) return kNaN;
   return fraction_in(*gas, *other, false);
 }
 double mass_fraction_by_texts(const char* text, const char* looked_for) noexcept {
   clear_last_error();
-  MixtureHandle gas, other;
-  if (!gas_of_text(text, gas) || !gas_of_text(looked_for, other)) return kNaN;
+  const Mixture* gas = gas_of_text(text, 0);
+  const Mixture* other = gas == nullptr ? nullptr : gas_of_text(looked_for, 1);
+  if (other == nullptr) return kNaN;
   return fraction_in(*gas, *other, true);
 }
 

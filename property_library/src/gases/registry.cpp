@@ -139,6 +139,33 @@ RegistryStatus mixture_of(int identifier, MixtureHandle& out) noexcept {
   return RegistryStatus::ok;
 }
 
+namespace {
+
+// A thread's last user mixtures, one per place, with the registry's
+// generation they were read in.
+struct KeptMixture {
+  unsigned long long generation = 0;
+  int identifier = 0;
+  MixtureHandle mixture;
+};
+thread_local std::array<KeptMixture, 2> kept_mixtures;
+
+}  // namespace
+
+const Mixture* mixture_for_call(int identifier, int place, RegistryStatus& status) noexcept {
+  status = RegistryStatus::ok;
+  if (is_predefined(identifier)) return predefined().mixtures[slot(identifier)].get();
+  KeptMixture& kept = kept_mixtures[place == 0 ? 0 : 1];
+  const unsigned long long now = generation.load(std::memory_order_acquire);
+  if (kept.mixture && kept.identifier == identifier && kept.generation == now)
+    return kept.mixture.get();
+  MixtureHandle found;
+  status = mixture_of(identifier, found);
+  if (status != RegistryStatus::ok) return nullptr;
+  kept = {now, identifier, std::move(found)};
+  return kept.mixture.get();
+}
+
 RegistryStatus new_mixture(std::string_view name, const Amounts* kmol, int& identifier) noexcept {
   try {
     // A name must be one that a specification text can use.

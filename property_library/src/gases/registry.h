@@ -45,6 +45,14 @@ using MixtureHandle = std::shared_ptr<const Mixture>;
 
 RegistryStatus mixture_of(int identifier, MixtureHandle& out) noexcept;
 
+// The same for a property call, without the cost of sharing the mixture:
+// the predefined gases are constants, and a thread keeps the user mixture
+// it read last in each of two places (a call may read two gases), until the
+// registry changes. The pointer holds until this thread's next call with
+// the same place; null, with the status, when the identifier names no gas
+// with properties.
+const Mixture* mixture_for_call(int identifier, int place, RegistryStatus& status) noexcept;
+
 // The registry's functions. A new mixture has no name when name is empty,
 // and nothing in it when kmol is null.
 RegistryStatus new_mixture(std::string_view name, const Amounts* kmol, int& identifier) noexcept;

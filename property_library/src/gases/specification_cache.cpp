@@ -20,7 +20,9 @@ struct CachedText {
 
 struct TextCache {
   std::array<CachedText, kCachedTexts> entries{};
-  std::size_t next = 0;  // the slot a new text takes, round robin
+  std::size_t next = 0;                  // the slot a new text takes, round robin
+  std::array<std::size_t, 2> in_use{};   // each place's slot, which a new text skips
+  std::array<MixtureHandle, 2> uncached; // each place's mixture of a text too long to keep
 };
 
 // On the heap, made on a thread's first text: the library's thread-local
@@ -36,40 +38,53 @@ TextCache* this_threads_cache() noexcept {
 
 }  // namespace
 
-bool mixture_of_text(const char* text, MixtureHandle& out) noexcept {
-  const std::size_t length = strnlen(text, kCachedTextLength);
+const Mixture* mixture_of_text(const char* text, int place) noexcept {
   TextCache* const kept = this_threads_cache();
-  const bool cacheable = length < kCachedTextLength && kept != nullptr;
+  if (kept == nullptr) {
+    report_error(ErrorCode::kUnknownGas, "no memory left for the gas of this specification");
+    return nullptr;
+  }
+  const std::size_t which = place == 0 ? 0 : 1;
+  const std::size_t length = strnlen(text, kCachedTextLength);
+  const bool cacheable = length < kCachedTextLength;
   const unsigned long long generation = names_generation();
   if (cacheable) {
-    for (const CachedText& entry : kept->entries) {
+    for (std::size_t i = 0; i < kCachedTexts; ++i) {
+      const CachedText& entry = kept->entries[i];
       if (entry.mixture && entry.length == length && entry.generation == generation &&
           std::memcmp(entry.text, text, length) == 0) {
-        out = entry.mixture;
-        return true;
+        kept->in_use[which] = i;
+        return entry.mixture.get();
       }
     }
   }
   const SpecificationResult parsed = parse_specification(text, registry_names());
   if (!parsed.ok) {
     report_error(ErrorCode::kUnknownGas, "%s", parsed.message);
-    return false;
+    return nullptr;
   }
+  MixtureHandle mixture;
   try {
-    out = std::make_shared<const Mixture>(mixture_of_amounts(parsed.kmol));
+    mixture = std::make_shared<const Mixture>(mixture_of_amounts(parsed.kmol));
   } catch (const std::bad_alloc&) {
     report_error(ErrorCode::kUnknownGas, "no memory left for the gas of this specification");
-    return false;
+    return nullptr;
   }
-  if (cacheable) {
-    CachedText& slot = kept->entries[kept->next];
-    kept->next = (kept->next + 1) % kCachedTexts;
-    std::memcpy(slot.text, text, length);
-    slot.length = length;
-    slot.generation = generation;
-    slot.mixture = out;
+  if (!cacheable) {
+    kept->uncached[which] = std::move(mixture);
+    return kept->uncached[which].get();
   }
-  return true;
+  // The next slot that the other place is not using.
+  std::size_t slot = kept->next;
+  if (slot == kept->in_use[1 - which]) slot = (slot + 1) % kCachedTexts;
+  kept->next = (slot + 1) % kCachedTexts;
+  CachedText& entry = kept->entries[slot];
+  std::memcpy(entry.text, text, length);
+  entry.length = length;
+  entry.generation = generation;
+  entry.mixture = std::move(mixture);
+  kept->in_use[which] = slot;
+  return entry.mixture.get();
 }
 
 }  // namespace tulkvr6::gases

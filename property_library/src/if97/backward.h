@@ -87,7 +87,9 @@ double region3_specific_volume_ps(double p, double s);
 
 // The saturation pressure of region 3 (623.15 K <= T <= 647.096 K) from the
 // enthalpy or the entropy of either saturated phase: the border of the
-// two-phase region in (h, p) and (s, p), MPa.
+// two-phase region in (h, p) and (s, p), MPa; for h'(623.15 K) <= h <=
+// h''(623.15 K) (1670.858 to 2563.592 kJ/kg) and s'(623.15 K) <= s <=
+// s''(623.15 K).
 double region3_saturation_pressure_h(double h);
 double region3_saturation_pressure_s(double s);
 

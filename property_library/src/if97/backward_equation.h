@@ -4,7 +4,8 @@
 // evaluated by evaluate_backward(). The releases print all of them as
 //
 //   result / result* = F( sum n * x^I * y^J ),
-//   x = (shift_x + sign_x * (a / a*)^(+-1))^(1/root_x), y likewise from b,
+//   x = (shift_x + sign_x * r)^(1/root_x), r = a / a*, a* / a or ln(a / a*),
+//   y likewise from b,
 //
 // with F the identity, an integer power (^4, ^-1) or exp. The sum is the
 // forward code's power series (power_series.h), value only, so the powers of
@@ -26,6 +27,7 @@ struct BackwardArgument {
   double shift = 0.0;        // added after reducing (the release's +- a)
   double sign = 1.0;         // -1 where the release writes (shift - a/a*)
   bool reciprocal = false;   // the release reduces as a*/a
+  bool logarithm = false;    // the release takes ln(a/a*) (region-3 subregion boundaries)
   int root = 1;              // 1, 2 or 4: the release raises the shifted value to 1/root
 };
 
@@ -70,9 +72,9 @@ consteval std::array<Term, N> in_root_steps(const std::array<FractionalTerm, N>&
 
 namespace backward_detail {
 
-inline double reduced(const BackwardArgument& arg, double a) {
+[[gnu::always_inline]] inline double reduced(const BackwardArgument& arg, double a) {
   const double ratio = arg.reciprocal ? arg.star / a : a / arg.star;
-  const double shifted = arg.shift + arg.sign * ratio;
+  const double shifted = arg.shift + arg.sign * (arg.logarithm ? std::log(ratio) : ratio);
   if (arg.root == 1) return shifted;
   if (arg.root == 2) return std::sqrt(shifted);
   if (arg.root == 4) return std::sqrt(std::sqrt(shifted));

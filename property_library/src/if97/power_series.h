@@ -4,6 +4,18 @@
 // x^I. Every exponent and integer factor is a compile-time constant, and the
 // powers come from one chain of products per variable, so no term calls
 // std::pow.
+//
+// Which equation takes which form:
+// - the basic equations (the Gibbs free energy of regions 1, 2, 5 and the
+//   Helmholtz free energy of region 3), which need derivatives: these series
+//   directly, through evaluate_series() or SeriesInX;
+// - every backward and boundary equation of IF97 and its supplementary
+//   releases (T(p, h), p(h, s), v(p, T) of region 3 and its subregion
+//   boundaries, h'(s), T_sat(h, s), ...), value only: one data row each,
+//   evaluate_backward() in backward_equation.h, on these series;
+// - the closed forms that are no series (the quadratic boundaries B23 and
+//   B2bc, the saturation-pressure equation of region 4, the straight
+//   boundary T3ef): their own few lines of algebra.
 #pragma once
 
 #include <algorithm>

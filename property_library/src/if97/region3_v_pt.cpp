@@ -1,97 +1,70 @@
 #include "if97/region3_v_pt.h"
 
-#include <cmath>
+#include <cstddef>
 #include <iterator>
 #include <limits>
 #include <span>
+#include <type_traits>
 
+#include "if97/backward_equation.h"
 #include "if97/if97.h"
-#include "if97/power_series.h"
 #include "if97/region3_v_pt_coefficients.h"
 
 namespace if97 {
 namespace {
 
-using region3_v_pt_data::Boundary;
-using region3_v_pt_data::BoundaryArgument;
-using region3_v_pt_data::Form;
-using region3_v_pt_data::kMaxExponent;
-using region3_v_pt_data::kMinExponent;
-using region3_v_pt_data::kSubregions;
-using region3_v_pt_data::Subregion;
+using namespace region3_v_pt_data;
 
-constexpr bool terms_fit_power_tables(std::span<const Term> terms) {
-  for (const Term& term : terms) {
-    if (term.I < kMinExponent || term.I > kMaxExponent || term.J < kMinExponent ||
-        term.J > kMaxExponent) {
-      return false;
-    }
-  }
-  return true;
+// A subregion's letter, its equation, and the number of its terms.
+struct Subregion {
+  char name;
+  double (*volume)(double p, double T);
+  std::size_t terms;
+};
+
+template <const auto& E>
+constexpr Subregion subregion(char name) {
+  return {name, evaluate_backward<E>, std::remove_cvref_t<decltype(E)>::terms.size()};
 }
 
-// The row table is indexed by letter, and a table whose length differs from
-// the release's N has lost or gained a term while being typed.
+constexpr Subregion kSubregions[] = {
+    subregion<kV3a>('a'), subregion<kV3b>('b'), subregion<kV3c>('c'), subregion<kV3d>('d'),
+    subregion<kV3e>('e'), subregion<kV3f>('f'), subregion<kV3g>('g'), subregion<kV3h>('h'),
+    subregion<kV3i>('i'), subregion<kV3j>('j'), subregion<kV3k>('k'), subregion<kV3l>('l'),
+    subregion<kV3m>('m'), subregion<kV3n>('n'), subregion<kV3o>('o'), subregion<kV3p>('p'),
+    subregion<kV3q>('q'), subregion<kV3r>('r'), subregion<kV3s>('s'), subregion<kV3t>('t'),
+    subregion<kV3u>('u'), subregion<kV3v>('v'), subregion<kV3w>('w'), subregion<kV3x>('x'),
+    subregion<kV3y>('y'), subregion<kV3z>('z'),
+};
+
+// The table is indexed by letter, and a term table whose length differs
+// from the release's count has lost or gained a term while being typed.
 constexpr bool subregion_rows_consistent() {
   for (std::size_t i = 0; i < std::size(kSubregions); ++i) {
     const Subregion& row = kSubregions[i];
     if (row.name != static_cast<char>('a' + static_cast<int>(i)) ||
-        static_cast<std::size_t>(row.N) != row.terms.size() ||
-        !terms_fit_power_tables(row.terms)) {
+        row.terms != static_cast<std::size_t>(kTermCounts[i])) {
       return false;
     }
   }
   return true;
 }
-static_assert(std::size(kSubregions) == 26);
+static_assert(std::size(kSubregions) == 26 && std::size(kTermCounts) == 26);
 static_assert(subregion_rows_consistent());
 
-double integer_power(double x, int exponent) {
-  double result = 1.0;
-  for (int k = 0; k < std::abs(exponent); ++k) result *= x;
-  return exponent < 0 ? 1.0 / result : result;
-}
-
-// (base)^exponent for the reducing exponents c and d of the release (1, 1/2,
-// 1/4), without pow() for the common cases.
-double reducing_power(double base, double exponent) {
-  if (exponent == 1.0) return base;
-  if (exponent == 0.5) return std::sqrt(base);
-  if (exponent == 0.25) return std::sqrt(std::sqrt(base));
-  return std::pow(base, exponent);
-}
-
-using Powers = PowerTable<kMinExponent, kMaxExponent>;
-
-double specific_volume(const Subregion& row, double p, double T) {
-  const Powers x(reducing_power(p / row.p_star - row.a, row.c));
-  const Powers y(reducing_power(T / row.T_star - row.b, row.d));
-  double sum = 0.0;
-  for (const Term& term : row.terms) sum += term.n * x[term.I] * y[term.J];
-  if (row.form == Form::kExponential) return row.v_star * std::exp(sum);
-  return row.v_star * integer_power(sum, row.e);
-}
-
-double boundary_temperature(const Boundary& boundary, double p) {
-  const double x = boundary.argument == BoundaryArgument::kLogPressure ? std::log(p) : p;
-  double theta = 0.0;
-  for (const auto& term : boundary.terms) theta += term.n * integer_power(x, term.I);
-  return theta;
-}
-
-double t3ab(double p) { return boundary_temperature(region3_v_pt_data::kT3ab, p); }
-double t3cd(double p) { return boundary_temperature(region3_v_pt_data::kT3cd, p); }
-double t3gh(double p) { return boundary_temperature(region3_v_pt_data::kT3gh, p); }
-double t3ij(double p) { return boundary_temperature(region3_v_pt_data::kT3ij, p); }
-double t3jk(double p) { return boundary_temperature(region3_v_pt_data::kT3jk, p); }
-double t3mn(double p) { return boundary_temperature(region3_v_pt_data::kT3mn, p); }
-double t3op(double p) { return boundary_temperature(region3_v_pt_data::kT3op, p); }
-double t3qu(double p) { return boundary_temperature(region3_v_pt_data::kT3qu, p); }
-double t3rx(double p) { return boundary_temperature(region3_v_pt_data::kT3rx, p); }
-double t3uv(double p) { return boundary_temperature(region3_v_pt_data::kT3uv, p); }
-double t3wx(double p) { return boundary_temperature(region3_v_pt_data::kT3wx, p); }
+double t3ab(double p) { return evaluate_backward<kT3ab>(p); }
+double t3cd(double p) { return evaluate_backward<kT3cd>(p); }
+double t3gh(double p) { return evaluate_backward<kT3gh>(p); }
+double t3ij(double p) { return evaluate_backward<kT3ij>(p); }
+double t3jk(double p) { return evaluate_backward<kT3jk>(p); }
+double t3mn(double p) { return evaluate_backward<kT3mn>(p); }
+double t3op(double p) { return evaluate_backward<kT3op>(p); }
+double t3qu(double p) { return evaluate_backward<kT3qu>(p); }
+double t3rx(double p) { return evaluate_backward<kT3rx>(p); }
+double t3uv(double p) { return evaluate_backward<kT3uv>(p); }
+double t3wx(double p) { return evaluate_backward<kT3wx>(p); }
 double t3ef(double p) {
-  return region3_v_pt_data::kT3efSlope * (p - kCriticalPressure) + kCriticalTemperature;
+  return kT3efSlope * (p - kCriticalPressure) + kCriticalTemperature;
 }
 double t_sat(double p) { return saturation_temperature(p); }
 
@@ -180,7 +153,7 @@ char region3_subregion(double p, double T) {
 
 double region3_specific_volume_backward(double p, double T) {
   const char subregion = region3_subregion(p, T);
-  return specific_volume(kSubregions[static_cast<std::size_t>(subregion - 'a')], p, T);
+  return kSubregions[static_cast<std::size_t>(subregion - 'a')].volume(p, T);
 }
 
 }  // namespace if97

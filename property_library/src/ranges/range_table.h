@@ -21,6 +21,7 @@
 
 #include <span>
 
+#include "if97/backward.h"
 #include "if97/boundary_coefficients.h"
 #include "if97/if97.h"
 #include "releases/dielectric_constant_coefficients.h"
@@ -51,11 +52,13 @@ enum class Scope {
   melting_ice_ih,                // the melting curve of ice Ih
   sublimation,                   // the sublimation curve
   saturated_density_estimates,   // the auxiliary equations for saturated densities
+  saturated_liquid_hs,           // the boundary equation h'(s) of the (h, s) release
+  saturated_vapour_hs,           // the boundary equation h''(s)
   viscosity,     // the viscosity release (IAPWS 2008)
   conductivity,  // the thermal conductivity release (IAPWS 2011)
 };
 
-enum class Variable { pressure, temperature, density, wavelength };
+enum class Variable { pressure, temperature, density, wavelength, entropy };
 
 struct Range {
   Scope scope;
@@ -95,6 +98,7 @@ constexpr VariableUnits variable_units(Variable variable) noexcept {
     case Variable::temperature: return {"t", "\u00b0C", 1.0, -273.15};  // K -> °C
     case Variable::density: return {"rho", "kg/m^3", 1.0, 0.0};
     case Variable::wavelength: return {"wavelength", "\u00b5m", 1.0, 0.0};
+    case Variable::entropy: return {"s", "kJ/(kg K)", 1.0, 0.0};
   }
   return {"", "", 1.0, 0.0};
 }
@@ -167,6 +171,10 @@ inline constexpr Range kRanges[] = {
      releases::melting_and_sublimation_data::kHighestTemperature, "the sublimation curve"},
     {saturated_density_estimates, temperature, if97::kTriplePointTemperature,
      if97::kCriticalTemperature, "the auxiliary equations for saturated densities"},
+    {saturated_liquid_hs, entropy, if97::kSaturatedLiquidEntropyAt273, if97::kRegion3abEntropy,
+     "the boundary equation h'(s)"},
+    {saturated_vapour_hs, entropy, if97::kRegion3abEntropy, if97::kSaturatedVapourEntropyAt273,
+     "the boundary equation h''(s)"},
     {viscosity, temperature, transport::viscosity_data::kMinTemperature,
      transport::viscosity_data::kMaxTemperature, "the viscosity release (IAPWS 2008)"},
     {viscosity, pressure, 0.0, transport::viscosity_data::kMaxPressure,

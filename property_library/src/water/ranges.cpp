@@ -120,6 +120,13 @@ bool not_above(const Range& row, double value) noexcept {
   return false;
 }
 
+bool not_below(const Range& row, double value) noexcept {
+  if (!(validity::to_release_units(row.variable, value) < row.low)) return true;
+  report_limit(argument_of(row, value), false, validity::to_library_units(row.variable, row.low),
+               row.name);
+  return false;
+}
+
 bool within(const Argument& argument, double low, double high, const char* range_name) noexcept {
   if (!range_checks_enabled()) return true;
   if (!validity::contains(low, high, argument.value)) {

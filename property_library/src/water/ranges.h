@@ -19,6 +19,8 @@ bool within(const validity::Range& range, double value) noexcept;
 // value not above the row's upper limit, in every mode: for limits beyond
 // which the quantity does not exist (no saturation above the critical point).
 bool not_above(const validity::Range& range, double value) noexcept;
+// value not below the row's lower limit, in every mode.
+bool not_below(const validity::Range& range, double value) noexcept;
 
 // value within low .. high, for a range derived from a row (the enthalpies at
 // the ends of the B2bc line); skipped with CHECKRANGEMODE 0.

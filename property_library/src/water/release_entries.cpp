@@ -6,6 +6,7 @@
 #include "core/failure_value.h"
 #include "core/last_error.h"
 #include "core/number_text.h"
+#include "if97/backward.h"
 #include "if97/if97.h"
 #include "if97/saturated_density_estimates.h"
 #include "releases/releases.h"
@@ -82,6 +83,10 @@ constexpr const validity::Range& kSublimationTemperatures =
     range(Scope::sublimation, Variable::temperature);
 constexpr const validity::Range& kEstimateTemperatures =
     range(Scope::saturated_density_estimates, Variable::temperature);
+constexpr const validity::Range& kSaturatedLiquidEntropies =
+    range(Scope::saturated_liquid_hs, Variable::entropy);
+constexpr const validity::Range& kSaturatedVapourEntropies =
+    range(Scope::saturated_vapour_hs, Variable::entropy);
 
 double refractive_index_checked(double rho, double t, double wavelength) noexcept {
   if (!within(kRefractiveDensities, rho)) return kNaN;
@@ -196,6 +201,30 @@ double saturated_liquid_density_estimate_at(double t) noexcept {
 
 double saturated_vapour_density_estimate_at(double t) noexcept {
   return saturated_density_estimate_at(t, &if97::saturated_vapour_density_estimate);
+}
+
+// The two boundary equations meet at the critical entropy: the saturated
+// liquid line ends there, and the vapour line begins, in either range mode.
+// Their own values, as ROUGHRS gives the auxiliary densities, not the
+// saturated enthalpies of the basic equations.
+double saturated_liquid_enthalpy_estimate_at(double s) noexcept {
+  clear_last_error();
+  const Argument entropy{"s", "kJ/(kg K)", s};
+  if (!finite(entropy) || !not_above(kSaturatedLiquidEntropies, s) ||
+      !within(kSaturatedLiquidEntropies, s)) {
+    return kNaN;
+  }
+  return checked_result(if97::saturated_liquid_enthalpy_s(s), kSaturatedLiquidEntropies);
+}
+
+double saturated_vapour_enthalpy_estimate_at(double s) noexcept {
+  clear_last_error();
+  const Argument entropy{"s", "kJ/(kg K)", s};
+  if (!finite(entropy) || !not_below(kSaturatedVapourEntropies, s) ||
+      !within(kSaturatedVapourEntropies, s)) {
+    return kNaN;
+  }
+  return checked_result(if97::saturated_vapour_enthalpy_s(s), kSaturatedVapourEntropies);
 }
 
 }  // namespace tulkvr6::water

@@ -1,6 +1,7 @@
 // Entries of the IAPWS releases beside IF97 (surface tension, dielectric
 // constant, refractive index, ionization constant, melting and sublimation
-// pressure) and of the auxiliary equations for saturated densities. Library
+// pressure), of the auxiliary equations for saturated densities and of the
+// boundary equations h'(s), h''(s) of the saturation line. Library
 // units; NaN with the error set on failure. The (p, t) forms take the density
 // from IF97, in the region found.
 #pragma once
@@ -18,5 +19,7 @@ double melting_pressure_ice_ih_at(double t) noexcept;                // PMELTIT:
 double sublimation_pressure_at(double t) noexcept;                   // PSUBT: bar
 double saturated_liquid_density_estimate_at(double t) noexcept;      // ROUGHRSWT: kg/m^3
 double saturated_vapour_density_estimate_at(double t) noexcept;      // ROUGHRSST: kg/m^3
+double saturated_liquid_enthalpy_estimate_at(double s) noexcept;     // ROUGHHSWS: h'(s), kJ/kg
+double saturated_vapour_enthalpy_estimate_at(double s) noexcept;     // ROUGHHSSS: h''(s), kJ/kg
 
 }  // namespace tulkvr6::water

@@ -44,19 +44,32 @@ constexpr auto kWaterQuantities = std::to_array<QuantityDoc>({
     {"P", "p", "pressure", "bar", ""},
     {"TS", "ts", "saturation temperature", "°C", ""},
     {"LATENTHEAT", "r", "latent heat of evaporation h'' - h'", "kJ/kg", ""},
-    {"DC", "epsilon", "static dielectric constant", "", ""},
-    {"PKW", "pKw", "ionization constant pKw", "", ""},
-    {"RI", "n", "refractive index", "", ""},
-    {"SURFTEN", "sigma", "surface tension", "N/m", ""},
-    {"PMELTI", "p", "melting pressure of ice Ih", "bar", ""},
-    {"PSUB", "p", "sublimation pressure", "bar", ""},
+    {"DC", "epsilon", "static dielectric constant", "",
+     "From the IAPWS release of 1997 on the static dielectric constant. From "
+     "pressure and temperature it takes the IF97 density, within IF97's range."},
+    {"PKW", "pKw", "ionization constant pKw", "",
+     "pKw = -log10(Kw) with Kw in (mol/kg)², from the IAPWS release of 2024 on the "
+     "ionization constant of water, which holds down to density 0 (the ideal gas). "
+     "From pressure and temperature it takes the IF97 density, within IF97's range."},
+    {"RI", "n", "refractive index", "",
+     "From the IAPWS release of 1997 on the refractive index. From pressure and "
+     "temperature it takes the IF97 density, within IF97's range."},
+    {"SURFTEN", "sigma", "surface tension", "N/m",
+     "Surface tension of water against its vapour, from the IAPWS release of 1976 "
+     "in its 2014 revision."},
+    {"PMELTI", "p", "melting pressure of ice Ih", "bar",
+     "From the IAPWS release of 2011 on the melting and sublimation curves."},
+    {"PSUB", "p", "sublimation pressure", "bar",
+     "Sublimation pressure of ice Ih, from the IAPWS release of 2011 on the melting "
+     "and sublimation curves."},
     {"DPDT", "dpdT", "slope dp/dT of the saturation line", "bar/K", ""},
     {"CVDP", "dpdT_v", "derivative (∂p/∂T)_v", "bar/K", ""},
     {"DDDHP", "drho_dh", "derivative (∂ρ/∂h)_p", "kg²/(m³·kJ)", ""},
     {"DDDPH", "drho_dp", "derivative (∂ρ/∂p)_h", "kg/(m³·bar)", ""},
     {"ROUGHR", "rho", "density from the auxiliary equation for saturated densities",
      "kg/m³",
-     "The auxiliary equation is a quick approximation of the saturated density, "
+     "The auxiliary equation of the IAPWS supplementary release of 1992 on "
+     "saturation properties is a quick approximation of the saturated density, "
      "not the density of the basic equations."},
     {"ROUGHH", "h", "specific enthalpy from the boundary equation of the saturation line",
      "kJ/kg",
@@ -162,7 +175,7 @@ constexpr auto kWaterArgumentCodes = std::to_array<ArgumentCodeDoc>({
      "(p, t) gives single-phase states: where the region is found from (p, t), a "
      "state on the saturation line itself counts as liquid. Two-phase states come "
      "from the PTX and STX functions."},
-    {"RT", "from density and temperature", "r t", true, ""},
+    {"RT", "from density and temperature", "r t", false, ""},
     {"PH", "from pressure and specific enthalpy", "p h", true, kBackwardNote},
     {"RH", "from density and specific enthalpy", "r h", false, kBackwardNote},
     {"PS", "from pressure and specific entropy", "p s", true, kBackwardNote},

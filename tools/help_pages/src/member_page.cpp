@@ -231,7 +231,10 @@ MemberPage property_page(const MemberInfo& member, std::span<const MemberInfo> c
   page.description.push_back(first);
   if (!quantity->note.empty()) page.description.emplace_back(quantity->note);
   if (qualifier) page.description.emplace_back(qualifier->note);
-  if (!parts.gas && !qualifier && argument->phrase.starts_with("from") &&
+  // From density and temperature no region is found: those functions are
+  // equations in (rho, t) themselves (region 3's, or a release's).
+  const bool from_density = argument->code == "RT" || argument->code == "RTL";
+  if (!parts.gas && !qualifier && !from_density && argument->phrase.starts_with("from") &&
       inputs.size() >= 2)
     page.description.emplace_back("The IF97 region of each state is found from its arguments.");
   if (!argument->note.empty()) page.description.emplace_back(argument->note);

@@ -1,6 +1,7 @@
 #include "validity_text.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <stdexcept>
 #include <string_view>
 
@@ -83,10 +84,57 @@ bool is_saturation_argument(string_view code) {
   return code == "ST" || code == "STX" || code == "SST" || code == "SWT" || code == "XST";
 }
 
+// The releases beside IF97: the rows of the release's scope that the
+// function's range check reads, by its property and argument code.
+string release_sentence(Scope scope, std::initializer_list<Variable> variables, bool ends_at_tc) {
+  string limits;
+  for (Variable variable : variables) {
+    limits += (limits.empty() ? "" : ", ") + bounds(row_of(scope, variable));
+  }
+  const string name = row_of(scope, Variable::temperature).name;
+  if (!ends_at_tc) return sentence(name, limits);
+  return "The range of " + name + " is " + limits + "." +
+         " Below it the function fails with code 1, or extrapolates after "
+         "`kvrSETCHECKRANGEMODE(0)`; above the critical point it fails with code 1 whatever "
+         "`kvrSETCHECKRANGEMODE` says.";
+}
+
+string release_text(const NameParts& parts) {
+  using enum Variable;
+  const string_view q = parts.quantity;
+  const bool from_pressure = parts.argument_code == "PT" || parts.argument_code == "PTL";
+  if (q == "SURFTEN") return release_sentence(Scope::surface_tension, {temperature}, true);
+  if (q == "ROUGHR") return release_sentence(Scope::saturated_density_estimates, {temperature}, true);
+  if (q == "ROUGHH") {
+    const bool liquid = parts.argument_code == "SWS";
+    const Range& row = row_of(liquid ? Scope::saturated_liquid_hs : Scope::saturated_vapour_hs, entropy);
+    return "The range of " + string(row.name) + " is " + bounds(row) + ". " +
+           (liquid ? "Below" : "Above") +
+           " it the function fails with code 1, or extrapolates after "
+           "`kvrSETCHECKRANGEMODE(0)`; " + (liquid ? "above" : "below") +
+           " the critical entropy it fails with code 1 whatever `kvrSETCHECKRANGEMODE` says.";
+  }
+  if (q == "PMELTI") return release_sentence(Scope::melting_ice_ih, {temperature}, false);
+  if (q == "PSUB") return release_sentence(Scope::sublimation, {temperature}, false);
+  if (q == "DC") {
+    return from_pressure ? release_sentence(Scope::dielectric_constant, {temperature, pressure}, false)
+                         : release_sentence(Scope::dielectric_constant, {temperature}, false);
+  }
+  if (q == "PKW") {
+    return from_pressure ? release_sentence(Scope::ionization_constant, {temperature, pressure}, false)
+                         : release_sentence(Scope::ionization_constant, {temperature}, false);
+  }
+  if (q == "RI") {
+    return release_sentence(Scope::refractive_index, {temperature, density, wavelength}, false);
+  }
+  return "";
+}
+
 }  // namespace
 
 string validity_text(const NameParts& parts) {
   if (parts.gas) return "";
+  if (const string text = release_text(parts); !text.empty()) return text;
   const bool given_is_if97 = parts.given_quantity.empty() || is_if97_quantity(parts.given_quantity);
   if ((!is_if97_quantity(parts.quantity) && parts.quantity != "X") || !given_is_if97) return "";
   const string_view q = parts.qualifier;

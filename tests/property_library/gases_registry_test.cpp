@@ -1,0 +1,140 @@
+// The registry through its entries: predefined identifiers and names,
+// mixtures that follow the amounts added by mass and by volume, deleting,
+// the bounds, and every refusal with its code and text.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/last_error.h"
+#include "gases/gas_entries.h"
+#include "gases/registry.h"
+
+namespace tulkvr6::gases {
+namespace {
+
+int code() { return last_error_code(); }
+std::string text() { return last_error_text(); }
+
+// Every test starts and ends with the predefined gases alone.
+class GasRegistry : public ::testing::Test {
+ protected:
+  void SetUp() override { delete_gases(); }
+  void TearDown() override { delete_gases(); }
+};
+
+TEST_F(GasRegistry, PredefinedGasesHaveFixedIdentifiersAndCannotChange) {
+  const char* names[] = {"N2", "O2",  "AR",  "CO2", "H2O", "CO",   "H2",   "HE",  "NE", "SO2",
+                         "NO", "NO2", "N2O", "CH4", "C2H6", "C3H8", "NH3", "H2S", "AIR"};
+  for (int id = 1; id <= 19; ++id) {
+    EXPECT_EQ(id_of_name(names[id - 1]), id) << names[id - 1];
+  }
+  EXPECT_EQ(id_of_name("air"), 19);
+  EXPECT_EQ(gases_count(), 19);
+  EXPECT_EQ(delete_gas_id(1), -1);
+  EXPECT_EQ(code(), 6);
+  EXPECT_EQ(add_gas_mass(19, 4, 1.0), -1);
+  EXPECT_EQ(code(), 6);
+  EXPECT_NE(text().find("predefined"), std::string::npos) << text();
+  EXPECT_NEAR(molar_mass_by_id(19), 0.7808 * 28.014 + 0.2095 * 31.998 + 0.0093 * 39.95 + 0.0004 * 44.009,
+              1e-12);
+}
+
+TEST_F(GasRegistry, AMixtureFollowsTheAmountsAddedByMassAndByVolume) {
+  const int id = new_id_name("Flue");
+  ASSERT_GT(id, 19);
+  EXPECT_EQ(id_of_name("FLUE"), id);
+  // Empty: no properties.
+  EXPECT_TRUE(std::isnan(property_by_id_t<GasProperty::CP>(id, 100.0)));
+  EXPECT_EQ(code(), 5);
+  EXPECT_NE(text().find("empty"), std::string::npos);
+  // 28.014 kg of N2 and 44.009 kg of CO2: one kmol each.
+  EXPECT_EQ(add_gas_mass(id, 1, 28.014), 1);
+  EXPECT_EQ(add_gas_mass(id, 4, 44.009), 2);
+  EXPECT_NEAR(volume_fraction_by_ids(id, 4), 0.5, 1e-14);
+  EXPECT_NEAR(mass_fraction_by_ids(id, 4), 44.009 / (28.014 + 44.009), 1e-14);
+  // One kmol of an ideal gas at 0 °C and 1.01325 bar fills R T / p.
+  const double kmol_volume = 8.314462618 * 273.15 / 101.325;
+  EXPECT_EQ(add_gas_volume(id, 1, 2.0 * kmol_volume), 2);
+  EXPECT_NEAR(volume_fraction_by_ids(id, 1), 0.75, 1e-14);
+  // A mixture added to another brings its own composition.
+  const int other = new_id();
+  EXPECT_EQ(add_gas_volume(other, id, kmol_volume), 2);
+  EXPECT_NEAR(volume_fraction_by_ids(other, 1), 0.75, 1e-14);
+  EXPECT_EQ(gases_count(), 21);
+  // Deleting: the identifier names nothing and is not handed out again.
+  EXPECT_EQ(delete_gas_id(id), 20);
+  EXPECT_TRUE(std::isnan(molar_mass_by_id(id)));
+  EXPECT_EQ(code(), 5);
+  EXPECT_GT(new_id(), other);
+  EXPECT_EQ(delete_gases(), 2);
+  EXPECT_EQ(gases_count(), 19);
+}
+
+TEST_F(GasRegistry, EveryRefusalHasItsCodeAndAText) {
+  const int id = new_id_name("TAKEN");
+  const struct {
+    const char* what;
+    int result, code;
+  } cases[] = {
+      {"name taken, ignoring case", new_id_name("taken"), 6},
+      {"name of a predefined gas", new_id_name("Co2"), 6},
+      {"name with a blank", new_id_name("A B"), 6},
+      {"name with '='", new_id_name("A=1"), 6},
+      {"empty name", new_id_name(""), 6},
+      {"null name", new_id_name(nullptr), 3},
+      {"no such name", id_of_name("NOSUCHGAS"), 5},
+      {"bad text", new_id_text("N2=x"), 4},
+      {"no such identifier", delete_gas_id(9999999), 5},
+      {"source names nothing", add_gas_mass(id, 9999999, 1.0), 5},
+      {"empty source", add_gas_mass(id, new_id(), 1.0), 5},
+      {"mass not positive", add_gas_mass(id, 1, 0.0), 3},
+      {"mass not finite", add_gas_mass(id, 1, NAN), 3},
+      {"volume infinite", add_gas_volume(id, 1, INFINITY), 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.result, -1);
+  }
+  // The codes, called again one by one so that each one's state is read.
+  EXPECT_EQ((new_id_name("taken"), code()), 6);
+  EXPECT_EQ((new_id_name(nullptr), code()), 3);
+  EXPECT_EQ((id_of_name("NOSUCHGAS"), code()), 5);
+  EXPECT_EQ((new_id_text("N2=x"), code()), 4);
+  EXPECT_NE(text().find("\"N2=X\""), std::string::npos) << text();
+  EXPECT_EQ((add_gas_mass(id, 9999999, 1.0), code()), 5);
+  EXPECT_NE(text().find("9999999"), std::string::npos) << text();
+  EXPECT_EQ((add_gas_mass(id, 1, NAN), code()), 3);
+}
+
+TEST_F(GasRegistry, IsBoundedAndSafeFromSeveralThreads) {
+  // Eight threads make, fill, read and delete mixtures at once.
+  std::vector<std::thread> threads;
+  std::vector<int> failures(8, 0);
+  for (int k = 0; k < 8; ++k) {
+    threads.emplace_back([k, &failures] {
+      for (int round = 0; round < 200; ++round) {
+        const int id = new_id();
+        if (id < 0 || add_gas_mass(id, 1 + k % 18, 1.0) != 1 ||
+            !(property_by_id_t<GasProperty::CP>(id, 100.0) > 0) ||
+            !(property_by_text_t<GasProperty::CP>("N2=0.5;O2=0.5", 100.0) > 0) ||
+            delete_gas_id(id) < 19)
+          ++failures[static_cast<std::size_t>(k)];
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  for (int f : failures) EXPECT_EQ(f, 0);
+  EXPECT_EQ(gases_count(), 19);
+
+  // Beyond the documented maximum: code 6.
+  for (std::size_t i = 0; i < kMaxUserMixtures; ++i) ASSERT_GT(new_id(), 0);
+  EXPECT_EQ(new_id(), -1);
+  EXPECT_EQ(code(), 6);
+  EXPECT_NE(text().find("full"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tulkvr6::gases
