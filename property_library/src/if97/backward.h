@@ -4,8 +4,8 @@
 // deviation from the forward equations is the release's permitted one (tens
 // of millikelvins, parts per million), so a caller that needs the forward
 // equations' own state refines from here. Like if97.h, these functions
-// compute and nothing more: they check no range, choose no region, and touch
-// no error state. Outside its range an equation still gives a number (or
+// compute and nothing more: they check no range, choose no region (only,
+// where a release splits one, its subregion), and touch no error state. Outside its range an equation still gives a number (or
 // NaN where a root or a logarithm has none); the caller decides what is valid.
 #pragma once
 
