@@ -198,6 +198,7 @@ class InEquilibrium : public ::testing::Test {
   void TearDown() override {
     settings_entries::set_calc_diss_mode(0);
     settings_entries::set_max_iteration(100);
+    settings_entries::set_check_range_mode(1);
   }
   static constexpr const char* kText = "N2=0.72; CO2=0.09; H2O=0.08; O2=0.11";
 };
@@ -231,6 +232,11 @@ TEST_F(InEquilibrium, InverseFunctionsGiveTheirInputBack) {
     EXPECT_NEAR(p_by_text_ts(kText, t, s_pt), 7.0, 1e-8);
     EXPECT_EQ(last_error_code(), 0) << last_error_text();
   }
+  // Extrapolating, the search spans a wider range that it can still compute.
+  settings_entries::set_check_range_mode(0);
+  const double h_far = property_by_text_t<GasProperty::H>(kText, 6500.0);
+  EXPECT_NEAR(t_by_text_h(kText, h_far), 6500.0, 1e-6) << last_error_text();
+  EXPECT_NEAR(t_by_text_h(kText, property_by_text_t<GasProperty::H>(kText, 1000.0)), 1000.0, 1e-6);
 }
 
 TEST_F(InEquilibrium, MolarMassIsThatOfTheEquilibriumAtTheReferenceState) {

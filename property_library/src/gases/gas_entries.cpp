@@ -190,14 +190,17 @@ double rising_root(double target, double low, double high, Value value, Slope sl
   return kNaN;
 }
 
-// Where the inverse searches: the data's range, or far beyond it when the
-// polynomials may be extrapolated.
+// Where the inverse searches: the data's range, or beyond it when the
+// polynomials may be extrapolated: 1 K to 20000 K frozen, 50 K to 8000 K in
+// equilibrium, whose composition the polynomials extrapolated much further
+// no longer fix (cp of some species turns negative) and which the search
+// must be able to compute at both ends.
 void search_range(const Mixture& gas, double& low, double& high) noexcept {
   if (range_checks_enabled()) {
     gas_range(gas, low, high);
   } else {
-    low = 1.0;
-    high = 20000.0;
+    low = dissociating() ? 50.0 : 1.0;
+    high = dissociating() ? 8000.0 : 20000.0;
   }
 }
 
