@@ -1,4 +1,7 @@
-// The function Scilab calls for every name of the toolbox.
+// The trampoline that finds the row of the function by the name it was
+// called under. Each name of the toolbox is registered with its row's own
+// trampoline instead; this one serves the names that have none, and calls
+// made from within the bridge's own tests.
 #pragma once
 
 namespace tulkvr6::bridge {

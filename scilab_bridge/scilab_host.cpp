@@ -2,8 +2,6 @@
 // Inputs are copied from Scilab onto stack_ (the gateway reads them there in
 // place), outputs are created on stack_ and handed to Scilab by the entry
 // once the gateway has mapped them.
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -258,13 +256,6 @@ StackArena& stack_arena() { return g_arena; }
 double* stack_doubles(std::size_t offset) { return stack_ + offset; }
 int* stack_int32s(std::size_t offset) { return reinterpret_cast<int*>(stack_ + offset); }
 
-void release_stack_pages(std::size_t used_doubles) {
-  // The first 8 MiB stay: small calls reuse them at no cost.
-  constexpr std::size_t kKeep = std::size_t{1} << 20;
-  if (used_doubles <= kKeep) return;
-  madvise(stack_ + kKeep, (used_doubles - kKeep) * sizeof(double), MADV_DONTNEED);
-}
-
 }  // namespace tulkvr6::bridge
 
 using namespace tulkvr6::bridge;
@@ -311,6 +302,7 @@ int getrhsvar_(int* number, char* type, int* m, int* n, int* lr, unsigned long t
       variable = Variable{};
       return 0;
     }
+    g_call->note_position(static_cast<std::size_t>(position));
   } else if (variable.type != letter) {
     Scierror(999, "%s: the gateway asked for input argument #%d as two different types.\n",
              call_name(), position);
@@ -354,10 +346,10 @@ int createvar_(int* number, char* type, int* m, int* n, int* lr, unsigned long t
     refuse_size("output", output, *m, *n);
     return 0;
   }
-  // Cleared, so that no result ever shows what an earlier call left there.
-  const std::size_t bytes = letter == 'd' ? count * sizeof(double) : count * sizeof(int);
-  std::memset(stack_doubles(*offset), 0, bytes);
+  // Not cleared: the gateway writes every element of an output before it
+  // maps it, and an output it does not map never reaches Scilab.
   g_call->variables[static_cast<std::size_t>(position)] = Variable{letter, *m, *n, *offset, {}, {}};
+  g_call->note_position(static_cast<std::size_t>(position));
   *lr = static_cast<int>(letter == 'd' ? *offset : 2 * *offset) + 1;
   return 1;
 }
