@@ -1,7 +1,7 @@
-// The trampoline that finds the row of the function by the name it was
-// called under. Each name of the toolbox is registered with its row's own
-// trampoline instead; this one serves the names that have none, and calls
-// made from within the bridge's own tests.
+// The trampoline for names that have no row of the gateway table: it
+// refuses the call. The names of the toolbox are registered with their
+// rows' own functions instead; the bridge's tests call this one from within
+// a running call, where it refuses the call as a second one.
 #pragma once
 
 namespace tulkvr6::bridge {

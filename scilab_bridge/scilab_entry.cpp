@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <cwchar>
 #include <new>
 #include <string>
@@ -22,34 +23,49 @@ extern "C" {
 #include "call_state.h"
 #include "call_trampoline.h"
 #include "function_index.h"
+#include "member_catalog.h"
 #include "host_layout.h"
 
 namespace tulkvr6::bridge {
 
 namespace {
 
+// What Scilab hands a function registered with addCFunction.
+struct CallInterface {
+  scilabEnv env;
+  int input_count;
+  scilabVar* inputs;
+  int output_count;  // 0 for a bare call
+  scilabVar* outputs;
+};
+
 void end_call();
 
 // Creates Scilab's output j from the variable the gateway mapped to it.
 bool deliver_output(const CallState& call, int j, const Variable& variable) {
-  const int position = call.input_count + j;
+  scilabEnv env = call.context;
   // Integer results reach the user as real matrices, as under Scilab 5.
-  SciErr error =
-      variable.type == 'd'
-          ? createMatrixOfDouble(call.context, position, variable.rows, variable.columns,
-                                 stack_doubles(variable.offset))
-          : createMatrixOfDoubleAsInteger(call.context, position, variable.rows, variable.columns,
-                                          stack_int32s(variable.offset));
-  if (error.iErr != 0) {
+  scilabVar output = scilab_createDoubleMatrix2d(env, variable.rows, variable.columns, 0);
+  double* data = nullptr;
+  if (output == nullptr || scilab_getDoubleArray(env, output, &data) != STATUS_OK) {
     Scierror(999, "%s: Scilab could not take output argument #%d (%d-by-%d).\n", call.name, j,
              variable.rows, variable.columns);
     return false;
   }
-  AssignOutputVariable(call.context, j) = position;
+  const std::size_t count =
+      static_cast<std::size_t>(variable.rows) * static_cast<std::size_t>(variable.columns);
+  if (variable.type == 'd') {
+    if (count > 0) std::memcpy(data, stack_doubles(variable.offset), count * sizeof(double));
+  } else {
+    const int* integers = stack_int32s(variable.offset);
+    for (std::size_t k = 0; k < count; ++k) data[k] = integers[k];
+  }
+  call.outputs[j - 1] = output;
   return true;
 }
 
-void deliver_outputs(CallState& call, int requested) {
+// False after an error, with nothing given to Scilab.
+bool deliver_outputs(CallState& call, int requested) {
   // Every slot is checked before anything is created, so that a faulty map
   // gives an error and no partial result.
   for (int j = 1; j <= requested; ++j) {
@@ -60,29 +76,33 @@ void deliver_outputs(CallState& call, int requested) {
     // Numbers only: no function of the toolbox returns texts.
     if (type != 'd' && type != 'i') {
       Scierror(999, "%s: the gateway returned no value for output argument #%d.\n", call.name, j);
-      return;
+      return false;
     }
   }
   for (int j = 1; j <= requested; ++j) {
     const int position = intersci_[kOutputMapBase + j];
-    if (!deliver_output(call, j, call.variables[static_cast<std::size_t>(position)])) return;
+    if (!deliver_output(call, j, call.variables[static_cast<std::size_t>(position)])) return false;
   }
-  returnArguments(call.context);
+  return true;
 }
 
 // The state of the call in progress. There is one call at a time, so one
 // record serves them all, and the room its texts took stays for the next.
 CallState g_call_state;
 
-void run_call(char* fname, int row, void* context) {
+// Runs the call and tells whether it ended without an error; Scilab takes
+// the outputs only then.
+bool run_call(const char* fname, int row, const CallInterface& scilab) {
   CallState& call = g_call_state;
-  call.context = context;
+  call.context = scilab.env;
   call.name = fname;
-  call.input_count = *getNbInputArgument(context);
+  call.input_count = scilab.input_count;
+  call.inputs = scilab.inputs;
+  call.outputs = scilab.outputs;
   call.dispatched = false;
   // A bare call asks for no output; the gateway counts it as one, as its
   // Scilab 5 hosts did, and the result becomes ans.
-  const int requested = std::max(*getNbOutputArgument(context), 1);
+  const int requested = std::max(scilab.output_count, 1);
 
   com_[kComFunctionIndex] = row;
   com_[kComOutputCount] = requested;
@@ -90,22 +110,23 @@ void run_call(char* fname, int row, void* context) {
   // Only the slots of the requested outputs are read back.
   for (int j = 1; j <= std::min(requested, kMaxOutputs); ++j) intersci_[kOutputMapBase + j] = 0;
 
-  StackArena& arena = stack_arena();
-  arena.release_all();
+  stack_arena().release_all();
   set_current_call(&call);
   sci_tulkvr6_lib_();
+  bool delivered = false;
   if (isError() == 0) {
     if (!call.dispatched) {
       Scierror(999, "%s: the gateway did not run this call through the bridge's sci_gateway.\n", fname);
     } else if (requested > kMaxOutputs) {
       Scierror(999, "%s: Wrong number of output arguments.\n", fname);
     } else {
-      deliver_outputs(call, requested);
+      delivered = deliver_outputs(call, requested);
     }
   }
   // The pages of stack_ stay with the process: the next large call finds
   // them mapped instead of faulting them in again.
   end_call();
+  return delivered;
 }
 
 void end_call() {
@@ -114,66 +135,92 @@ void end_call() {
   stack_arena().release_all();
 }
 
-int call_row(int row, char* fname, void* context) {
-  static bool busy = false;
-  if (busy) {
-    Scierror(999, "%s: a function of this toolbox is still running; it cannot be called again from within.\n",
-             fname);
-    return 0;
-  }
-  if (row == 0) {
-    Scierror(999, "%s: not a function of this toolbox.\n", fname);
-    return 0;
-  }
-  busy = true;
-  try {
-    run_call(fname, row, context);
-  } catch (const std::bad_alloc&) {
-    end_call();
-    Scierror(999, "%s: not enough memory for this call.\n", fname);
-  }
-  busy = false;
-  return 0;
+bool g_busy = false;
+
+// Refuses a call that comes while another one runs; false when it did.
+bool first_call(const char* fname) {
+  if (!g_busy) return true;
+  Scierror(999, "%s: a function of this toolbox is still running; it cannot be called again from within.\n",
+           fname);
+  return false;
 }
 
-// One trampoline per gateway row, chosen when the name is registered, so
-// that a call knows its row without looking its name up.
-constexpr int kRowTrampolines = 512;
+// Runs the call of gateway row `row`; 0 when it succeeded, 1 after an error,
+// as Scilab's C functions answer.
+int call_row(int row, const CallInterface& scilab) {
+  const char* fname = member_catalog()[static_cast<std::size_t>(row - 1)].name;
+  bool succeeded = false;
+  if (first_call(fname)) {
+    g_busy = true;
+    try {
+      succeeded = run_call(fname, row, scilab);
+    } catch (const std::bad_alloc&) {
+      end_call();
+      Scierror(999, "%s: not enough memory for this call.\n", fname);
+    }
+    g_busy = false;
+  }
+  if (succeeded) return 0;
+  // Scilab raises the error from the message Scierror recorded; the flag
+  // that tells this call had an error is the bridge's to clear, so that the
+  // next call starts without one.
+  resetError();
+  return 1;
+}
+
+// One function per gateway row, chosen when its name is registered, so that
+// a call knows its row without looking its name up.
+constexpr int kRowFunctions = 512;
 
 template <int Row>
-int row_trampoline(char* fname, void* context) {
-  return call_row(Row, fname, context);
+int row_function(scilabEnv env, int nin, scilabVar* in, int nopt, scilabOpt, int nout, scilabVar* out) {
+  // Named arguments count as inputs, so that the count check refuses them.
+  return call_row(Row, CallInterface{env, nin + nopt, in, nout, out});
 }
 
 template <std::size_t... I>
-constexpr std::array<OLDGW_FUNC, sizeof...(I)> row_trampolines(std::index_sequence<I...>) {
-  return {&row_trampoline<static_cast<int>(I) + 1>...};
+constexpr std::array<GW_C_FUNC, sizeof...(I)> row_functions(std::index_sequence<I...>) {
+  return {&row_function<static_cast<int>(I) + 1>...};
 }
-constexpr auto kTrampolineOfRow = row_trampolines(std::make_index_sequence<kRowTrampolines>{});
+constexpr auto kFunctionOfRow = row_functions(std::make_index_sequence<kRowFunctions>{});
 
-// The trampoline for `name`: its row's own, or, for a name that has no row
-// or a row beyond them, the one that finds the row by name on each call.
-OLDGW_FUNC trampoline_of(const wchar_t* name) {
+// The row of a registered name, 0 when it has none.
+int row_of_registered(const wchar_t* name) {
   // The toolbox's names are short and ASCII; no other name has a row.
   char narrow[128];
   std::size_t length = 0;
   for (; name[length] != L'\0'; ++length) {
-    if (length + 1 == sizeof narrow || name[length] < 0 || name[length] > 0x7f) return &call_trampoline;
+    if (length + 1 == sizeof narrow || name[length] < 0 || name[length] > 0x7f) return 0;
     narrow[length] = static_cast<char>(name[length]);
   }
   narrow[length] = '\0';
-  const int row = gateway_row_of(narrow);
-  return row >= 1 && row <= kRowTrampolines ? kTrampolineOfRow[static_cast<std::size_t>(row - 1)]
-                                            : &call_trampoline;
+  return gateway_row_of(narrow);
 }
 
 }  // namespace
 
-int call_trampoline(char* fname, void* context) { return call_row(gateway_row_of(fname), fname, context); }
+int call_trampoline(char* fname, void* /*context*/) {
+  if (first_call(fname)) {
+    if (gateway_row_of(fname) == 0) {
+      Scierror(999, "%s: not a function of this toolbox.\n", fname);
+    } else {
+      Scierror(999, "%s: the bridge has no function for this row of the gateway table.\n", fname);
+    }
+  }
+  return 0;
+}
 
 }  // namespace tulkvr6::bridge
 
 // addinter calls this once for every name of the toolbox, in table order.
+// A name with a row gets its row's own function; any other name gets the
+// trampoline that refuses it when it is called.
 extern "C" __attribute__((visibility("default"))) void tulkvr6_scilab_entry(wchar_t* name) {
-  addCStackFunction(name, tulkvr6::bridge::trampoline_of(name), L"tulkvr6");
+  using namespace tulkvr6::bridge;
+  const int row = row_of_registered(name);
+  if (row >= 1 && row <= kRowFunctions) {
+    addCFunction(name, kFunctionOfRow[static_cast<std::size_t>(row - 1)], L"tulkvr6");
+  } else {
+    addCStackFunction(name, &call_trampoline, L"tulkvr6");
+  }
 }
