@@ -42,15 +42,12 @@ function [t, s, h] = tulkvr6_isobar(p, t_max)
 endfunction
 
 // A turbine expansion at efficiency eff from (p0, t0) to p1, as a straight
-// line from inlet to outlet, with the isentropic outlet.
+// line from inlet to outlet, with the isentropic outlet (efficiency 1).
 function [s, h, s_isentropic, h_isentropic] = tulkvr6_expansion(p0, t0, p1, eff)
-    h0 = kvrHPT(p0, t0);
-    s0 = kvrSPT(p0, t0);
-    h_isentropic = kvrHPS(p1, s0);
-    s_isentropic = s0;
-    h1 = h0 - eff * (h0 - h_isentropic);
-    s = [s0; kvrSPH(p1, h1)];
-    h = [h0; h1];
+    s = [kvrSPT(p0, t0); kvrSEXPANSIONPTPEFF(p0, t0, p1, eff)];
+    h = [kvrHPT(p0, t0); kvrHEXPANSIONPTPEFF(p0, t0, p1, eff)];
+    s_isentropic = kvrSEXPANSIONPTPEFF(p0, t0, p1, 1);
+    h_isentropic = kvrHEXPANSIONPTPEFF(p0, t0, p1, 1);
 endfunction
 
 function tulkvr6_label_axes(title_text, x_text, y_text)
