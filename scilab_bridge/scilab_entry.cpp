@@ -20,6 +20,8 @@ extern "C" {
 #include "lasterror.h"
 }
 
+#include "double.hxx"
+
 #include "call_state.h"
 #include "call_trampoline.h"
 #include "function_index.h"
@@ -42,16 +44,10 @@ struct CallInterface {
 void end_call();
 
 // Creates Scilab's output j from the variable the gateway mapped to it.
-bool deliver_output(const CallState& call, int j, const Variable& variable) {
-  scilabEnv env = call.context;
+void deliver_output(const CallState& call, int j, const Variable& variable) {
   // Integer results reach the user as real matrices, as under Scilab 5.
-  scilabVar output = scilab_createDoubleMatrix2d(env, variable.rows, variable.columns, 0);
   double* data = nullptr;
-  if (output == nullptr || scilab_getDoubleArray(env, output, &data) != STATUS_OK) {
-    Scierror(999, "%s: Scilab could not take output argument #%d (%d-by-%d).\n", call.name, j,
-             variable.rows, variable.columns);
-    return false;
-  }
+  auto* output = new types::Double(variable.rows, variable.columns, &data);
   const std::size_t count =
       static_cast<std::size_t>(variable.rows) * static_cast<std::size_t>(variable.columns);
   if (variable.type == 'd') {
@@ -60,8 +56,7 @@ bool deliver_output(const CallState& call, int j, const Variable& variable) {
     const int* integers = stack_int32s(variable.offset);
     for (std::size_t k = 0; k < count; ++k) data[k] = integers[k];
   }
-  call.outputs[j - 1] = output;
-  return true;
+  call.outputs[j - 1] = reinterpret_cast<scilabVar>(static_cast<types::InternalType*>(output));
 }
 
 // False after an error, with nothing given to Scilab.
@@ -79,9 +74,19 @@ bool deliver_outputs(CallState& call, int requested) {
       return false;
     }
   }
-  for (int j = 1; j <= requested; ++j) {
-    const int position = intersci_[kOutputMapBase + j];
-    if (!deliver_output(call, j, call.variables[static_cast<std::size_t>(position)])) return false;
+  int delivered = 0;
+  try {
+    for (; delivered < requested; ++delivered) {
+      const int position = intersci_[kOutputMapBase + delivered + 1];
+      deliver_output(call, delivered + 1, call.variables[static_cast<std::size_t>(position)]);
+    }
+  } catch (const std::bad_alloc&) {
+    // No partial result: what was made is dropped again.
+    for (int j = 0; j < delivered; ++j) {
+      delete reinterpret_cast<types::InternalType*>(call.outputs[j]);
+      call.outputs[j] = nullptr;
+    }
+    throw;
   }
   return true;
 }

@@ -20,6 +20,8 @@ extern "C" {
 #include "charEncoding.h"
 }
 
+#include "double.hxx"
+
 #include "call_state.h"
 #include "host_layout.h"
 #include "integer_input.h"
@@ -93,30 +95,37 @@ bool dimensions_of(scilabVar variable, int& rows, int& columns) {
   return rows >= 0 && columns >= 0;
 }
 
+// Scilab's real matrix behind `input`, or null for any other value. Read
+// through the interpreter's own class: a few loads, where the C API's
+// checked calls cost more than the rest of a scalar call.
+types::Double* real_matrix(scilabVar input) {
+  auto* value = reinterpret_cast<types::InternalType*>(input);
+  if (!value->isDouble()) return nullptr;
+  auto* matrix = value->getAs<types::Double>();
+  return matrix->isComplex() || matrix->getDims() > 2 ? nullptr : matrix;
+}
+
 bool fetch_real(int position, Variable& variable) {
-  scilabVar input = input_variable(position);
-  scilabEnv env = environment();
-  if (scilab_getType(env, input) != sci_matrix || scilab_isComplex(env, input) != 0 ||
-      !is_plain_matrix(input)) {
+  types::Double* matrix = real_matrix(input_variable(position));
+  if (matrix == nullptr) {
     Scierror(999, "%s: Wrong type for input argument #%d: A real matrix expected.\n", call_name(),
              position);
     return false;
   }
-  int rows = 0;
-  int columns = 0;
-  double* data = nullptr;
-  if (!dimensions_of(input, rows, columns) || scilab_getDoubleArray(env, input, &data) != STATUS_OK) {
-    refuse_scilab_error(position);
-    return false;
-  }
+  const int rows = matrix->getRows();
+  const int columns = matrix->getCols();
   const std::size_t count = element_count(rows, columns);
   const auto offset = g_arena.reserve_doubles(count);
   if (!offset) {
     refuse_size("input", position, rows, columns);
     return false;
   }
-  if (count > 0) std::memcpy(stack_doubles(*offset), data, count * sizeof(double));
-  variable = Variable{'d', rows, columns, *offset, {}, {}};
+  if (count > 0) std::memcpy(stack_doubles(*offset), matrix->get(), count * sizeof(double));
+  // Field by field: the texts of an unused position are empty already.
+  variable.type = 'd';
+  variable.rows = rows;
+  variable.columns = columns;
+  variable.offset = *offset;
   return true;
 }
 
