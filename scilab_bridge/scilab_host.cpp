@@ -355,7 +355,12 @@ int createvar_(int* number, char* type, int* m, int* n, int* lr, unsigned long t
   }
   // Not cleared: the gateway writes every element of an output before it
   // maps it, and an output it does not map never reaches Scilab.
-  g_call->variables[static_cast<std::size_t>(position)] = Variable{letter, *m, *n, *offset, {}, {}};
+  // Field by field: the texts of an unused position are empty already.
+  Variable& variable = g_call->variables[static_cast<std::size_t>(position)];
+  variable.type = letter;
+  variable.rows = *m;
+  variable.columns = *n;
+  variable.offset = *offset;
   g_call->note_position(static_cast<std::size_t>(position));
   *lr = static_cast<int>(letter == 'd' ? *offset : 2 * *offset) + 1;
   return 1;
