@@ -15,8 +15,7 @@ for attempt in 1 2 3; do
   mkdir -p "$work/help" "$work/home"
   cp -r "$help_dir" "$work/help/en_US"
   HOME=$work/home TULKVR6_HELP_DIR=$work/help/en_US \
-    xvfb-run -a scilab-adv-cli -nb -noatomsautoload -f "$here/build-help-jar.sce" \
-    2> >(grep -v '^Picked up _JAVA_OPTIONS' >&2) || true
+    bash "$here/full-scilab.sh" "$here/build-help-jar.sce" 300 || true
   built=$work/jar/scilab_en_US_help.jar
   # 368 pages make a jar of more than a megabyte; an empty one has 22 bytes.
   if [ -f "$built" ] && [ "$(stat -c %s "$built")" -gt 100000 ]; then

@@ -1,6 +1,7 @@
 // Draws the T-s and h-s diagrams of water into invisible figures and exports
 // them as PNG files into TULKVR6_DIAGRAM_DIR; full Scilab only. Exit status
 // 1 on any failure.
+exec(get_absolute_file_path("draw-diagrams.sce") + "full_scilab_exit.sci", -1);
 try
     checkout = getenv("TULKVR6_CHECKOUT");
     folder = getenv("TULKVR6_DIAGRAM_DIR");
@@ -19,6 +20,6 @@ try
     end
 catch
     mprintf("%s\n", lasterror());
-    exit(1);
+    tulkvr6_exit(1);
 end
-exit(0);
+tulkvr6_exit(0);

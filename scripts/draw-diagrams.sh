@@ -20,4 +20,4 @@ mkdir -p "$out"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 HOME=$home TULKVR6_CHECKOUT=$(pwd) TULKVR6_DIAGRAM_DIR=$(realpath "$out") \
-  xvfb-run -a scilab-adv-cli -nb -noatomsautoload -quit -f scripts/draw-diagrams.sce 2> >(grep -v '^Picked up _JAVA_OPTIONS' >&2)
+  bash scripts/full-scilab.sh scripts/draw-diagrams.sce 300

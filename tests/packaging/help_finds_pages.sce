@@ -2,6 +2,7 @@
 // the toolbox's help chapter is registered, and the help system resolves a
 // function's name to its page, as `help kvrHPT` does, and no page for a name
 // the toolbox lacks. Exit status 1 on any failure.
+exec(get_absolute_file_path("help_finds_pages.sce") + "../../scripts/full_scilab_exit.sci", -1);
 try
     exec(getenv("TULKVR6_LOADER"), -1);
     global %helps
@@ -18,6 +19,6 @@ try
     assert_checkfalse(pages.isValidID("kvrNOSUCHFUNCTION", help_set));
 catch
     mprintf("FAILED: %s\n", lasterror());
-    exit(1);
+    tulkvr6_exit(1);
 end
-exit(0);
+tulkvr6_exit(0);

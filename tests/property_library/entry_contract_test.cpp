@@ -46,7 +46,7 @@ TEST_F(EntryContract, FiniteWithCodeZeroOrAnErrorWithItsCode) {
       // Qualified equations where they give no state or no real speed of sound.
       {"kvrW2PT", {100.0, 100.0}, 1, 1, "no state of region 2 at p = 100 bar, t = 100"},
       {"kvrW1PT", {0.006112, 350.0}, 1, 1, "kvrW1PT(0.006112, 350)"},
-      {"kvrW3RT", {1000.0, 350.0}, 1, 1, "kvrW3RT(1000, 350)"},
+      {"kvrW3RT", {1000.0, 350.0}, 1, 1, "w is undefined at p = -6635.649919 bar"},
       {"kvrWMSPT", {2.0, 0.0}, 1, 1, "no state of the metastable-vapour equation"},
       {"kvrKMSPT", {2.0, 0.0}, 1, 1, "no state of the metastable-vapour equation"},
       // Extreme magnitudes.
@@ -72,6 +72,11 @@ TEST_F(EntryContract, FiniteWithCodeZeroOrAnErrorWithItsCode) {
       {"kvrHSST", {400.0}, 1, 1, "t = 400 \u00b0C is above 373.946 \u00b0C"},
       {"kvrTSP", {300.0}, 0, 1, "upper limit of the saturation line"},
       {"kvrPST", {-10.0}, 0, kSuccess, ""},
+      // At the critical point IF97 gives no stable state: cp and w there
+      // would be made-up numbers (cp came out as -7.7e11 with code 0).
+      {"kvrCPSST", {373.946}, 1, 1, "cp is undefined at p = 220.64 bar"},
+      {"kvrWSWT", {373.946}, 0, 1, "w is undefined at p = 220.64 bar"},
+      {"kvrCPSST", {373.9459}, 1, kSuccess, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " mode " + std::to_string(c.check_range_mode) + " input " +
@@ -152,6 +157,21 @@ TEST_F(IterationBounds, FinestSettingsConvergeAtRoundOff) {
       EXPECT_EQ(last_error_code(), 0) << last_error_text();
     }
   }
+}
+
+// A property set at the critical point fails whole: cp came out as -7.7e11
+// with code 0 and the derivatives with it.
+TEST_F(EntryContract, APropertySetWithoutAStableStateFailsWhole) {
+  double out[14];
+  for (double& value : out) value = 0.0;
+  const double cp = entry_named<Form::d_dp14>("kvrVUSHCVWDERPTSST")(
+      373.946, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6], &out[7], &out[8],
+      &out[9], &out[10], &out[11], &out[12], &out[13]);
+  EXPECT_TRUE(std::isnan(cp));
+  EXPECT_EQ(last_error_code(), 1);
+  EXPECT_NE(last_error_text().find("the property set is undefined"), std::string::npos)
+      << last_error_text();
+  for (double value : out) EXPECT_TRUE(std::isnan(value));
 }
 
 }  // namespace

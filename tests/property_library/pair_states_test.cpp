@@ -352,6 +352,15 @@ TEST_F(PairStates, PairsOutsideTheRangeAreRefusedWithTheirValues) {
   EXPECT_EQ(last_error_code(), 0);
   EXPECT_TRUE(std::isnan(call2(ordinal_of("kvrTPH"), std::nan(""), 100.0)));
   EXPECT_EQ(last_error_code(), 3);
+  // A pair inside the diagram whose iteration runs out of steps has not
+  // converged: code 2, not "outside".
+  const double h5 = call2(ordinal_of("kvrHPT"), 100.0, 1200.0);
+  const double s5 = call2(ordinal_of("kvrSPT"), 100.0, 1200.0);
+  entry_named<Form::i_i>("kvrSETMAXITERATION")(1);
+  EXPECT_TRUE(std::isnan(call2(ordinal_of("kvrPHS"), h5, s5)));
+  EXPECT_EQ(last_error_code(), 2) << last_error_text();
+  EXPECT_TRUE(std::isnan(call2(ordinal_of("kvrTPH"), 100.0, h5)));
+  EXPECT_EQ(last_error_code(), 2) << last_error_text();
 }
 
 // The areas and fractions of (p, h) and (p, s) on both sides of the

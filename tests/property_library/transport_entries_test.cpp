@@ -132,7 +132,7 @@ TEST(TransportEntries, BadAndOutOfRangeInputsAreErrorsWithTexts) {
       {"kvrTHERMCONDSTX", 100.0, 1.5, 3, "x = 1.5"},
       {"kvrXSTDYNVIS", 100.0, 1.0, 1, "outside the two-phase range"},
       {"kvrXSTTHERMCOND", 373.946, 0.3, 1, "x is undefined at t = 373.946"},
-      {"kvrTHERMCONDSTX", 373.946, 0.3, 1, "the thermal conductivity diverges"},
+      {"kvrTHERMCONDSTX", 373.946, 0.3, 1, "lambda is undefined at p = 220.64 bar"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(std::string(c.function) + "(" + std::to_string(c.a) + ", " + std::to_string(c.b) + ")");

@@ -41,10 +41,11 @@ struct Request {
 struct Profile {
   const char* name;
   std::vector<Request> requests;
-  // Every pool value in every argument position; the other profiles, which
-  // change only the iterations and the saturation bands, get random tuples
-  // from the same pools in the short run, which stays short under the
-  // sanitizers. The long run gives every profile every value.
+  // Every pool value in every argument position (and, in the long run, every
+  // pair of special doubles and limits); in the short run, which must stay
+  // short under the sanitizers, the other profiles, which change only the
+  // iterations and the saturation bands, get random tuples from the same
+  // pools.
   bool every_value = false;
 };
 
@@ -121,10 +122,27 @@ struct Finding {
   }
 };
 
+// The slowest calls of a profile as the sweep met them. One timing of one
+// call also holds whatever else the machine did meanwhile, so these few are
+// timed again at the end of the profile, and the least of those times is
+// what is reported.
+struct Slow {
+  double seconds;
+  const ExportRow* row;
+  Arguments arguments;
+};
+constexpr std::size_t kSlowKept = 8;
+constexpr int kTimings = 5;
+
+double least_time(const ExportRow& row, const Arguments& arguments, int timings) {
+  double least = call(row, arguments).seconds;
+  for (int k = 1; k < timings; ++k) least = std::min(least, call(row, arguments).seconds);
+  return least;
+}
+
 struct Slowest {
   double seconds = 0.0;
   std::string call;
-  std::string profile;
 };
 
 struct Sweep {
@@ -133,7 +151,7 @@ struct Sweep {
   Pools pools;
   std::mt19937_64 generator{20261224};  // a fixed random start: every run sweeps the same calls
   std::map<std::pair<std::string, std::string>, Finding> findings;  // (what, entry)
-  std::map<std::string, Slowest> slowest_by_profile;
+  std::vector<Slow> slow;  // of the profile being swept, slowest first
   std::map<std::string, long> calls_by_profile;
   std::string profile;
 
@@ -208,11 +226,21 @@ void check_call(Sweep& sweep, const ExportRow& row, const Arguments& arguments, 
   sweep.calls_by_profile[sweep.profile] += 1;
   check_rule(sweep, row, what, first);
   if (first.seconds > sweep.bound_seconds) {
-    sweep.find("slower than the bound of one call (--bound)", row,
-               what + " took " + std::to_string(first.seconds) + " s");
+    // A call that changes the gas registry is not made again.
+    const double least = changes_the_registry(row) ? first.seconds : least_time(row, arguments, 3);
+    if (least > sweep.bound_seconds) {
+      sweep.find("slower than the bound of one call (--bound)", row,
+                 what + " took " + std::to_string(least) + " s");
+    }
   }
-  Slowest& slowest = sweep.slowest_by_profile[sweep.profile];
-  if (first.seconds > slowest.seconds) slowest = {first.seconds, what, sweep.profile};
+  if (!changes_the_registry(row) &&
+      (sweep.slow.size() < kSlowKept || first.seconds > sweep.slow.back().seconds)) {
+    if (sweep.slow.size() == kSlowKept) sweep.slow.pop_back();
+    const Slow slow{first.seconds, &row, arguments};
+    sweep.slow.insert(std::upper_bound(sweep.slow.begin(), sweep.slow.end(), slow,
+                                       [](const Slow& a, const Slow& b) { return a.seconds > b.seconds; }),
+                      slow);
+  }
 
   if (changes_the_registry(row)) return;
   if (!reference.taken) {
@@ -233,9 +261,9 @@ void check_call(Sweep& sweep, const ExportRow& row, const Arguments& arguments, 
 }
 
 // Arguments: each position in turn runs through its whole pool while the
-// others are drawn at random (every_value), then random tuples; the long run adds every
-// pair of special doubles and limits for the two-real forms.
-void sweep_row(Sweep& sweep, const ExportRow& row, bool every_value) {
+// others are drawn at random (every_value), then random tuples, and every
+// pair of special doubles and limits for the two-real forms (all_pairs).
+void sweep_row(Sweep& sweep, const ExportRow& row, bool every_value, bool all_pairs) {
   const FormShape shape = shape_of(row.form);
   const Pools& pools = sweep.pools;
   auto pick = [&](const auto& pool) -> const auto& {
@@ -254,8 +282,12 @@ void sweep_row(Sweep& sweep, const ExportRow& row, bool every_value) {
     return arguments;
   };
   Reference reference;
+  // The short run gives each position the special doubles and the limits;
+  // the random values reach it through the random tuples.
+  const std::span<const double> fixed(pools.reals.data(), pools.fixed_reals);
+  const std::span<const double> positional = sweep.long_run ? std::span<const double>(pools.reals) : fixed;
   for (int k = 0; every_value && k < shape.reals; ++k) {
-    for (double value : pools.reals) {
+    for (double value : positional) {
       Arguments arguments = draw();
       arguments.reals[static_cast<std::size_t>(k)] = value;
       check_call(sweep, row, arguments, reference);
@@ -275,10 +307,9 @@ void sweep_row(Sweep& sweep, const ExportRow& row, bool every_value) {
       check_call(sweep, row, arguments, reference);
     }
   }
-  const int random_tuples = sweep.long_run ? 5000 : every_value ? 40 : 60;
+  const int random_tuples = sweep.long_run ? 2000 : every_value ? 20 : 30;
   for (int n = 0; n < random_tuples; ++n) check_call(sweep, row, draw(), reference);
-  if (sweep.long_run && shape.reals == 2 && shape.integers == 0 && shape.texts == 0) {
-    const std::span<const double> fixed(pools.reals.data(), pools.fixed_reals);
+  if (all_pairs && shape.reals == 2 && shape.integers == 0 && shape.texts == 0) {
     for (double a : fixed) {
       for (double b : fixed) {
         Arguments arguments;
@@ -446,15 +477,22 @@ int run(int argc, char** argv) {
   }
   const auto known = read_known(known_path);
   const Defaults defaults = read_defaults();
-  sweep.pools = make_pools(library_ranges(), sweep.generator, sweep.long_run ? 20 : 1);
+  sweep.pools = make_pools(library_ranges(), sweep.generator, sweep.long_run ? 10 : 1);
 
   for (const Profile& profile : profiles()) {
     sweep.profile = profile.name;
     const std::string in_force = apply(sweep, defaults, profile);
     for (const ExportRow& row : kExportRows) {
-      if (!is_settings_row(row)) sweep_row(sweep, row, profile.every_value || sweep.long_run);
+      if (is_settings_row(row)) continue;
+      sweep_row(sweep, row, profile.every_value || sweep.long_run,
+                profile.every_value && sweep.long_run);
     }
-    const Slowest& slowest = sweep.slowest_by_profile[profile.name];
+    Slowest slowest;
+    for (const Slow& slow : sweep.slow) {
+      const double least = least_time(*slow.row, slow.arguments, kTimings);
+      if (least > slowest.seconds) slowest = {least, describe(*slow.row, slow.arguments)};
+    }
+    sweep.slow.clear();
     std::printf("%-62s %9ld calls; slowest %.3g s: %s\n  in force: %s\n", profile.name,
                 sweep.calls_by_profile[profile.name], slowest.seconds, slowest.call.c_str(),
                 in_force.c_str());

@@ -660,7 +660,7 @@ def expansion_rows(add):
     table = "h1 = h0 - eff (h0 - h(p1, s0)) on iapws _Region2"
     for code in EXPANSION_CODES:
         value = pair_prop(end, code)
-        tol = pair_tolerance(code, SAME_EQUATION)
+        tol = REFINED
         add("kvr%sEXPANSIONPTPEFF" % code, (p, t0, p1, eff), value, tol, table)
         add("kvr%sEXPANSIONPTXPEFF" % code, (p, t0, 0.5, p1, eff), value, tol, table,
             "off the saturation line: x0 does not count")

@@ -10,7 +10,6 @@
 #include "transport/reference_constants.h"
 #include "transport/thermal_conductivity_coefficients.h"
 #include "transport/transport.h"
-#include "transport/viscosity_coefficients.h"
 
 namespace transport {
 namespace {
@@ -31,7 +30,8 @@ double reference_zeta_inverse(double d) {
 //   Lambda d (cp/R) t Z(y) / mu,
 //   Z(y) = 2/(pi y) [(1 - cv/cp) arctan y + (cv/cp) y - (1 - exp(-1 / (1/y + y^2 / (3 d^2))))],
 // multiplied out with cp, so that one division serves the whole of it.
-double critical_enhancement(const ConductivityInputs& s, double t, double r, double d) {
+double critical_enhancement(const ConductivityInputs& s, double t, double r, double d,
+                            double sqrt_t) {
   const double zeta = s.drho_dp_T * (kReferencePressure / kReferenceDensity);
   const double delta_chi =
       d * (zeta - kReducedReferenceTemperature * r / reference_zeta_inverse(d));
@@ -42,7 +42,7 @@ double critical_enhancement(const ConductivityInputs& s, double t, double r, dou
   const double damping = std::exp(-y * three_d2 / (three_d2 + y * y * y));
   const double arctan = std::atan(y);
   const double cp_z = s.cp * (arctan - 1.0 + damping) + s.cv * (y - arctan);  // cp Z pi y / 2
-  const double mu = viscosity(s.rho, s.T) * (1.0 / viscosity_data::kReferenceViscosity);
+  const double mu = reduced_viscosity(r, d, sqrt_t);
   constexpr double kFactor = 2.0 * kLambda / (std::numbers::pi * kGasConstant);
   return kFactor * d * t * cp_z / (y * mu);
 }
@@ -56,9 +56,10 @@ double thermal_conductivity(const ConductivityInputs& s) {
   const double d = s.rho * (1.0 / kReferenceDensity);
   double dilute_sum = kDiluteGas[4];
   for (int k = 3; k >= 0; --k) dilute_sum = dilute_sum * r + kDiluteGas[static_cast<std::size_t>(k)];
-  const double dilute = std::sqrt(t) / dilute_sum;
+  const double sqrt_t = std::sqrt(t);
+  const double dilute = sqrt_t / dilute_sum;
   const double residual = std::exp(d * if97::evaluate_series<kResidual, kValue>(r - 1.0, d - 1.0).f);
-  return (dilute * residual + critical_enhancement(s, t, r, d)) * kReferenceConductivity;
+  return (dilute * residual + critical_enhancement(s, t, r, d, sqrt_t)) * kReferenceConductivity;
 }
 
 }  // namespace transport

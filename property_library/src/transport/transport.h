@@ -11,6 +11,11 @@ namespace transport {
 // enhancement mu2 = 1, as the release allows for industrial use.
 double viscosity(double rho, double T);
 
+// The same in the releases' reduced quantities, mu / mu*, from
+// r = T*/T, d = rho/rho* and sqrt(T/T*): the conductivity's enhancement has
+// them at hand.
+double reduced_viscosity(double r, double d, double sqrt_t);
+
 // What the conductivity's critical enhancement takes from the equation of
 // state at (rho, T): cp, cv and (drho/dp)_T in kg/m^3 per MPa.
 struct ConductivityInputs {

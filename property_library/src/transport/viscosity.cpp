@@ -10,16 +10,20 @@
 
 namespace transport {
 
-double viscosity(double rho, double T) {
+double reduced_viscosity(double r, double d, double sqrt_t) {
   using namespace viscosity_data;
   constexpr if97::Wanted kValue{.f = true};
-  const double t = T * (1.0 / kReferenceTemperature);
-  const double r = kReferenceTemperature / T;
-  const double d = rho * (1.0 / kReferenceDensity);
-  const double dilute = 100.0 * std::sqrt(t) /
+  const double dilute = 100.0 * sqrt_t /
                         (kDiluteGas[0] + r * (kDiluteGas[1] + r * (kDiluteGas[2] + r * kDiluteGas[3])));
   const double residual = d * if97::evaluate_series<kResidual, kValue>(r - 1.0, d - 1.0).f;
-  return dilute * std::exp(residual) * kReferenceViscosity;
+  return dilute * std::exp(residual);
+}
+
+double viscosity(double rho, double T) {
+  const double t = T * (1.0 / kReferenceTemperature);
+  return reduced_viscosity(kReferenceTemperature / T, rho * (1.0 / kReferenceDensity),
+                           std::sqrt(t)) *
+         viscosity_data::kReferenceViscosity;
 }
 
 }  // namespace transport

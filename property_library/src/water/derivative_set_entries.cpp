@@ -1,11 +1,15 @@
 #include "water/derivative_set_entries.h"
 
+#include "water/property_entries.h"
+
 namespace tulkvr6::water {
 
 double write_property_set(const std::optional<if97::State>& state, double* const (&results)[14]) noexcept {
   double values[14];
   double cp = kNaN;
-  if (state) {
+  // cp, w and the derivatives at constant T or p need a stable state (see
+  // stable_for): the whole set fails without one.
+  if (state && stable_for("the property set", *state)) {
     const if97::State& x = *state;
     // Pressure derivatives come per MPa from the equations; per bar is a tenth.
     const double values_of_state[14] = {x.v,  x.u,  x.s,  x.h,  x.cv, x.w,

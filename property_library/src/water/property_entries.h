@@ -20,10 +20,20 @@
 
 namespace tulkvr6::water {
 
-// The conductivity's critical enhancement needs a mechanically stable
-// state, (drho/dp)_T > 0; at the critical point, where IF97 gives none, the
-// conductivity diverges. Sets the error otherwise, whatever CHECKRANGEMODE.
-bool conductivity_defined(const if97::State& s) noexcept;
+// cp, w, the isentropic exponent, the Joule-Thomson coefficient, the
+// density derivatives, (dp/dT)_v and the conductivity's critical
+// enhancement divide by (dp/drho)_T, so they need a mechanically stable
+// state, (drho/dp)_T > 0; at the critical point, where IF97 gives none, they
+// diverge, and a number there would be made up. Sets code 1 otherwise, naming
+// the quantity, whatever CHECKRANGEMODE.
+bool stable_for(const char* quantity, const if97::State& s) noexcept;
+
+template <Property P>
+constexpr bool needs_stability() noexcept {
+  return P == Property::CP || P == Property::W || P == Property::K ||
+         P == Property::JOULETHOMPSON || P == Property::DDDHP || P == Property::DDDPH ||
+         P == Property::CVDP || P == Property::THERMCOND || P == Property::PRANDTLE;
+}
 
 // What a code's value needs of a state beyond IF97's range: the range of the
 // transport release it comes from (the Prandtl number needs both), and for
@@ -34,10 +44,12 @@ bool admits_state(const if97::State& s) noexcept {
   if constexpr (P == Property::DYNVIS || P == Property::KINVIS) {
     return admits_viscosity_release(p, t);
   } else if constexpr (P == Property::THERMCOND) {
-    return admits_conductivity_release(p, t) && conductivity_defined(s);
+    return admits_conductivity_release(p, t) && stable_for(property_name<P>().symbol, s);
   } else if constexpr (P == Property::PRANDTLE) {
     return admits_viscosity_release(p, t) && admits_conductivity_release(p, t) &&
-           conductivity_defined(s);
+           stable_for(property_name<P>().symbol, s);
+  } else if constexpr (needs_stability<P>()) {
+    return stable_for(property_name<P>().symbol, s);
   } else {
     return true;
   }

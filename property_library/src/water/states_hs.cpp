@@ -79,6 +79,7 @@ std::optional<SolvedState> found_hs(double h, double s) noexcept {
   double high = highest;
   double q = 0.5 * (low + high);
   std::optional<SolvedState> matching;  // the last state whose h matched
+  bool closed = false;                   // the bracket closed before MAXITERATION ran out
   for (int step = 0; step <= control.max_iterations; ++step) {
     const double p = std::exp(q);
     const int side = side_of_isentrope(p, h, s);
@@ -110,15 +111,17 @@ std::optional<SolvedState> found_hs(double h, double s) noexcept {
         return state;
       }
     }
-    if (high - low < 1e-15 * (std::fabs(low) + std::fabs(high)) || if97::within_round_off(std::exp(next) - p, p)) {
+    if (high - low < 1e-15 * (std::fabs(low) + std::fabs(high)) ||
+        if97::within_round_off(std::exp(next) - p, p)) {
+      closed = true;
       break;
     }
     q = next;
   }
   if (matching) return matching;
   // A bracket that closed on a limit of the diagram (an end of the pressure
-  // range, or where the isentrope leaves IF97's temperatures) holds no state.
-  const bool closed = high - low < 1e-9 || low == lowest || high == highest;
+  // range, or where the isentrope leaves IF97's temperatures) holds no
+  // state; one still open when MAXITERATION ran out has not converged.
   if (closed) {
     report_outside_hs(h, s);
   } else {

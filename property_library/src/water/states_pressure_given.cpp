@@ -31,7 +31,6 @@ using validity::Variable;
 constexpr double kTriplePressure = range(Scope::saturation, Variable::pressure).low;  // MPa
 constexpr double kRegion13Pressure = range(Scope::b23, Variable::pressure).low;      // MPa
 constexpr double kB2bcLowestPressure = range(Scope::b2bc, Variable::pressure).low;   // MPa
-constexpr double kSubregion2bcEntropy = 5.85;  // kJ/(kg K), the 2b | 2c boundary of IF97
 
 // Ends of the brackets that are only a change of equation, not of phase,
 // are widened by this much, so that a solution in the small gap that the
@@ -238,6 +237,24 @@ Location locate_found(double p, double y, bool shortcut) noexcept {
   }
   const bool saturation_by_regions_1_2 = p <= kRegion13Pressure;
   const double Ts = saturation_by_regions_1_2 ? if97::saturation_temperature(p) : T13;
+  if (shortcut) {
+    // Where the backward equation of region 1 or 2 puts the state a kelvin
+    // or more inside its region, no boundary value is needed: the state is
+    // solved there at once. Where that guess is wrong the solve finds no
+    // root in the bracket, and the location below is made in full.
+    const double widen = saturation_by_regions_1_2 ? 0.0 : kEquationSwitchMargin;
+    const double T1 = backward_temperature<Q>(Qualifier::found, 1, p, y);
+    if (T1 > T0 + kEquationSwitchMargin && T1 < Ts - kEquationSwitchMargin) {
+      return solve_in(1, Equation::region1, {T0, Ts + widen, T1});
+    }
+    const double T_low = saturation_by_regions_1_2 ? Ts : if97::b23_temperature(p);
+    const double T2 = backward_temperature<Q>(Qualifier::found, 2, p, y);
+    if (T2 > T_low + kEquationSwitchMargin &&
+        T2 < if97::kRegion2MaxTemperature - kEquationSwitchMargin) {
+      return solve_in(2, Equation::region2,
+                      {T_low - widen, if97::kRegion2MaxTemperature + kEquationSwitchMargin, T2});
+    }
+  }
   const double y1_top = first_order<Q>(Equation::region1, p, Ts);
   if (y <= y1_top) {
     const double widen_high = saturation_by_regions_1_2 ? 0.0 : kEquationSwitchMargin;
@@ -268,7 +285,7 @@ Location locate_found(double p, double y, bool shortcut) noexcept {
 // Region 2 (or one of its subregions) by its own equation over
 // 0 °C .. 800 °C, whatever region the state lies in.
 template <Quantity Q>
-Location locate_region2(Qualifier qualifier, double p, double y) noexcept {
+Location locate_region2(Qualifier qualifier, double p, double y, bool shortcut) noexcept {
   const char* name = qualifier == Qualifier::region2a   ? "subregion 2a"
                      : qualifier == Qualifier::region2b ? "subregion 2b"
                      : qualifier == Qualifier::region2c ? "subregion 2c"
@@ -286,16 +303,22 @@ Location locate_region2(Qualifier qualifier, double p, double y) noexcept {
   if (qualifier == Qualifier::region2 && !pressure_within(Scope::region2, p)) return outside();
   const double T0 = if97::kMinTemperature;
   const double T2 = if97::kRegion2MaxTemperature;
-  double y_low = first_order<Q>(Equation::region2, p, T0);
-  double y_high = first_order<Q>(Equation::region2, p, T2);
   // The 2b | 2c boundary: h_B2bc(p), or s = 5.85 kJ/(kg K).
   const bool split = p > kB2bcLowestPressure &&
                      (qualifier == Qualifier::region2b || qualifier == Qualifier::region2c);
-  if (split) {
-    const double boundary =
-        Q == Quantity::h ? if97::b2bc_enthalpy(p) : kSubregion2bcEntropy;
-    (qualifier == Qualifier::region2b ? y_low : y_high) = boundary;
+  const double boundary = Q == Quantity::h ? if97::b2bc_enthalpy(p) : if97::kRegion2bcEntropy;
+  const bool subregion_side =
+      !split || (qualifier == Qualifier::region2b ? y >= boundary : y <= boundary);
+  // Well inside the temperatures by the subregion's backward equation, the
+  // ends need no check.
+  const double T_backward = backward_temperature<Q>(qualifier, 2, p, y);
+  if (shortcut && subregion_side && T_backward > T0 + kEquationSwitchMargin &&
+      T_backward < T2 - kEquationSwitchMargin) {
+    return solve_in(2, Equation::region2, {T0, T2, T_backward});
   }
+  double y_low = first_order<Q>(Equation::region2, p, T0);
+  double y_high = first_order<Q>(Equation::region2, p, T2);
+  if (split) (qualifier == Qualifier::region2b ? y_low : y_high) = boundary;
   if (!within_at<Q>(y, y_low, y_high, name, p)) return outside();
   // Start in region 2 proper, above the saturation or B23 line, where
   // the equation is monotone beyond doubt.
@@ -354,7 +377,7 @@ Location locate(Qualifier qualifier, double p, double y, bool shortcut) noexcept
       return solve_in(5, Equation::region5, between(T2, y_low, T5, y_high, y, 0.0, 0.0));
     }
     default:
-      return locate_region2<Q>(qualifier, p, y);
+      return locate_region2<Q>(qualifier, p, y, shortcut);
   }
 }
 
