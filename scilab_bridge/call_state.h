@@ -31,8 +31,9 @@ struct Variable {
 struct CallState {
   void* context = nullptr;    // Scilab's per-call environment
   const char* name = nullptr; // the name the function was called under
-  int input_count = 0;        // inputs Scilab actually passed
-  int** inputs = nullptr;     // Scilab's input variables, input_count of them
+  int input_count = 0;        // inputs Scilab actually passed, named ones included
+  int** inputs = nullptr;     // Scilab's positional input variables
+  int positional_count = 0;   // how many of those there are
   int** outputs = nullptr;    // where Scilab takes the output variables
   // Set by the bridge's sci_gateway. Scilab 6 exports a sci_gateway too, and
   // a gateway bound to that one would still run its wrappers; this is how

@@ -35,8 +35,9 @@ namespace {
 // What Scilab hands a function registered with addCFunction.
 struct CallInterface {
   scilabEnv env;
-  int input_count;
+  int input_count;  // named arguments included
   scilabVar* inputs;
+  int positional_count;
   int output_count;  // 0 for a bare call
   scilabVar* outputs;
 };
@@ -103,6 +104,7 @@ bool run_call(const char* fname, int row, const CallInterface& scilab) {
   call.name = fname;
   call.input_count = scilab.input_count;
   call.inputs = scilab.inputs;
+  call.positional_count = scilab.positional_count;
   call.outputs = scilab.outputs;
   call.dispatched = false;
   // A bare call asks for no output; the gateway counts it as one, as its
@@ -179,8 +181,10 @@ constexpr int kRowFunctions = 512;
 
 template <int Row>
 int row_function(scilabEnv env, int nin, scilabVar* in, int nopt, scilabOpt, int nout, scilabVar* out) {
-  // Named arguments count as inputs, so that the count check refuses them.
-  return call_row(Row, CallInterface{env, nin + nopt, in, nout, out});
+  // Named arguments count as inputs, as they did for Scilab's stack-style
+  // functions: one too many fails the count check, and one in the place of
+  // a positional input is missing when the gateway fetches it.
+  return call_row(Row, CallInterface{env, nin + nopt, in, nin, nout, out});
 }
 
 template <std::size_t... I>

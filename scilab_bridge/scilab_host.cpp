@@ -283,7 +283,7 @@ int getrhsvar_(int* number, char* type, int* m, int* n, int* lr, unsigned long t
     return 0;
   }
   const int position = *number;
-  if (position < 1 || position > g_call->input_count) {
+  if (position < 1 || position > g_call->positional_count) {
     Scierror(999, "%s: input argument #%d is missing.\n", call_name(), position);
     return 0;
   }
