@@ -25,14 +25,4 @@ while [ "$i" -lt "$processes" ]; do
     --benchmark_format=csv 2>/dev/null |
     awk -F, '$1 ~ /_median"$/ { gsub(/"/, "", $1); sub(/_median$/, "", $1); print $1, $3, $5 }'
   i=$((i + 1))
-done | sort -k1,1 -k2,2n | awk '
-  { values[$1, ++count[$1]] = $2; unit[$1] = $3; if (!($1 in seen)) { seen[$1] = 1; order[++names] = $1 } }
-  END {
-    for (n = 1; n <= names; ++n) {
-      name = order[n]; c = count[name]
-      median = c % 2 ? values[name, (c + 1) / 2] : (values[name, c / 2] + values[name, c / 2 + 1]) / 2
-      line = ""
-      for (k = 1; k <= c; ++k) line = line sprintf(" %.1f", values[name, k])
-      printf "%-40s median %6.1f %s over %d processes:%s\n", name, median, unit[name], c, line
-    }
-  }'
+done | sort -k1,1 -k2,2g | awk -v runs=processes -f "$(dirname "$0")/median_per_case.awk"

@@ -3,6 +3,7 @@
 // them. There is at most one call at a time: the bridge is not reentrant.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -28,14 +29,32 @@ struct Variable {
 };
 
 struct CallState {
-  void* context = nullptr;    // Scilab's per-call context
+  void* context = nullptr;    // Scilab's per-call environment
   const char* name = nullptr; // the name the function was called under
-  int input_count = 0;        // inputs Scilab actually passed
+  int input_count = 0;        // inputs Scilab actually passed, named ones included
+  int** inputs = nullptr;     // Scilab's positional input variables
+  int positional_count = 0;   // how many of those there are
+  int** outputs = nullptr;    // where Scilab takes the output variables
   // Set by the bridge's sci_gateway. Scilab 6 exports a sci_gateway too, and
   // a gateway bound to that one would still run its wrappers; this is how
   // the entry knows that the call went the bridge's way.
   bool dispatched = false;
   std::array<Variable, kMaxPositions + 1> variables{};  // index = stack position
+  // Positions 1 to this one may hold variables; the rest are unused.
+  std::size_t used_positions = 0;
+
+  // Marks position `position` as holding a variable from now on.
+  void note_position(std::size_t position) { used_positions = std::max(used_positions, position); }
+  // Unused again, keeping the room the texts had for the next call.
+  void forget_variables() {
+    for (std::size_t k = 1; k <= used_positions; ++k) {
+      Variable& variable = variables[k];
+      variable.type = 0;
+      variable.texts.clear();
+      variable.text_addresses.clear();
+    }
+    used_positions = 0;
+  }
 };
 
 // The call in progress, or null between calls.
@@ -45,7 +64,5 @@ void set_current_call(CallState* call);
 StackArena& stack_arena();
 double* stack_doubles(std::size_t offset);
 int* stack_int32s(std::size_t offset);
-// Gives the memory of a large call back to the system once it is over.
-void release_stack_pages(std::size_t used_doubles);
 
 }  // namespace tulkvr6::bridge

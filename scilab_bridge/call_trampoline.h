@@ -1,4 +1,7 @@
-// The function Scilab calls for every name of the toolbox.
+// The trampoline for names that have no row of the gateway table: it
+// refuses the call. The names of the toolbox are registered with their
+// rows' own functions instead; the bridge's tests call this one from within
+// a running call, where it refuses the call as a second one.
 #pragma once
 
 namespace tulkvr6::bridge {

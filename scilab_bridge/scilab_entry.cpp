@@ -1,12 +1,16 @@
-// The bridge's entry for Scilab's addinter, and the one trampoline through
-// which Scilab calls every function of the toolbox: it hands the call to the
+// The bridge's entry for Scilab's addinter, and the trampolines through
+// which Scilab calls the functions of the toolbox: each hands the call to the
 // gateway's dispatching entry as a Scilab 5 host would, then gives the
 // results the gateway mapped back to Scilab.
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <cwchar>
 #include <new>
 #include <string>
+#include <utility>
 
 extern "C" {
 #include "Scierror.h"
@@ -16,35 +20,48 @@ extern "C" {
 #include "lasterror.h"
 }
 
+#include "double.hxx"
+
 #include "call_state.h"
 #include "call_trampoline.h"
 #include "function_index.h"
+#include "member_catalog.h"
 #include "host_layout.h"
 
 namespace tulkvr6::bridge {
 
 namespace {
 
+// What Scilab hands a function registered with addCFunction.
+struct CallInterface {
+  scilabEnv env;
+  int input_count;  // named arguments included
+  scilabVar* inputs;
+  int positional_count;
+  int output_count;  // 0 for a bare call
+  scilabVar* outputs;
+};
+
+void end_call();
+
 // Creates Scilab's output j from the variable the gateway mapped to it.
-bool deliver_output(const CallState& call, int j, const Variable& variable) {
-  const int position = call.input_count + j;
+void deliver_output(const CallState& call, int j, const Variable& variable) {
   // Integer results reach the user as real matrices, as under Scilab 5.
-  SciErr error =
-      variable.type == 'd'
-          ? createMatrixOfDouble(call.context, position, variable.rows, variable.columns,
-                                 stack_doubles(variable.offset))
-          : createMatrixOfDoubleAsInteger(call.context, position, variable.rows, variable.columns,
-                                          stack_int32s(variable.offset));
-  if (error.iErr != 0) {
-    Scierror(999, "%s: Scilab could not take output argument #%d (%d-by-%d).\n", call.name, j,
-             variable.rows, variable.columns);
-    return false;
+  double* data = nullptr;
+  auto* output = new types::Double(variable.rows, variable.columns, &data);
+  const std::size_t count =
+      static_cast<std::size_t>(variable.rows) * static_cast<std::size_t>(variable.columns);
+  if (variable.type == 'd') {
+    if (count > 0) std::memcpy(data, stack_doubles(variable.offset), count * sizeof(double));
+  } else {
+    const int* integers = stack_int32s(variable.offset);
+    for (std::size_t k = 0; k < count; ++k) data[k] = integers[k];
   }
-  AssignOutputVariable(call.context, j) = position;
-  return true;
+  call.outputs[j - 1] = reinterpret_cast<scilabVar>(static_cast<types::InternalType*>(output));
 }
 
-void deliver_outputs(CallState& call, int requested) {
+// False after an error, with nothing given to Scilab.
+bool deliver_outputs(CallState& call, int requested) {
   // Every slot is checked before anything is created, so that a faulty map
   // gives an error and no partial result.
   for (int j = 1; j <= requested; ++j) {
@@ -55,76 +72,164 @@ void deliver_outputs(CallState& call, int requested) {
     // Numbers only: no function of the toolbox returns texts.
     if (type != 'd' && type != 'i') {
       Scierror(999, "%s: the gateway returned no value for output argument #%d.\n", call.name, j);
-      return;
+      return false;
     }
   }
-  for (int j = 1; j <= requested; ++j) {
-    const int position = intersci_[kOutputMapBase + j];
-    if (!deliver_output(call, j, call.variables[static_cast<std::size_t>(position)])) return;
+  int delivered = 0;
+  try {
+    for (; delivered < requested; ++delivered) {
+      const int position = intersci_[kOutputMapBase + delivered + 1];
+      deliver_output(call, delivered + 1, call.variables[static_cast<std::size_t>(position)]);
+    }
+  } catch (const std::bad_alloc&) {
+    // No partial result: what was made is dropped again.
+    for (int j = 0; j < delivered; ++j) {
+      delete reinterpret_cast<types::InternalType*>(call.outputs[j]);
+      call.outputs[j] = nullptr;
+    }
+    throw;
   }
-  returnArguments(call.context);
+  return true;
 }
 
-void run_call(char* fname, int row, void* context) {
-  CallState call;
-  call.context = context;
+// The state of the call in progress. There is one call at a time, so one
+// record serves them all, and the room its texts took stays for the next.
+CallState g_call_state;
+
+// Runs the call and tells whether it ended without an error; Scilab takes
+// the outputs only then.
+bool run_call(const char* fname, int row, const CallInterface& scilab) {
+  CallState& call = g_call_state;
+  call.context = scilab.env;
   call.name = fname;
-  call.input_count = *getNbInputArgument(context);
+  call.input_count = scilab.input_count;
+  call.inputs = scilab.inputs;
+  call.positional_count = scilab.positional_count;
+  call.outputs = scilab.outputs;
+  call.dispatched = false;
   // A bare call asks for no output; the gateway counts it as one, as its
   // Scilab 5 hosts did, and the result becomes ans.
-  const int requested = std::max(*getNbOutputArgument(context), 1);
+  const int requested = std::max(scilab.output_count, 1);
 
   com_[kComFunctionIndex] = row;
   com_[kComOutputCount] = requested;
   com_[kComInputCount] = call.input_count;
-  for (int j = 1; j <= kMaxOutputs; ++j) intersci_[kOutputMapBase + j] = 0;
+  // Only the slots of the requested outputs are read back.
+  for (int j = 1; j <= std::min(requested, kMaxOutputs); ++j) intersci_[kOutputMapBase + j] = 0;
 
-  StackArena& arena = stack_arena();
-  arena.release_all();
+  stack_arena().release_all();
   set_current_call(&call);
   sci_tulkvr6_lib_();
+  bool delivered = false;
   if (isError() == 0) {
     if (!call.dispatched) {
       Scierror(999, "%s: the gateway did not run this call through the bridge's sci_gateway.\n", fname);
     } else if (requested > kMaxOutputs) {
       Scierror(999, "%s: Wrong number of output arguments.\n", fname);
     } else {
-      deliver_outputs(call, requested);
+      delivered = deliver_outputs(call, requested);
     }
   }
+  // The pages of stack_ stay with the process: the next large call finds
+  // them mapped instead of faulting them in again.
+  end_call();
+  return delivered;
+}
+
+void end_call() {
   set_current_call(nullptr);
-  release_stack_pages(arena.used());
-  arena.release_all();
+  g_call_state.forget_variables();
+  stack_arena().release_all();
+}
+
+bool g_busy = false;
+
+// Refuses a call that comes while another one runs; false when it did.
+bool first_call(const char* fname) {
+  if (!g_busy) return true;
+  Scierror(999, "%s: a function of this toolbox is still running; it cannot be called again from within.\n",
+           fname);
+  return false;
+}
+
+// Runs the call of gateway row `row`; 0 when it succeeded, 1 after an error,
+// as Scilab's C functions answer.
+int call_row(int row, const CallInterface& scilab) {
+  const char* fname = member_catalog()[static_cast<std::size_t>(row - 1)].name;
+  bool succeeded = false;
+  if (first_call(fname)) {
+    g_busy = true;
+    try {
+      succeeded = run_call(fname, row, scilab);
+    } catch (const std::bad_alloc&) {
+      end_call();
+      Scierror(999, "%s: not enough memory for this call.\n", fname);
+    }
+    g_busy = false;
+  }
+  if (succeeded) return 0;
+  // Scilab raises the error from the message Scierror recorded; the flag
+  // that tells this call had an error is the bridge's to clear, so that the
+  // next call starts without one.
+  resetError();
+  return 1;
+}
+
+// One function per gateway row, chosen when its name is registered, so that
+// a call knows its row without looking its name up.
+constexpr int kRowFunctions = 512;
+
+template <int Row>
+int row_function(scilabEnv env, int nin, scilabVar* in, int nopt, scilabOpt, int nout, scilabVar* out) {
+  // Named arguments count as inputs, as they did for Scilab's stack-style
+  // functions: one too many fails the count check, and one in the place of
+  // a positional input is missing when the gateway fetches it.
+  return call_row(Row, CallInterface{env, nin + nopt, in, nin, nout, out});
+}
+
+template <std::size_t... I>
+constexpr std::array<GW_C_FUNC, sizeof...(I)> row_functions(std::index_sequence<I...>) {
+  return {&row_function<static_cast<int>(I) + 1>...};
+}
+constexpr auto kFunctionOfRow = row_functions(std::make_index_sequence<kRowFunctions>{});
+
+// The row of a registered name, 0 when it has none.
+int row_of_registered(const wchar_t* name) {
+  // The toolbox's names are short and ASCII; no other name has a row.
+  char narrow[128];
+  std::size_t length = 0;
+  for (; name[length] != L'\0'; ++length) {
+    if (length + 1 == sizeof narrow || name[length] < 0 || name[length] > 0x7f) return 0;
+    narrow[length] = static_cast<char>(name[length]);
+  }
+  narrow[length] = '\0';
+  return gateway_row_of(narrow);
 }
 
 }  // namespace
 
-int call_trampoline(char* fname, void* context) {
-  static bool busy = false;
-  if (busy) {
-    Scierror(999, "%s: a function of this toolbox is still running; it cannot be called again from within.\n",
-             fname);
-    return 0;
+int call_trampoline(char* fname, void* /*context*/) {
+  if (first_call(fname)) {
+    if (gateway_row_of(fname) == 0) {
+      Scierror(999, "%s: not a function of this toolbox.\n", fname);
+    } else {
+      Scierror(999, "%s: the bridge has no function for this row of the gateway table.\n", fname);
+    }
   }
-  const int row = gateway_row_of(fname);
-  if (row == 0) {
-    Scierror(999, "%s: not a function of this toolbox.\n", fname);
-    return 0;
-  }
-  busy = true;
-  try {
-    run_call(fname, row, context);
-  } catch (const std::bad_alloc&) {
-    set_current_call(nullptr);
-    Scierror(999, "%s: not enough memory for this call.\n", fname);
-  }
-  busy = false;
   return 0;
 }
 
 }  // namespace tulkvr6::bridge
 
 // addinter calls this once for every name of the toolbox, in table order.
+// A name with a row gets its row's own function; any other name gets the
+// trampoline that refuses it when it is called.
 extern "C" __attribute__((visibility("default"))) void tulkvr6_scilab_entry(wchar_t* name) {
-  addCStackFunction(name, &tulkvr6::bridge::call_trampoline, L"tulkvr6");
+  using namespace tulkvr6::bridge;
+  const int row = row_of_registered(name);
+  if (row >= 1 && row <= kRowFunctions) {
+    addCFunction(name, kFunctionOfRow[static_cast<std::size_t>(row - 1)], L"tulkvr6");
+  } else {
+    addCStackFunction(name, &call_trampoline, L"tulkvr6");
+  }
 }

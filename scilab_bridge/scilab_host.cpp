@@ -1,9 +1,8 @@
-// The host operations of the gateway interface, on top of Scilab 6's C API.
-// Inputs are copied from Scilab onto stack_ (the gateway reads them there in
-// place), outputs are created on stack_ and handed to Scilab by the entry
-// once the gateway has mapped them.
-#include <sys/mman.h>
-
+// The host operations of the gateway interface, on top of Scilab 6's C API
+// for functions registered with addCFunction. Inputs are copied from Scilab
+// onto stack_ (the gateway reads them there in place), outputs are created
+// on stack_ and handed to Scilab by the entry once the gateway has mapped
+// them.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -11,12 +10,17 @@
 #include <cstring>
 #include <new>
 #include <optional>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 extern "C" {
 #include "Scierror.h"
 #include "api_scilab.h"
+#include "charEncoding.h"
 }
+
+#include "double.hxx"
 
 #include "call_state.h"
 #include "host_layout.h"
@@ -69,56 +73,59 @@ void refuse_size(const char* direction, int argument, int rows, int columns) {
            call_name(), direction, argument, rows, columns, kStackCapacity);
 }
 
-void refuse_scilab_error(int position, const SciErr& error) {
-  Scierror(999, "%s: Scilab could not give argument #%d: %s\n", call_name(), position,
-           error.iMsgCount > 0 ? error.pstMsg[0] : "unknown error");
+void refuse_scilab_error(int position) {
+  Scierror(999, "%s: Scilab could not give argument #%d.\n", call_name(), position);
 }
 
-// The address of input `position`, or null after raising an error.
-int* input_address(int position) {
-  int* address = nullptr;
-  SciErr error = getVarAddressFromPosition(g_call->context, position, &address);
-  if (error.iErr != 0) {
-    refuse_scilab_error(position, error);
-    return nullptr;
-  }
-  return address;
+// Scilab's variable of input `position`; the caller has checked the position.
+scilabVar input_variable(int position) {
+  return g_call->inputs[static_cast<std::size_t>(position - 1)];
 }
 
-int type_of(int* address) {
-  int type = 0;
-  SciErr error = getVarType(g_call->context, address, &type);
-  return error.iErr == 0 ? type : -1;
+scilabEnv environment() { return static_cast<scilabEnv>(g_call->context); }
+
+// A matrix of two dimensions; Scilab's hypermatrices have more.
+bool is_plain_matrix(scilabVar variable) { return scilab_isHypermat(environment(), variable) == 0; }
+
+// The rows and columns of a plain matrix; false when Scilab gives none.
+bool dimensions_of(scilabVar variable, int& rows, int& columns) {
+  rows = -1;
+  columns = -1;
+  scilab_getDim2d(environment(), variable, &rows, &columns);
+  return rows >= 0 && columns >= 0;
 }
 
-bool is_plain_matrix(int* address) { return isHypermatType(g_call->context, address) == 0; }
+// Scilab's real matrix behind `input`, or null for any other value. Read
+// through the interpreter's own class: a few loads, where the C API's
+// checked calls cost more than the rest of a scalar call.
+types::Double* real_matrix(scilabVar input) {
+  auto* value = reinterpret_cast<types::InternalType*>(input);
+  if (!value->isDouble()) return nullptr;
+  auto* matrix = value->getAs<types::Double>();
+  return matrix->isComplex() || matrix->getDims() > 2 ? nullptr : matrix;
+}
 
 bool fetch_real(int position, Variable& variable) {
-  int* address = input_address(position);
-  if (address == nullptr) return false;
-  void* context = g_call->context;
-  if (type_of(address) != sci_matrix || isVarComplex(context, address) != 0 ||
-      !is_plain_matrix(address)) {
+  types::Double* matrix = real_matrix(input_variable(position));
+  if (matrix == nullptr) {
     Scierror(999, "%s: Wrong type for input argument #%d: A real matrix expected.\n", call_name(),
              position);
     return false;
   }
-  int rows = 0;
-  int columns = 0;
-  double* data = nullptr;
-  SciErr error = getMatrixOfDouble(context, address, &rows, &columns, &data);
-  if (error.iErr != 0) {
-    refuse_scilab_error(position, error);
-    return false;
-  }
+  const int rows = matrix->getRows();
+  const int columns = matrix->getCols();
   const std::size_t count = element_count(rows, columns);
   const auto offset = g_arena.reserve_doubles(count);
   if (!offset) {
     refuse_size("input", position, rows, columns);
     return false;
   }
-  if (count > 0) std::memcpy(stack_doubles(*offset), data, count * sizeof(double));
-  variable = Variable{'d', rows, columns, *offset, {}, {}};
+  if (count > 0) std::memcpy(stack_doubles(*offset), matrix->get(), count * sizeof(double));
+  // Field by field: the texts of an unused position are empty already.
+  variable.type = 'd';
+  variable.rows = rows;
+  variable.columns = columns;
+  variable.offset = *offset;
   return true;
 }
 
@@ -141,67 +148,58 @@ bool convert_integers(const T* source, std::size_t count, int* target) {
   return true;
 }
 
-// Reads the data of a Scilab number matrix with `getter` and converts them.
-template <typename T, typename Getter>
-bool read_integers(Getter getter, int* address, std::size_t count, int* target, SciErr& error) {
-  int rows = 0;
-  int columns = 0;
-  T* data = nullptr;
-  error = getter(g_call->context, address, &rows, &columns, &data);
-  return error.iErr == 0 && convert_integers(data, count, target);
+// Reads the data of a Scilab number matrix with `getter` and converts them;
+// `read` tells whether Scilab gave the data at all.
+template <typename T, typename Data = T, typename Getter>
+bool read_integers(Getter getter, scilabVar input, std::size_t count, int* target, bool& read) {
+  Data* data = nullptr;
+  read = getter(environment(), input, &data) == STATUS_OK;
+  return read && convert_integers(reinterpret_cast<const T*>(data), count, target);
 }
 
-bool convert_any(int precision, int* address, std::size_t count, int* target, SciErr& error) {
+bool convert_any(int precision, scilabVar input, std::size_t count, int* target, bool& read) {
   switch (precision) {
-    case 0: return read_integers<double>(getMatrixOfDouble, address, count, target, error);
-    case SCI_INT8: {
-      // Scilab hands int8 data out as char; read them as the signed bytes they are.
-      int rows = 0;
-      int columns = 0;
-      char* data = nullptr;
-      error = getMatrixOfInteger8(g_call->context, address, &rows, &columns, &data);
-      return error.iErr == 0 && convert_integers(reinterpret_cast<std::int8_t*>(data), count, target);
-    }
-    case SCI_UINT8: return read_integers<unsigned char>(getMatrixOfUnsignedInteger8, address, count, target, error);
-    case SCI_INT16: return read_integers<short>(getMatrixOfInteger16, address, count, target, error);
-    case SCI_UINT16: return read_integers<unsigned short>(getMatrixOfUnsignedInteger16, address, count, target, error);
-    case SCI_INT32: return read_integers<int>(getMatrixOfInteger32, address, count, target, error);
-    case SCI_UINT32: return read_integers<unsigned int>(getMatrixOfUnsignedInteger32, address, count, target, error);
-    case SCI_INT64: return read_integers<long long>(getMatrixOfInteger64, address, count, target, error);
-    case SCI_UINT64: return read_integers<unsigned long long>(getMatrixOfUnsignedInteger64, address, count, target, error);
-    default: return false;
+    case 0: return read_integers<double>(scilab_getDoubleArray, input, count, target, read);
+    // Scilab hands int8 data out as char; read them as the signed bytes they are.
+    case SCI_INT8: return read_integers<std::int8_t, char>(scilab_getInteger8Array, input, count, target, read);
+    case SCI_UINT8: return read_integers<unsigned char>(scilab_getUnsignedInteger8Array, input, count, target, read);
+    case SCI_INT16: return read_integers<short>(scilab_getInteger16Array, input, count, target, read);
+    case SCI_UINT16: return read_integers<unsigned short>(scilab_getUnsignedInteger16Array, input, count, target, read);
+    case SCI_INT32: return read_integers<int>(scilab_getInteger32Array, input, count, target, read);
+    case SCI_UINT32: return read_integers<unsigned int>(scilab_getUnsignedInteger32Array, input, count, target, read);
+    case SCI_INT64: return read_integers<long long>(scilab_getInteger64Array, input, count, target, read);
+    case SCI_UINT64: return read_integers<unsigned long long>(scilab_getUnsignedInteger64Array, input, count, target, read);
+    default: read = false; return false;
   }
 }
 
 bool fetch_integer(int position, Variable& variable) {
-  int* address = input_address(position);
-  if (address == nullptr) return false;
-  void* context = g_call->context;
-  const int type = type_of(address);
-  const bool real = type == sci_matrix && isVarComplex(context, address) == 0;
-  if (!(real || type == sci_ints) || !is_plain_matrix(address)) {
+  scilabVar input = input_variable(position);
+  scilabEnv env = environment();
+  const int type = scilab_getType(env, input);
+  const bool real = type == sci_matrix && scilab_isComplex(env, input) == 0;
+  if (!(real || type == sci_ints) || !is_plain_matrix(input)) {
     Scierror(999, "%s: Wrong type for input argument #%d: A real or integer matrix expected.\n",
              call_name(), position);
     return false;
   }
   int rows = 0;
   int columns = 0;
-  int precision = 0;  // 0 stands for a real matrix
-  SciErr error = getVarDimension(context, address, &rows, &columns);
-  if (error.iErr == 0 && !real) error = getMatrixOfIntegerPrecision(context, address, &precision);
-  if (error.iErr != 0) {
-    refuse_scilab_error(position, error);
+  if (!dimensions_of(input, rows, columns)) {
+    refuse_scilab_error(position);
     return false;
   }
+  const int precision = real ? 0 : scilab_getIntegerPrecision(env, input);  // 0: a real matrix
   const std::size_t count = element_count(rows, columns);
   const auto offset = g_arena.reserve_int32s(count);
   if (!offset) {
     refuse_size("input", position, rows, columns);
     return false;
   }
-  const bool exact = convert_any(precision, address, count, stack_int32s(*offset), error);
-  if (error.iErr != 0) {
-    refuse_scilab_error(position, error);
+  bool read = false;
+  const bool exact = convert_any(precision, input, count, stack_int32s(*offset), read);
+  if (!read) {
+    refuse_scilab_error(position);
     return false;
   }
   if (!exact) {
@@ -215,36 +213,43 @@ bool fetch_integer(int position, Variable& variable) {
   return true;
 }
 
+// Appends Scilab's text to `texts` as its UTF-8 bytes.
+void append_utf8(const wchar_t* text, std::vector<std::string>& texts) {
+  char* bytes = wide_string_to_UTF8(text);
+  if (bytes == nullptr) throw std::bad_alloc();
+  try {
+    texts.emplace_back(bytes);
+  } catch (...) {
+    std::free(bytes);
+    throw;
+  }
+  std::free(bytes);
+}
+
 bool fetch_texts(int position, Variable& variable) {
-  int* address = input_address(position);
-  if (address == nullptr) return false;
-  void* context = g_call->context;
-  const int type = type_of(address);
+  scilabVar input = input_variable(position);
+  scilabEnv env = environment();
+  const int type = scilab_getType(env, input);
   variable = Variable{'S', 0, 0, 0, {}, {}};
   // [] stands for an empty matrix of any type, texts included.
-  if (type == sci_matrix && isEmptyMatrix(context, address) != 0) return true;
-  if (type != sci_strings || !is_plain_matrix(address)) {
+  if (type == sci_matrix && scilab_isEmpty(env, input) != 0) return true;
+  if (type != sci_strings || !is_plain_matrix(input)) {
     Scierror(999, "%s: Wrong type for input argument #%d: A string matrix expected.\n",
              call_name(), position);
     return false;
   }
   int rows = 0;
   int columns = 0;
-  char** texts = nullptr;
-  if (getAllocatedMatrixOfString(context, address, &rows, &columns, &texts) != 0) {
+  wchar_t** texts = nullptr;
+  if (!dimensions_of(input, rows, columns) || scilab_getStringArray(env, input, &texts) != STATUS_OK) {
     Scierror(999, "%s: Scilab could not give argument #%d as texts.\n", call_name(), position);
     return false;
   }
   const std::size_t count = element_count(rows, columns);
   variable.rows = rows;
   variable.columns = columns;
-  try {
-    variable.texts.assign(texts, texts + count);
-  } catch (...) {
-    freeAllocatedMatrixOfString(rows, columns, texts);
-    throw;
-  }
-  freeAllocatedMatrixOfString(rows, columns, texts);
+  variable.texts.reserve(count);
+  for (std::size_t k = 0; k < count; ++k) append_utf8(texts[k], variable.texts);
   variable.text_addresses.reserve(count);
   for (std::string& text : variable.texts) variable.text_addresses.push_back(text.data());
   return true;
@@ -257,13 +262,6 @@ void set_current_call(CallState* call) { g_call = call; }
 StackArena& stack_arena() { return g_arena; }
 double* stack_doubles(std::size_t offset) { return stack_ + offset; }
 int* stack_int32s(std::size_t offset) { return reinterpret_cast<int*>(stack_ + offset); }
-
-void release_stack_pages(std::size_t used_doubles) {
-  // The first 8 MiB stay: small calls reuse them at no cost.
-  constexpr std::size_t kKeep = std::size_t{1} << 20;
-  if (used_doubles <= kKeep) return;
-  madvise(stack_ + kKeep, (used_doubles - kKeep) * sizeof(double), MADV_DONTNEED);
-}
 
 }  // namespace tulkvr6::bridge
 
@@ -285,7 +283,7 @@ int getrhsvar_(int* number, char* type, int* m, int* n, int* lr, unsigned long t
     return 0;
   }
   const int position = *number;
-  if (position < 1 || position > g_call->input_count) {
+  if (position < 1 || position > g_call->positional_count) {
     Scierror(999, "%s: input argument #%d is missing.\n", call_name(), position);
     return 0;
   }
@@ -311,6 +309,7 @@ int getrhsvar_(int* number, char* type, int* m, int* n, int* lr, unsigned long t
       variable = Variable{};
       return 0;
     }
+    g_call->note_position(static_cast<std::size_t>(position));
   } else if (variable.type != letter) {
     Scierror(999, "%s: the gateway asked for input argument #%d as two different types.\n",
              call_name(), position);
@@ -354,10 +353,15 @@ int createvar_(int* number, char* type, int* m, int* n, int* lr, unsigned long t
     refuse_size("output", output, *m, *n);
     return 0;
   }
-  // Cleared, so that no result ever shows what an earlier call left there.
-  const std::size_t bytes = letter == 'd' ? count * sizeof(double) : count * sizeof(int);
-  std::memset(stack_doubles(*offset), 0, bytes);
-  g_call->variables[static_cast<std::size_t>(position)] = Variable{letter, *m, *n, *offset, {}, {}};
+  // Not cleared: the gateway writes every element of an output before it
+  // maps it, and an output it does not map never reaches Scilab.
+  // Field by field: the texts of an unused position are empty already.
+  Variable& variable = g_call->variables[static_cast<std::size_t>(position)];
+  variable.type = letter;
+  variable.rows = *m;
+  variable.columns = *n;
+  variable.offset = *offset;
+  g_call->note_position(static_cast<std::size_t>(position));
   *lr = static_cast<int>(letter == 'd' ? *offset : 2 * *offset) + 1;
   return 1;
 }

@@ -15,10 +15,18 @@ class StackArena {
 
   // Reserves room for `count` 8-byte doubles; returns the 0-based offset of
   // the first, in doubles, or nothing when the arena would overflow.
-  std::optional<std::size_t> reserve_doubles(std::size_t count);
+  std::optional<std::size_t> reserve_doubles(std::size_t count) {
+    if (count > capacity_ - used_) return std::nullopt;
+    const std::size_t offset = used_;
+    used_ += count;
+    return offset;
+  }
   // Reserves room for `count` 32-bit integers, 8-byte aligned; returns the
   // 0-based offset in doubles, as reserve_doubles does.
-  std::optional<std::size_t> reserve_int32s(std::size_t count);
+  std::optional<std::size_t> reserve_int32s(std::size_t count) {
+    // Two integers share one double's room; an odd count rounds up.
+    return reserve_doubles(count / 2 + count % 2);
+  }
 
   void release_all() { used_ = 0; }
   std::size_t used() const { return used_; }

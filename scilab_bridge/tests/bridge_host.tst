@@ -11,6 +11,9 @@ assert_checkequal(size(fakeADD([], [])), [0 0]);
 assert_checkerror("fakeADD(1)", "fakeADD: Wrong number of input arguments: 2 expected.", 77);
 assert_checkerror("fakeADD(1, 2, 3)", "fakeADD: Wrong number of input arguments: 2 expected.", 77);
 assert_checkerror("[a, b] = fakeADD(1, 2)", "fakeADD: Wrong number of output arguments: 1 expected.", 78);
+// Named arguments count, but give no input.
+assert_checkerror("fakeADD(1, 2, c=3)", "fakeADD: Wrong number of input arguments: 2 expected.", 77);
+assert_checkerror("fakeADD(1, b=2)", "fakeADD: input argument #2 is missing.", 999);
 
 // Anything but a real matrix is refused for "d", at the position it is in.
 not_real = list(%i, %t, int8(1), uint64(1), "1", sparse(1), list(1), zeros(2, 2, 2), %s, {1});
