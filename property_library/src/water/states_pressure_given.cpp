@@ -1,6 +1,7 @@
 #include "water/states_pressure_given.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "core/last_error.h"
@@ -59,6 +60,17 @@ std::optional<if97::State> second_order(Equation equation, double p, double T) n
     case Equation::region3: return region3_pt<Order::second>(bar(p), celsius(T));
     case Equation::region5: return if97::region5<Order::second>(p, T);
     default: return if97::region2<Order::second>(p, T);
+  }
+}
+
+// A state of at least the order asked (region 3's always of the second).
+std::optional<if97::State> state_of(Equation equation, double p, double T, Order order) noexcept {
+  if (order == Order::second) return second_order(equation, p, T);
+  switch (equation) {
+    case Equation::region1: return if97::region1<Order::first>(p, T);
+    case Equation::region3: return second_order(equation, p, T);
+    case Equation::region5: return if97::region5<Order::first>(p, T);
+    default: return if97::region2<Order::first>(p, T);
   }
 }
 
@@ -386,8 +398,9 @@ template <Quantity Q>
 std::optional<if97::State> solve_on(Equation equation, double p, double y,
                                     TemperatureBracket bracket,
                                     const if97::IterationControl& control) noexcept {
-  return solve_temperature<Q>([&](double T) { return second_order(equation, p, T); }, y, bracket,
-                              control);
+  return solve_temperature<Q>(
+      [&](double T, Order order) { return state_of(equation, p, T, order); }, y, bracket,
+      control);
 }
 
 // The solution of region's equation near T_inside (a temperature of that
@@ -458,13 +471,24 @@ void report_not_converged(double p, double y) noexcept {
 
 namespace {
 
+// The solved state with every member the property codes read, where the
+// iteration ended on a first-order state (its cp is unknown) and more is
+// needed.
+std::optional<SolvedState> completed(int region, const if97::State& state, double p,
+                                     Order needed) noexcept {
+  if (needed == Order::first || !std::isnan(state.cp)) return one_phase(region, state);
+  const auto full = second_order(equation_of_region(region), p, state.T);
+  if (!full) return std::nullopt;
+  return one_phase(region, *full);
+}
+
 // shortcut: skip the range checks of a bracket's ends where the backward
 // equation puts the state well inside; the solve that fails then is
 // repeated without.
 template <Quantity Q>
 std::optional<SolvedState> solved_p_given(Qualifier qualifier, double p, double y,
-                                          bool shortcut,
-                                          const if97::IterationControl& control) noexcept {
+                                          bool shortcut, const if97::IterationControl& control,
+                                          Order needed) noexcept {
   const Location where = locate<Q>(qualifier, p, y, shortcut);
   if (where.region == 0) return std::nullopt;
   if (where.region == kTwoPhaseRegion) return where.two_phase_state;
@@ -492,7 +516,7 @@ std::optional<SolvedState> solved_p_given(Qualifier qualifier, double p, double 
       const TemperatureBracket near{state->T - kEquationSwitchMargin,
                                     state->T + kEquationSwitchMargin, state->T};
       if (const auto other = on_side_of<Q>(region_at, state->T, p, y, near, control)) {
-        return one_phase(region_at, *other);
+        return completed(region_at, *other, p, needed);
       }
       clear_last_error();
       // No solution of the neighbour's equation there: the state lies
@@ -502,28 +526,36 @@ std::optional<SolvedState> solved_p_given(Qualifier qualifier, double p, double 
                                 ? state->T - kStep
                                 : state->T + kStep;
       if (const auto own = on_side_of<Q>(where.region, inside, p, y, near, control)) {
-        return one_phase(where.region, *own);
+        return completed(where.region, *own, p, needed);
       }
       clear_last_error();
     }
   }
-  return one_phase(where.region, *state);
+  return completed(where.region, *state, p, needed);
 }
 
 }  // namespace
 
 template <Quantity Q>
 std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y,
-                                         const if97::IterationControl& control) noexcept {
+                                         const if97::IterationControl& control,
+                                         Order needed) noexcept {
   const double p = megapascal(p_bar);
-  if (auto state = solved_p_given<Q>(qualifier, p, y, true, control)) return state;
+  if (auto state = solved_p_given<Q>(qualifier, p, y, true, control, needed)) return state;
   if (last_error_code() != 0) return std::nullopt;
-  return solved_p_given<Q>(qualifier, p, y, false, control);
+  return solved_p_given<Q>(qualifier, p, y, false, control, needed);
 }
 
 template <Quantity Q>
-std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y) noexcept {
-  return state_p_given<Q>(qualifier, p_bar, y, iteration_control());
+std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y,
+                                         const if97::IterationControl& control) noexcept {
+  return state_p_given<Q>(qualifier, p_bar, y, control, Order::second);
+}
+
+template <Quantity Q>
+std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y,
+                                         Order needed) noexcept {
+  return state_p_given<Q>(qualifier, p_bar, y, iteration_control(), needed);
 }
 
 template <Quantity Q>
@@ -531,8 +563,10 @@ int region_p_given(double p_bar, double y) noexcept {
   return locate<Q>(Qualifier::found, megapascal(p_bar), y, false).region;
 }
 
-template std::optional<SolvedState> state_p_given<Quantity::h>(Qualifier, double, double) noexcept;
-template std::optional<SolvedState> state_p_given<Quantity::s>(Qualifier, double, double) noexcept;
+template std::optional<SolvedState> state_p_given<Quantity::h>(Qualifier, double, double,
+                                                               Order) noexcept;
+template std::optional<SolvedState> state_p_given<Quantity::s>(Qualifier, double, double,
+                                                               Order) noexcept;
 template std::optional<SolvedState> state_p_given<Quantity::s>(Qualifier, double, double,
                                                                const if97::IterationControl&) noexcept;
 template int region_p_given<Quantity::h>(double, double) noexcept;
