@@ -81,6 +81,7 @@ struct Location {
   Equation equation;
   TemperatureBracket bracket;
   std::optional<SolvedState> two_phase_state;
+  bool start_is_backward;  // the bracket starts at the backward equation's T
 };
 
 // The start by linear interpolation of y between the bracket's ends.
@@ -164,13 +165,19 @@ double backward_temperature(Qualifier qualifier, int region, double p, double y)
   }
 }
 
-Location outside() noexcept { return Location{0, Equation::found, {}, std::nullopt}; }
+Location outside() noexcept { return Location{0, Equation::found, {}, std::nullopt, false}; }
 Location solve_in(int region, Equation equation, TemperatureBracket bracket) noexcept {
-  return Location{region, equation, bracket, std::nullopt};
+  return Location{region, equation, bracket, std::nullopt, false};
+}
+// A bracket whose start the location took from the backward equation of
+// the region (of the qualifier), which the solve then need not evaluate
+// again.
+Location solve_from_backward(int region, Equation equation, TemperatureBracket bracket) noexcept {
+  return Location{region, equation, bracket, std::nullopt, true};
 }
 Location mixture(std::optional<SolvedState> state) noexcept {
   if (!state) return outside();
-  return Location{kTwoPhaseRegion, Equation::found, {}, state};
+  return Location{kTwoPhaseRegion, Equation::found, {}, state, false};
 }
 
 // Regions 2 and 5 above the lower end T_low (y_low there) of region 2.
@@ -182,7 +189,7 @@ Location vapour_side(double p, double y, double T_low, double y_low, double wide
   // the upper end needs no check.
   const double T_backward = backward_temperature<Q>(Qualifier::found, 2, p, y);
   if (shortcut && T_backward > T_low && T_backward < T2 - kEquationSwitchMargin) {
-    return solve_in(2, Equation::region2,
+    return solve_from_backward(2, Equation::region2,
                     {T_low - widen_low, T2 + kEquationSwitchMargin, T_backward});
   }
   const double y2_max = first_order<Q>(Equation::region2, p, T2);
@@ -258,14 +265,15 @@ Location locate_found(double p, double y, bool shortcut) noexcept {
     const double widen = saturation_by_regions_1_2 ? 0.0 : kEquationSwitchMargin;
     const double T1 = backward_temperature<Q>(Qualifier::found, 1, p, y);
     if (T1 > T0 + kEquationSwitchMargin && T1 < Ts - kEquationSwitchMargin) {
-      return solve_in(1, Equation::region1, {T0, Ts + widen, T1});
+      return solve_from_backward(1, Equation::region1, {T0, Ts + widen, T1});
     }
     const double T_low = saturation_by_regions_1_2 ? Ts : if97::b23_temperature(p);
     const double T2 = backward_temperature<Q>(Qualifier::found, 2, p, y);
     if (T2 > T_low + kEquationSwitchMargin &&
         T2 < if97::kRegion2MaxTemperature - kEquationSwitchMargin) {
-      return solve_in(2, Equation::region2,
-                      {T_low - widen, if97::kRegion2MaxTemperature + kEquationSwitchMargin, T2});
+      return solve_from_backward(
+          2, Equation::region2,
+          {T_low - widen, if97::kRegion2MaxTemperature + kEquationSwitchMargin, T2});
     }
   }
   const double y1_top = first_order<Q>(Equation::region1, p, Ts);
@@ -274,7 +282,7 @@ Location locate_found(double p, double y, bool shortcut) noexcept {
     // Well above 0 °C by the backward equation, the lower end needs no check.
     const double T_backward = backward_temperature<Q>(Qualifier::found, 1, p, y);
     if (shortcut && T_backward > T0 + kEquationSwitchMargin && T_backward < Ts) {
-      return solve_in(1, Equation::region1, {T0, Ts + widen_high, T_backward});
+      return solve_from_backward(1, Equation::region1, {T0, Ts + widen_high, T_backward});
     }
   }
   const double y_low = first_order<Q>(Equation::region1, p, T0);
@@ -327,7 +335,7 @@ Location locate_region2(Qualifier qualifier, double p, double y, bool shortcut) 
   const double T_backward = backward_temperature<Q>(qualifier, 2, p, y);
   if (shortcut && subregion_side && T_backward > T0 + kEquationSwitchMargin &&
       T_backward < T2 - kEquationSwitchMargin) {
-    return solve_in(2, Equation::region2, {T0, T2, T_backward});
+    return solve_from_backward(2, Equation::region2, {T0, T2, T_backward});
   }
   double y_low = first_order<Q>(Equation::region2, p, T0);
   double y_high = first_order<Q>(Equation::region2, p, T2);
@@ -362,7 +370,7 @@ Location locate(Qualifier qualifier, double p, double y, bool shortcut) noexcept
       const double T_backward = backward_temperature<Q>(qualifier, 1, p, y);
       if (shortcut && T_backward > T0 + kEquationSwitchMargin &&
           T_backward < T13 - kEquationSwitchMargin) {
-        return solve_in(1, Equation::region1, {T0, T13, T_backward});
+        return solve_from_backward(1, Equation::region1, {T0, T13, T_backward});
       }
       const double y_low = first_order<Q>(Equation::region1, p, T0);
       const double y_high = first_order<Q>(Equation::region1, p, T13);
@@ -493,7 +501,9 @@ std::optional<SolvedState> solved_p_given(Qualifier qualifier, double p, double 
   if (where.region == 0) return std::nullopt;
   if (where.region == kTwoPhaseRegion) return where.two_phase_state;
   TemperatureBracket bracket = where.bracket;
-  const double backward = backward_temperature<Q>(qualifier, where.region, p, y);
+  const double backward = where.start_is_backward
+                              ? bracket.start
+                              : backward_temperature<Q>(qualifier, where.region, p, y);
   std::optional<if97::State> state;
   if (backward > bracket.low && backward < bracket.high) {
     bracket.start = backward;
@@ -541,9 +551,12 @@ std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, doub
                                          const if97::IterationControl& control,
                                          Order needed) noexcept {
   const double p = megapascal(p_bar);
-  if (auto state = solved_p_given<Q>(qualifier, p, y, true, control, needed)) return state;
-  if (last_error_code() != 0) return std::nullopt;
-  return solved_p_given<Q>(qualifier, p, y, false, control, needed);
+  // One named result, which the caller's return slot holds without a copy.
+  auto state = solved_p_given<Q>(qualifier, p, y, true, control, needed);
+  if (!state && last_error_code() == 0) {
+    state = solved_p_given<Q>(qualifier, p, y, false, control, needed);
+  }
+  return state;
 }
 
 template <Quantity Q>
