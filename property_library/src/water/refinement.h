@@ -30,6 +30,12 @@ double slope_in_p(const if97::State& s) noexcept {
   else if constexpr (Q == Quantity::v) return s.dv_dp_T;
   else return 1.0;
 }
+// A state evaluated without the second derivatives (Order::first or
+// Order::first_and_cp) has them unknown.
+inline bool lacks_second_derivatives(const if97::State& s) noexcept {
+  return std::isnan(s.dv_dp_T);
+}
+
 template <Quantity Q>
 double slope_in_T(const if97::State& s) noexcept {
   if constexpr (Q == Quantity::h) return s.cp;
@@ -71,11 +77,11 @@ inline constexpr double kChordStep = 0.1;  // K
 
 // T at fixed p such that the quantity Q of evaluate(T, order) is the
 // target: Newton's method on the monotone Q(T), kept inside the bracket by
-// bisection; once its steps are small, with the slope of the last
-// second-order state (so the later evaluations need only first-order
-// states). evaluate returns a state of at least the order asked or nothing
-// (its error set). The state returned may be of first order; empty when it
-// does not converge.
+// bisection; once its steps are small, with the slope of the last state
+// that had cp (so the later evaluations need only first-order states).
+// evaluate returns a state of at least the order asked or nothing (its
+// error set). The state returned may lack the second derivatives; empty
+// when it does not converge.
 template <Quantity Q, typename Evaluate>
 std::optional<if97::State> solve_temperature(Evaluate&& evaluate, double target,
                                              TemperatureBracket bracket,
@@ -88,7 +94,7 @@ std::optional<if97::State> solve_temperature(Evaluate&& evaluate, double target,
   double last_residual = 0.0;
   for (int step = 0; step <= control.max_iterations; ++step) {
     const std::optional<if97::State> state =
-        evaluate(T, reuse_slope ? if97::Order::first : if97::Order::second);
+        evaluate(T, reuse_slope ? if97::Order::first : if97::Order::first_and_cp);
     if (!state) return std::nullopt;
     const double residual = quantity<Q>(*state) - target;
     if (matches(quantity<Q>(*state), target, control)) return state;

@@ -66,11 +66,15 @@ std::optional<if97::State> second_order(Equation equation, double p, double T) n
 // A state of at least the order asked (region 3's always of the second).
 std::optional<if97::State> state_of(Equation equation, double p, double T, Order order) noexcept {
   if (order == Order::second) return second_order(equation, p, T);
+  const bool with_cp = order == Order::first_and_cp;
   switch (equation) {
-    case Equation::region1: return if97::region1<Order::first>(p, T);
+    case Equation::region1:
+      return with_cp ? if97::region1<Order::first_and_cp>(p, T) : if97::region1<Order::first>(p, T);
     case Equation::region3: return second_order(equation, p, T);
-    case Equation::region5: return if97::region5<Order::first>(p, T);
-    default: return if97::region2<Order::first>(p, T);
+    case Equation::region5:
+      return with_cp ? if97::region5<Order::first_and_cp>(p, T) : if97::region5<Order::first>(p, T);
+    default:
+      return with_cp ? if97::region2<Order::first_and_cp>(p, T) : if97::region2<Order::first>(p, T);
   }
 }
 
@@ -480,11 +484,11 @@ void report_not_converged(double p, double y) noexcept {
 namespace {
 
 // The solved state with every member the property codes read, where the
-// iteration ended on a first-order state (its cp is unknown) and more is
+// iteration ended on a state without second derivatives and they are
 // needed.
 std::optional<SolvedState> completed(int region, const if97::State& state, double p,
                                      Order needed) noexcept {
-  if (needed == Order::first || !std::isnan(state.cp)) return one_phase(region, state);
+  if (needed == Order::first || !lacks_second_derivatives(state)) return one_phase(region, state);
   const auto full = second_order(equation_of_region(region), p, state.T);
   if (!full) return std::nullopt;
   return one_phase(region, *full);
