@@ -32,7 +32,6 @@ using validity::Variable;
 constexpr double kTriplePressure = range(Scope::saturation, Variable::pressure).low;  // MPa
 constexpr double kRegion13Pressure = range(Scope::b23, Variable::pressure).low;      // MPa
 constexpr double kB2bcLowestPressure = range(Scope::b2bc, Variable::pressure).low;   // MPa
-constexpr double kSubregion2bcEntropy = 5.85;  // kJ/(kg K), the 2b | 2c boundary of IF97
 
 // Ends of the brackets that are only a change of equation, not of phase,
 // are widened by this much, so that a solution in the small gap that the
@@ -331,7 +330,7 @@ Location locate_region2(Qualifier qualifier, double p, double y, bool shortcut) 
   // The 2b | 2c boundary: h_B2bc(p), or s = 5.85 kJ/(kg K).
   const bool split = p > kB2bcLowestPressure &&
                      (qualifier == Qualifier::region2b || qualifier == Qualifier::region2c);
-  const double boundary = Q == Quantity::h ? if97::b2bc_enthalpy(p) : kSubregion2bcEntropy;
+  const double boundary = Q == Quantity::h ? if97::b2bc_enthalpy(p) : if97::kRegion2bcEntropy;
   const bool subregion_side =
       !split || (qualifier == Qualifier::region2b ? y >= boundary : y <= boundary);
   // Well inside the temperatures by the subregion's backward equation, the
