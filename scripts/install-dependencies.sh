@@ -4,6 +4,8 @@
 set -euo pipefail
 packages=(
   cmake g++ clang make
+  # libFuzzer, for the fuzz test of the gas specification parser
+  libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   scilab-cli scilab-include
   # Full Scilab, run headless under Xvfb: the help jar for its help browser,

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # On a fresh Debian 12 machine: installs what the toolbox needs, builds it in
 # build/ (or in TULKVR6_BUILD_DIR, which loader.sce reads as well), and prints
-# a small steam table from a Scilab session that loads the toolbox the way a
-# user does (exec loader.sce). Exits non-zero when any step,
-# the Scilab session included, fails; 7 when a function the table needs is not
-# built yet in the property library (its error code 7). With --no-build it
-# only runs the session over a toolbox already built.
+# a small steam table and a combustion-gas table from a Scilab session that
+# loads the toolbox the way a user does (exec loader.sce). Exits non-zero
+# when any step, the Scilab session included, fails; 7 when a function the
+# tables need answers "not available" (the library's error code 7). With
+# --no-build it only runs the session over a toolbox already built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export TULKVR6_BUILD_DIR=${TULKVR6_BUILD_DIR:-$(pwd)/build}
@@ -28,6 +28,7 @@ try
     checkout = getenv("TULKVR6_CHECKOUT");
     exec(checkout + "/loader.sce", -1);
     exec(checkout + "/demos/steam_table.dem.sce", -1);
+    exec(checkout + "/demos/combustion_gas.dem.sce", -1);
 catch
     mprintf("%s\n", lasterror());
     status = 1;

@@ -2,7 +2,8 @@
 # Installs what is needed, builds, and runs every test: the C++ tests and the
 # Scilab-level tests in a Release build (build/), then the C++ tests again
 # under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/),
-# once more built with Clang (build-clang/), and the tests labelled
+# once more built with Clang (build-clang/, with the fuzz test of the gas
+# specification parser), and the tests labelled
 # "threads" under ThreadSanitizer (build-tsan/). Tests, benchmarks and
 # warnings as errors are on here; a plain build has them off.
 set -euo pipefail
@@ -23,9 +24,11 @@ cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --no-tests=error --output-on-failure -j "$jobs" -LE scilab
 
-# The same C++ tests built with Clang, whose warnings differ from GCC's.
+# The same C++ tests built with Clang, whose warnings differ from GCC's, and
+# the fuzz target of the gas specification parser (libFuzzer with
+# AddressSanitizer and UndefinedBehaviorSanitizer, 30 s).
 cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang \
-      -DCMAKE_CXX_COMPILER=clang++ -DTULKVR6_SCILAB_BRIDGE=OFF "${project_options[@]}"
+      -DCMAKE_CXX_COMPILER=clang++ -DTULKVR6_SCILAB_BRIDGE=OFF -DTULKVR6_FUZZ=ON "${project_options[@]}"
 cmake --build build-clang -j "$jobs"
 ctest --test-dir build-clang --no-tests=error --output-on-failure -j "$jobs" -LE scilab
 

@@ -2,7 +2,8 @@
 // makes after each call: cp(t) of a pure gas, of air and of a five-gas
 // mixture by identifier, the same mixture by a text repeated as a Scilab
 // matrix of one text hands it (and by texts that change every call, which
-// must be parsed each time), and t(h) of air.
+// must be parsed each time), t(h) of air, and cp of the flue gas in
+// chemical equilibrium at 2500 °C.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -17,8 +18,10 @@ using IdEntry = double(int, double);
 using TextEntry = double(const char*, double);
 using NewIdEntry = int(const char*);
 using CodeEntry = int();
+using SetterEntry = int(int);
 
 constexpr int kCPIDT = 400, kCPGST = 401, kTIDH = 420, kHIDT = 402, kNEWIDGS = 437;
+constexpr int kSETCALCDISSMODE = 306;
 constexpr const char* kFlueGas = "N2=0.74; O2=0.04; CO2=0.09; H2O=0.12; AR=0.01";
 
 template <typename Entry>
@@ -83,12 +86,30 @@ void t_of_h_of_air(benchmark::State& state) {
   if (last_error()() != 0) state.SkipWithError("the entry reported an error");
 }
 
+// Each call a state of its own (a thread keeps its last four equilibria, so
+// the temperatures step through 64 values 1 mK apart): one whole solution
+// of the composition and its derivatives per call.
+void cp_of_flue_gas_in_equilibrium_at_2500_C(benchmark::State& state) {
+  IdEntry* cp = entry<IdEntry>(kCPIDT);
+  const int id = entry<NewIdEntry>(kNEWIDGS)(kFlueGas);
+  entry<SetterEntry>(kSETCALCDISSMODE)(1);
+  int i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(cp(id, 2500.0 + 1e-3 * (i++ & 63)));
+    benchmark::DoNotOptimize(last_error()());
+  }
+  const int code = last_error()();
+  entry<SetterEntry>(kSETCALCDISSMODE)(0);
+  if (code != 0) state.SkipWithError("the entry reported an error");
+}
+
 BENCHMARK_CAPTURE(cp_by_id, pure_gas_N2, 1);
 BENCHMARK_CAPTURE(cp_by_id, air, 19);
 BENCHMARK(cp_of_flue_gas_by_id);
 BENCHMARK(cp_of_flue_gas_by_repeated_text);
 BENCHMARK(cp_of_flue_gas_by_changing_texts);
 BENCHMARK(t_of_h_of_air);
+BENCHMARK(cp_of_flue_gas_in_equilibrium_at_2500_C);
 
 }  // namespace
 

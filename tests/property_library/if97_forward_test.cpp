@@ -190,4 +190,35 @@ TEST(If97Forward, SeriesVariableAtZeroGivesTheContinuousValues) {
   }
 }
 
+// The order that the iterations in T use: the first-order members and cp
+// as the full state gives them, everything else unknown (a state that
+// claims more than it computed would pass for a complete one).
+TEST(If97Forward, FirstOrderWithCpGivesCpOfTheFullState) {
+  struct Case {
+    const char* region;
+    std::function<State(double, double)> with_cp, second;
+    double p, T;
+  };
+  const Case cases[] = {
+      {"1", if97::region1<if97::Order::first_and_cp>, if97::region1<if97::Order::second>, 5.0,
+       400.0},
+      {"2", if97::region2<if97::Order::first_and_cp>, if97::region2<if97::Order::second>, 0.5,
+       600.0},
+      {"5", if97::region5<if97::Order::first_and_cp>, if97::region5<if97::Order::second>, 30.0,
+       1500.0},
+  };
+  using Member = double State::*;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.region);
+    const State with_cp = c.with_cp(c.p, c.T);
+    const State full = c.second(c.p, c.T);
+    for (Member member : {&State::v, &State::u, &State::h, &State::s, &State::cp}) {
+      EXPECT_DOUBLE_EQ(with_cp.*member, full.*member);
+    }
+    for (Member member : {&State::cv, &State::w, &State::dv_dp_T, &State::dh_dp_T}) {
+      EXPECT_TRUE(std::isnan(with_cp.*member));
+    }
+  }
+}
+
 }  // namespace

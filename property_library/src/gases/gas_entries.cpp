@@ -1,5 +1,6 @@
 #include "gases/gas_entries.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -8,6 +9,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/settings_entries.h"
+#include "gases/chemical_equilibrium.h"
 #include "gases/mixture.h"
 #include "gases/registry.h"
 #include "gases/specification_cache.h"
@@ -54,6 +56,19 @@ const Mixture* gas_of_text(const char* text, int place = 0) noexcept {
 
 // --- the checks every property makes ---
 
+bool dissociating() noexcept { return setting(settings().calc_diss_mode) == 1; }
+
+// Where the gas's data hold: its components' ranges, and in chemical
+// equilibrium those of every species its elements can form.
+void gas_range(const Mixture& gas, double& t_low, double& t_high) noexcept {
+  if (dissociating()) {
+    equilibrium_range(gas, t_low, t_high);
+  } else {
+    t_low = gas.t_low;
+    t_high = gas.t_high;
+  }
+}
+
 bool temperature_usable(const Mixture& gas, double t) noexcept {
   if (!std::isfinite(t)) {
     report_error(ErrorCode::kInvalidArgument, "t = %s °C is not a finite temperature",
@@ -66,11 +81,14 @@ bool temperature_usable(const Mixture& gas, double t) noexcept {
                  number_text(t).c_str());
     return false;
   }
-  if (range_checks_enabled() && (T < gas.t_low || T > gas.t_high)) {
+  if (!range_checks_enabled()) return true;
+  double t_low, t_high;
+  gas_range(gas, t_low, t_high);
+  if (T < t_low || T > t_high) {
     report_error(ErrorCode::kOutOfRange,
                  "t = %s °C is outside %s °C to %s °C, the range of the gas's polynomial data",
-                 number_text(t).c_str(), number_text(gas.t_low - kKelvinOffset).c_str(),
-                 number_text(gas.t_high - kKelvinOffset).c_str());
+                 number_text(t).c_str(), number_text(t_low - kKelvinOffset).c_str(),
+                 number_text(t_high - kKelvinOffset).c_str());
     return false;
   }
   return true;
@@ -83,16 +101,29 @@ bool pressure_usable(double p) noexcept {
   return false;
 }
 
-bool dissociation_off() noexcept {
-  if (setting(settings().calc_diss_mode) == 0) return true;
-  report_error(ErrorCode::kNotAvailable,
-               "gases in chemical equilibrium (CALCDISSMODE 1) are not available in this version");
+// The gas in chemical equilibrium at T in K and p in bar, its composition
+// refined to TOLERANCE within MAXITERATION steps; code 2 otherwise.
+bool equilibrium_of(const Mixture& gas, double T, double p, EquilibriumState& state) noexcept {
+  const int steps = setting(settings().max_iteration);
+  if (kept_equilibrium(gas, T, p, setting(settings().tolerance), steps, state)) return true;
+  report_error(ErrorCode::kNotConverged,
+               "the chemical equilibrium of the gas at t = %s °C and p = %s bar did not converge in %d steps",
+               number_text(T - kKelvinOffset).c_str(), number_text(p).c_str(), steps);
   return false;
 }
 
 template <GasProperty P>
-double property_at(const Mixture& gas, double p, double t) noexcept {
-  const double T = kelvin(t);
+double property_at(const Mixture& gas, double p, double T) noexcept {
+  if (dissociating()) {
+    EquilibriumState e;
+    if (!equilibrium_of(gas, T, p, e)) return kNaN;
+    if constexpr (P == GasProperty::CP) return e.cp;
+    else if constexpr (P == GasProperty::CV) return e.cv;
+    else if constexpr (P == GasProperty::H) return e.h;
+    else if constexpr (P == GasProperty::U) return e.u;
+    else if constexpr (P == GasProperty::S) return e.s;
+    else return e.v;
+  }
   if constexpr (P == GasProperty::CP) return cp(gas, T);
   else if constexpr (P == GasProperty::CV) return cv(gas, T);
   else if constexpr (P == GasProperty::H) return h(gas, T);
@@ -103,8 +134,22 @@ double property_at(const Mixture& gas, double p, double t) noexcept {
 
 template <GasProperty P>
 double property_of(const Mixture& gas, double p, double t) noexcept {
-  if (!dissociation_off() || !pressure_usable(p) || !temperature_usable(gas, t)) return kNaN;
-  return property_at<P>(gas, p, t);
+  if (!pressure_usable(p) || !temperature_usable(gas, t)) return kNaN;
+  return property_at<P>(gas, p, kelvin(t));
+}
+
+// MM and GC name no state: in chemical equilibrium they are those of the
+// equilibrium at the reference state, 0 °C and 1.01325 bar.
+double molar_mass_of_gas(const Mixture& gas) noexcept {
+  if (!dissociating()) return gas.molar_mass;
+  EquilibriumState e;
+  return equilibrium_of(gas, kReferenceTemperature, kReferencePressure, e) ? e.molar_mass : kNaN;
+}
+
+double gas_constant_of_gas(const Mixture& gas) noexcept {
+  if (!dissociating()) return gas.gas_constant;
+  EquilibriumState e;
+  return equilibrium_of(gas, kReferenceTemperature, kReferencePressure, e) ? e.gas_constant : kNaN;
 }
 
 // --- inverse functions: h and s rise with T, so each has one root ---
@@ -145,15 +190,17 @@ double rising_root(double target, double low, double high, Value value, Slope sl
   return kNaN;
 }
 
-// Where the inverse searches: the data's range, or far beyond it when the
-// polynomials may be extrapolated.
+// Where the inverse searches: the data's range, or beyond it when the
+// polynomials may be extrapolated: 1 K to 20000 K frozen, 50 K to 8000 K in
+// equilibrium, whose composition the polynomials extrapolated much further
+// no longer fix (cp of some species turns negative) and which the search
+// must be able to compute at both ends.
 void search_range(const Mixture& gas, double& low, double& high) noexcept {
   if (range_checks_enabled()) {
-    low = gas.t_low;
-    high = gas.t_high;
+    gas_range(gas, low, high);
   } else {
-    low = 1.0;
-    high = 20000.0;
+    low = dissociating() ? 50.0 : 1.0;
+    high = dissociating() ? 8000.0 : 20000.0;
   }
 }
 
@@ -166,40 +213,83 @@ bool finite_given(double value, const char* what, const char* unit) noexcept {
   return false;
 }
 
-double t_of_h(const Mixture& gas, double given) noexcept {
-  if (!dissociation_off() || !finite_given(given, "h", "kJ/kg")) return kNaN;
+// The root of an inverse function of T at p: h with slope cp, or s with
+// slope cp / T, frozen or in equilibrium at each T (the slope's read of a
+// T is the kept equilibrium of the value's). An equilibrium that does not
+// converge leaves code 2, whatever the search made of its NaN.
+template <GasProperty Value>
+double inverse_in_t(const Mixture& gas, double p, double given, const char* what) noexcept {
   double low, high;
   search_range(gas, low, high);
-  const Mixture& m = gas;
+  bool unsolved = false;
+  const auto checked = [&](double value) {
+    if (std::isnan(value)) unsolved = true;
+    return value;
+  };
   const double found = rising_root(
-      given, low, high, [&](double T) { return h(m, T); }, [&](double T) { return cp(m, T); },
-      "h", given);
-  return celsius(found);
+      given, low, high, [&](double T) { return checked(property_at<Value>(gas, p, T)); },
+      [&](double T) {
+        const double c = checked(property_at<GasProperty::CP>(gas, p, T));
+        return Value == GasProperty::S ? c / T : c;
+      },
+      what, given);
+  if (!unsolved) return celsius(found);
+  report_error(ErrorCode::kNotConverged,
+               "the chemical equilibrium of the gas did not converge in %d steps on the way to t(%s = %s)",
+               setting(settings().max_iteration), what, number_text(given).c_str());
+  return kNaN;
+}
+
+double t_of_h(const Mixture& gas, double given) noexcept {
+  if (!finite_given(given, "h", "kJ/kg")) return kNaN;
+  return inverse_in_t<GasProperty::H>(gas, kReferencePressure, given, "h");
 }
 
 double t_of_s(const Mixture& gas, double p, double given) noexcept {
-  if (!dissociation_off() || !pressure_usable(p) || !finite_given(given, "s", "kJ/(kg K)"))
-    return kNaN;
-  double low, high;
-  search_range(gas, low, high);
-  const Mixture& m = gas;
-  const double found = rising_root(
-      given, low, high, [&](double T) { return s(m, T, p); },
-      [&](double T) { return cp(m, T) / T; }, "s", given);
-  return celsius(found);
+  if (!pressure_usable(p) || !finite_given(given, "s", "kJ/(kg K)")) return kNaN;
+  return inverse_in_t<GasProperty::S>(gas, p, given, "s");
 }
 
-// s = s(T, 1 bar) - R ln(p / 1 bar) gives p directly.
-double p_of_ts(const Mixture& gas, double t, double given) noexcept {
-  if (!dissociation_off() || !temperature_usable(gas, t) ||
-      !finite_given(given, "s", "kJ/(kg K)"))
-    return kNaN;
-  const double at_one_bar = s(gas, kelvin(t), 1.0);
-  const double p = std::exp((at_one_bar - given) / gas.gas_constant);
-  if (std::isfinite(p) && p > 0) return p;
+bool finite_positive_pressure(double p, double t, double given) noexcept {
+  if (std::isfinite(p) && p > 0) return true;
   report_error(ErrorCode::kOutOfRange, "no finite positive pressure has s = %s kJ/(kg K) at t = %s °C",
                number_text(given).c_str(), number_text(t).c_str());
+  return false;
+}
+
+// In equilibrium s falls with p at the rate (ds/dln p)_T = -p (dv/dT)_p,
+// which includes the shift of the composition: Newton's steps in ln p from
+// the frozen answer, each at most a factor e^2, until s matches to
+// TOLERANCE or a step no longer changes p; code 2 after MAXITERATION steps.
+double p_in_equilibrium(const Mixture& gas, double T, double p, double given) noexcept {
+  const double tolerance = setting(settings().tolerance);
+  const bool absolute = setting(settings().tolerance_mode) == 1;
+  const int steps = setting(settings().max_iteration);
+  const double allowed = absolute ? tolerance : tolerance * std::fabs(given);
+  double ln_p = std::log(p);
+  for (int i = 0; i < steps; ++i) {
+    EquilibriumState e;
+    if (!equilibrium_of(gas, T, std::exp(ln_p), e)) return kNaN;
+    const double f = e.s - given;
+    if (std::fabs(f) <= allowed) return std::exp(ln_p);
+    const double step = std::clamp(f / (e.gas_constant * e.expansion), -2.0, 2.0);
+    if (ln_p + step == ln_p) return std::exp(ln_p);
+    ln_p += step;
+    if (!finite_positive_pressure(std::exp(ln_p), T - kKelvinOffset, given)) return kNaN;
+  }
+  report_error(ErrorCode::kNotConverged, "the pressure of s = %s did not converge in %d steps",
+               number_text(given).c_str(), steps);
   return kNaN;
+}
+
+// Frozen, s = s(T, 1 bar) - R ln(p / 1 bar) gives p directly; in
+// equilibrium that is where the search starts.
+double p_of_ts(const Mixture& gas, double t, double given) noexcept {
+  if (!temperature_usable(gas, t) || !finite_given(given, "s", "kJ/(kg K)")) return kNaN;
+  const double at_one_bar = s(gas, kelvin(t), 1.0);
+  const double p = std::exp((at_one_bar - given) / gas.gas_constant);
+  if (!finite_positive_pressure(p, t, given)) return kNaN;
+  return dissociating() ? p_in_equilibrium(gas, kelvin(t), p, given) : p;
 }
 
 // --- fractions ---
@@ -349,10 +439,10 @@ double t_by_text_ps(const char* text, double p, double value) noexcept {
 double p_by_text_ts(const char* text, double t, double value) noexcept {
   TULKVR6_GAS_BY_TEXT(p_of_ts(gas, t, value))
 }
-double molar_mass_by_id(int id) noexcept { TULKVR6_GAS_BY_ID(gas.molar_mass) }
-double gas_constant_by_id(int id) noexcept { TULKVR6_GAS_BY_ID(gas.gas_constant) }
-double molar_mass_by_text(const char* text) noexcept { TULKVR6_GAS_BY_TEXT(gas.molar_mass) }
-double gas_constant_by_text(const char* text) noexcept { TULKVR6_GAS_BY_TEXT(gas.gas_constant) }
+double molar_mass_by_id(int id) noexcept { TULKVR6_GAS_BY_ID(molar_mass_of_gas(gas)) }
+double gas_constant_by_id(int id) noexcept { TULKVR6_GAS_BY_ID(gas_constant_of_gas(gas)) }
+double molar_mass_by_text(const char* text) noexcept { TULKVR6_GAS_BY_TEXT(molar_mass_of_gas(gas)) }
+double gas_constant_by_text(const char* text) noexcept { TULKVR6_GAS_BY_TEXT(gas_constant_of_gas(gas)) }
 #undef TULKVR6_GAS_BY_ID
 #undef TULKVR6_GAS_BY_TEXT
 

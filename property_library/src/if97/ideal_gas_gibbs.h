@@ -21,6 +21,7 @@ GibbsDerivatives ideal_plus_residual_gibbs(double pi, double tau, double residua
   gamma.g = std::log(pi) + o.f + r.f;
   gamma.g_pi = per_pi + r.f_x;
   gamma.g_tau = o.f_y + r.f_y;
+  if constexpr (O == Order::first_and_cp) gamma.g_tautau = o.f_yy + r.f_yy;
   if constexpr (O == Order::second) {
     gamma.g_pipi = -per_pi * per_pi + r.f_xx;
     gamma.g_tautau = o.f_yy + r.f_yy;

@@ -73,8 +73,11 @@ inline bool at_round_off_floor(double step, double previous_step, double x) {
 // How far an equation fills a State. Order::first gives p, T, v, u, s and
 // h, which need only the first derivatives of the free energy, and leaves
 // every other member NaN; Order::second gives every member. The property
-// codes choose the order they need at compile time.
-enum class Order { first, second };
+// codes choose the order they need at compile time. Order::first_and_cp
+// adds cp alone, the slope of h(T) that an iteration in T at fixed p
+// needs; only the Gibbs regions 1, 2 and 5 give it (cp of region 3 needs
+// every second derivative).
+enum class Order { first, first_and_cp, second };
 
 // Basic equations, each valid in its own region (and usable beyond it).
 // Through ln(pi), regions 2 and 5 give an infinite v and s at p = 0 and NaN

@@ -13,7 +13,8 @@
 namespace if97 {
 
 // gamma = g / (R T) and its derivatives in pi = p / p* and tau = T* / T.
-// Order::first reads only g, g_pi and g_tau.
+// Order::first reads only g, g_pi and g_tau, Order::first_and_cp also
+// g_tautau.
 struct GibbsDerivatives {
   double g, g_pi, g_pipi, g_tau, g_tautau, g_pitau;
 };
@@ -25,8 +26,12 @@ struct HelmholtzDerivatives {
 };
 
 // The series derivatives that a State of the order is made from.
+// In every Gibbs series of IF97 the second variable is tau (or tau
+// shifted), so cp needs the second derivative in y alone.
 constexpr Wanted wanted_for(Order order) {
-  return order == Order::first ? kUpToFirstDerivatives : kUpToSecondDerivatives;
+  if (order == Order::first) return kUpToFirstDerivatives;
+  if (order == Order::first_and_cp) return Wanted{true, true, true, false, true, false};
+  return kUpToSecondDerivatives;
 }
 
 namespace formulas_detail {
@@ -80,6 +85,9 @@ inline State state_from_gibbs(double p, double T, double p_star, double tau,
   s.s = kGasConstant * (tau * gamma.g_tau - gamma.g);
   if constexpr (O == Order::first) {
     leave_second_order_unknown(s);
+  } else if constexpr (O == Order::first_and_cp) {
+    leave_second_order_unknown(s);
+    s.cp = -kGasConstant * tau * tau * gamma.g_tautau;
   } else {
     const double tau2_gtt = tau * tau * gamma.g_tautau;
     const double a = gamma.g_pi - tau * gamma.g_pitau;
@@ -99,6 +107,8 @@ inline State state_from_gibbs(double p, double T, double p_star, double tau,
 template <Order O>
 inline State state_from_helmholtz(double rho, double T, double delta, double tau,
                                   const HelmholtzDerivatives& phi) {
+  static_assert(O != Order::first_and_cp,
+                "cp of the Helmholtz equation needs every second derivative");
   using namespace formulas_detail;
   State s;
   const double RT = kGasConstant * T;

@@ -44,7 +44,7 @@ template <Property P, Quantity Q, Qualifier Qu>
 double by_p_given(double p, double y) noexcept {
   clear_last_error();
   if (!valid_p_given<Q>(p, y)) return kNaN;
-  return value_or_nan<P>(state_p_given<Q>(Qu, p, y));
+  return value_or_nan<P>(state_p_given<Q>(Qu, p, y, order_for(P)));
 }
 
 // The vapour fraction from (p, h) or (p, s): 0 or 1 outside the two-phase
@@ -53,7 +53,7 @@ template <Quantity Q>
 double vapour_fraction_p_given(double p, double y) noexcept {
   clear_last_error();
   if (!valid_p_given<Q>(p, y)) return kNaN;
-  const auto state = state_p_given<Q>(Qualifier::found, p, y);
+  const auto state = state_p_given<Q>(Qualifier::found, p, y, if97::Order::first);
   return state ? vapour_fraction_of(*state) : kNaN;
 }
 

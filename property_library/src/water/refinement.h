@@ -30,6 +30,12 @@ double slope_in_p(const if97::State& s) noexcept {
   else if constexpr (Q == Quantity::v) return s.dv_dp_T;
   else return 1.0;
 }
+// A state evaluated without the second derivatives (Order::first or
+// Order::first_and_cp) has them unknown.
+inline bool lacks_second_derivatives(const if97::State& s) noexcept {
+  return std::isnan(s.dv_dp_T);
+}
+
 template <Quantity Q>
 double slope_in_T(const if97::State& s) noexcept {
   if constexpr (Q == Quantity::h) return s.cp;
@@ -63,10 +69,19 @@ struct TemperatureBracket {
   double low, high, start;
 };
 
-// T at fixed p such that the quantity Q of evaluate(T) is the target:
-// Newton's method on the monotone Q(T), kept inside the bracket by
-// bisection. evaluate returns a second-order state or nothing (its error
-// set). Empty when it does not converge.
+// Below this step (K) the slope of Q(T) changes so little that the next
+// evaluation reuses the last one's instead of asking the equation for
+// second derivatives again; each such step still shrinks the residual by
+// orders of magnitude, and a step that does not goes back to fresh slopes.
+inline constexpr double kChordStep = 0.1;  // K
+
+// T at fixed p such that the quantity Q of evaluate(T, order) is the
+// target: Newton's method on the monotone Q(T), kept inside the bracket by
+// bisection; once its steps are small, with the slope of the last state
+// that had cp (so the later evaluations need only first-order states).
+// evaluate returns a state of at least the order asked or nothing (its
+// error set). The state returned may lack the second derivatives; empty
+// when it does not converge.
 template <Quantity Q, typename Evaluate>
 std::optional<if97::State> solve_temperature(Evaluate&& evaluate, double target,
                                              TemperatureBracket bracket,
@@ -74,18 +89,30 @@ std::optional<if97::State> solve_temperature(Evaluate&& evaluate, double target,
   double low = bracket.low;
   double high = bracket.high;
   double T = bracket.start > low && bracket.start < high ? bracket.start : 0.5 * (low + high);
+  double slope = 0.0;
+  bool reuse_slope = false;
+  double last_residual = 0.0;
   for (int step = 0; step <= control.max_iterations; ++step) {
-    const std::optional<if97::State> state = evaluate(T);
+    const std::optional<if97::State> state =
+        evaluate(T, reuse_slope ? if97::Order::first : if97::Order::first_and_cp);
     if (!state) return std::nullopt;
     const double residual = quantity<Q>(*state) - target;
     if (matches(quantity<Q>(*state), target, control)) return state;
     (residual > 0.0 ? high : low) = T;
-    double next = T - residual / slope_in_T<Q>(*state);
-    if (!(next > low && next < high)) next = 0.5 * (low + high);
+    if (!reuse_slope) slope = slope_in_T<Q>(*state);
+    // A step on the old slope that did not shrink the residual a hundredfold
+    // takes fresh slopes next.
+    const bool slope_serves =
+        !reuse_slope || std::fabs(residual) <= 1e-2 * std::fabs(last_residual);
+    double next = T - residual / slope;
+    const bool newton = next > low && next < high;
+    if (!newton) next = 0.5 * (low + high);
     if (if97::within_round_off(next - T, T)) {
       if (within_rounding<Q>(residual, target)) return state;
       return std::nullopt;
     }
+    reuse_slope = newton && slope_serves && std::fabs(next - T) < kChordStep;
+    last_residual = residual;
     T = next;
   }
   return std::nullopt;

@@ -1,6 +1,7 @@
 #include "water/states_pressure_given.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "core/last_error.h"
@@ -61,6 +62,21 @@ std::optional<if97::State> second_order(Equation equation, double p, double T) n
   }
 }
 
+// A state of at least the order asked (region 3's always of the second).
+std::optional<if97::State> state_of(Equation equation, double p, double T, Order order) noexcept {
+  if (order == Order::second) return second_order(equation, p, T);
+  const bool with_cp = order == Order::first_and_cp;
+  switch (equation) {
+    case Equation::region1:
+      return with_cp ? if97::region1<Order::first_and_cp>(p, T) : if97::region1<Order::first>(p, T);
+    case Equation::region3: return second_order(equation, p, T);
+    case Equation::region5:
+      return with_cp ? if97::region5<Order::first_and_cp>(p, T) : if97::region5<Order::first>(p, T);
+    default:
+      return with_cp ? if97::region2<Order::first_and_cp>(p, T) : if97::region2<Order::first>(p, T);
+  }
+}
+
 // Where the solution lies: a two-phase state (done), or an equation and a
 // bracket to solve on; nothing when (p, y) lies outside (error set).
 struct Location {
@@ -68,6 +84,7 @@ struct Location {
   Equation equation;
   TemperatureBracket bracket;
   std::optional<SolvedState> two_phase_state;
+  bool start_is_backward;  // the bracket starts at the backward equation's T
 };
 
 // The start by linear interpolation of y between the bracket's ends.
@@ -151,13 +168,19 @@ double backward_temperature(Qualifier qualifier, int region, double p, double y)
   }
 }
 
-Location outside() noexcept { return Location{0, Equation::found, {}, std::nullopt}; }
+Location outside() noexcept { return Location{0, Equation::found, {}, std::nullopt, false}; }
 Location solve_in(int region, Equation equation, TemperatureBracket bracket) noexcept {
-  return Location{region, equation, bracket, std::nullopt};
+  return Location{region, equation, bracket, std::nullopt, false};
+}
+// A bracket whose start the location took from the backward equation of
+// the region (of the qualifier), which the solve then need not evaluate
+// again.
+Location solve_from_backward(int region, Equation equation, TemperatureBracket bracket) noexcept {
+  return Location{region, equation, bracket, std::nullopt, true};
 }
 Location mixture(std::optional<SolvedState> state) noexcept {
   if (!state) return outside();
-  return Location{kTwoPhaseRegion, Equation::found, {}, state};
+  return Location{kTwoPhaseRegion, Equation::found, {}, state, false};
 }
 
 // Regions 2 and 5 above the lower end T_low (y_low there) of region 2.
@@ -169,7 +192,7 @@ Location vapour_side(double p, double y, double T_low, double y_low, double wide
   // the upper end needs no check.
   const double T_backward = backward_temperature<Q>(Qualifier::found, 2, p, y);
   if (shortcut && T_backward > T_low && T_backward < T2 - kEquationSwitchMargin) {
-    return solve_in(2, Equation::region2,
+    return solve_from_backward(2, Equation::region2,
                     {T_low - widen_low, T2 + kEquationSwitchMargin, T_backward});
   }
   const double y2_max = first_order<Q>(Equation::region2, p, T2);
@@ -245,14 +268,15 @@ Location locate_found(double p, double y, bool shortcut) noexcept {
     const double widen = saturation_by_regions_1_2 ? 0.0 : kEquationSwitchMargin;
     const double T1 = backward_temperature<Q>(Qualifier::found, 1, p, y);
     if (T1 > T0 + kEquationSwitchMargin && T1 < Ts - kEquationSwitchMargin) {
-      return solve_in(1, Equation::region1, {T0, Ts + widen, T1});
+      return solve_from_backward(1, Equation::region1, {T0, Ts + widen, T1});
     }
     const double T_low = saturation_by_regions_1_2 ? Ts : if97::b23_temperature(p);
     const double T2 = backward_temperature<Q>(Qualifier::found, 2, p, y);
     if (T2 > T_low + kEquationSwitchMargin &&
         T2 < if97::kRegion2MaxTemperature - kEquationSwitchMargin) {
-      return solve_in(2, Equation::region2,
-                      {T_low - widen, if97::kRegion2MaxTemperature + kEquationSwitchMargin, T2});
+      return solve_from_backward(
+          2, Equation::region2,
+          {T_low - widen, if97::kRegion2MaxTemperature + kEquationSwitchMargin, T2});
     }
   }
   const double y1_top = first_order<Q>(Equation::region1, p, Ts);
@@ -261,7 +285,7 @@ Location locate_found(double p, double y, bool shortcut) noexcept {
     // Well above 0 °C by the backward equation, the lower end needs no check.
     const double T_backward = backward_temperature<Q>(Qualifier::found, 1, p, y);
     if (shortcut && T_backward > T0 + kEquationSwitchMargin && T_backward < Ts) {
-      return solve_in(1, Equation::region1, {T0, Ts + widen_high, T_backward});
+      return solve_from_backward(1, Equation::region1, {T0, Ts + widen_high, T_backward});
     }
   }
   const double y_low = first_order<Q>(Equation::region1, p, T0);
@@ -314,7 +338,7 @@ Location locate_region2(Qualifier qualifier, double p, double y, bool shortcut) 
   const double T_backward = backward_temperature<Q>(qualifier, 2, p, y);
   if (shortcut && subregion_side && T_backward > T0 + kEquationSwitchMargin &&
       T_backward < T2 - kEquationSwitchMargin) {
-    return solve_in(2, Equation::region2, {T0, T2, T_backward});
+    return solve_from_backward(2, Equation::region2, {T0, T2, T_backward});
   }
   double y_low = first_order<Q>(Equation::region2, p, T0);
   double y_high = first_order<Q>(Equation::region2, p, T2);
@@ -349,7 +373,7 @@ Location locate(Qualifier qualifier, double p, double y, bool shortcut) noexcept
       const double T_backward = backward_temperature<Q>(qualifier, 1, p, y);
       if (shortcut && T_backward > T0 + kEquationSwitchMargin &&
           T_backward < T13 - kEquationSwitchMargin) {
-        return solve_in(1, Equation::region1, {T0, T13, T_backward});
+        return solve_from_backward(1, Equation::region1, {T0, T13, T_backward});
       }
       const double y_low = first_order<Q>(Equation::region1, p, T0);
       const double y_high = first_order<Q>(Equation::region1, p, T13);
@@ -385,8 +409,9 @@ template <Quantity Q>
 std::optional<if97::State> solve_on(Equation equation, double p, double y,
                                     TemperatureBracket bracket,
                                     const if97::IterationControl& control) noexcept {
-  return solve_temperature<Q>([&](double T) { return second_order(equation, p, T); }, y, bracket,
-                              control);
+  return solve_temperature<Q>(
+      [&](double T, Order order) { return state_of(equation, p, T, order); }, y, bracket,
+      control);
 }
 
 // The solution of region's equation near T_inside (a temperature of that
@@ -457,18 +482,31 @@ void report_not_converged(double p, double y) noexcept {
 
 namespace {
 
+// The solved state with every member the property codes read, where the
+// iteration ended on a state without second derivatives and they are
+// needed.
+std::optional<SolvedState> completed(int region, const if97::State& state, double p,
+                                     Order needed) noexcept {
+  if (needed == Order::first || !lacks_second_derivatives(state)) return one_phase(region, state);
+  const auto full = second_order(equation_of_region(region), p, state.T);
+  if (!full) return std::nullopt;
+  return one_phase(region, *full);
+}
+
 // shortcut: skip the range checks of a bracket's ends where the backward
 // equation puts the state well inside; the solve that fails then is
 // repeated without.
 template <Quantity Q>
 std::optional<SolvedState> solved_p_given(Qualifier qualifier, double p, double y,
-                                          bool shortcut,
-                                          const if97::IterationControl& control) noexcept {
+                                          bool shortcut, const if97::IterationControl& control,
+                                          Order needed) noexcept {
   const Location where = locate<Q>(qualifier, p, y, shortcut);
   if (where.region == 0) return std::nullopt;
   if (where.region == kTwoPhaseRegion) return where.two_phase_state;
   TemperatureBracket bracket = where.bracket;
-  const double backward = backward_temperature<Q>(qualifier, where.region, p, y);
+  const double backward = where.start_is_backward
+                              ? bracket.start
+                              : backward_temperature<Q>(qualifier, where.region, p, y);
   std::optional<if97::State> state;
   if (backward > bracket.low && backward < bracket.high) {
     bracket.start = backward;
@@ -491,7 +529,7 @@ std::optional<SolvedState> solved_p_given(Qualifier qualifier, double p, double 
       const TemperatureBracket near{state->T - kEquationSwitchMargin,
                                     state->T + kEquationSwitchMargin, state->T};
       if (const auto other = on_side_of<Q>(region_at, state->T, p, y, near, control)) {
-        return one_phase(region_at, *other);
+        return completed(region_at, *other, p, needed);
       }
       clear_last_error();
       // No solution of the neighbour's equation there: the state lies
@@ -501,28 +539,39 @@ std::optional<SolvedState> solved_p_given(Qualifier qualifier, double p, double 
                                 ? state->T - kStep
                                 : state->T + kStep;
       if (const auto own = on_side_of<Q>(where.region, inside, p, y, near, control)) {
-        return one_phase(where.region, *own);
+        return completed(where.region, *own, p, needed);
       }
       clear_last_error();
     }
   }
-  return one_phase(where.region, *state);
+  return completed(where.region, *state, p, needed);
 }
 
 }  // namespace
 
 template <Quantity Q>
 std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y,
-                                         const if97::IterationControl& control) noexcept {
+                                         const if97::IterationControl& control,
+                                         Order needed) noexcept {
   const double p = megapascal(p_bar);
-  if (auto state = solved_p_given<Q>(qualifier, p, y, true, control)) return state;
-  if (last_error_code() != 0) return std::nullopt;
-  return solved_p_given<Q>(qualifier, p, y, false, control);
+  // One named result, which the caller's return slot holds without a copy.
+  auto state = solved_p_given<Q>(qualifier, p, y, true, control, needed);
+  if (!state && last_error_code() == 0) {
+    state = solved_p_given<Q>(qualifier, p, y, false, control, needed);
+  }
+  return state;
 }
 
 template <Quantity Q>
-std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y) noexcept {
-  return state_p_given<Q>(qualifier, p_bar, y, iteration_control());
+std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y,
+                                         const if97::IterationControl& control) noexcept {
+  return state_p_given<Q>(qualifier, p_bar, y, control, Order::second);
+}
+
+template <Quantity Q>
+std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y,
+                                         Order needed) noexcept {
+  return state_p_given<Q>(qualifier, p_bar, y, iteration_control(), needed);
 }
 
 template <Quantity Q>
@@ -530,8 +579,10 @@ int region_p_given(double p_bar, double y) noexcept {
   return locate<Q>(Qualifier::found, megapascal(p_bar), y, false).region;
 }
 
-template std::optional<SolvedState> state_p_given<Quantity::h>(Qualifier, double, double) noexcept;
-template std::optional<SolvedState> state_p_given<Quantity::s>(Qualifier, double, double) noexcept;
+template std::optional<SolvedState> state_p_given<Quantity::h>(Qualifier, double, double,
+                                                               Order) noexcept;
+template std::optional<SolvedState> state_p_given<Quantity::s>(Qualifier, double, double,
+                                                               Order) noexcept;
 template std::optional<SolvedState> state_p_given<Quantity::s>(Qualifier, double, double,
                                                                const if97::IterationControl&) noexcept;
 template int region_p_given<Quantity::h>(double, double) noexcept;

@@ -18,8 +18,11 @@ namespace tulkvr6::water {
 enum class Qualifier { found, region1, region2, region2a, region2b, region2c, region3, region5 };
 
 // Q is Quantity::h or Quantity::s; y is h in kJ/kg or s in kJ/(kg K).
+// needed: the order of the state's members the caller reads (a first-order
+// state spares the second derivatives at the end).
 template <Quantity Q>
-std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y) noexcept;
+std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y,
+                                         if97::Order needed = if97::Order::second) noexcept;
 
 // The same with an iteration control of the caller's (an outer iteration
 // that needs its inner one tighter than the settings).

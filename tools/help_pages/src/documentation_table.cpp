@@ -348,7 +348,14 @@ constexpr auto kSettings = std::to_array<SettingDoc>({
      "kg/m³", "A finite positive density; default 200 kg/m³.",
      "the start value in force after the call", "1"},
     {"CALCDISSMODE", "dissociation mode of the gas functions", "",
-     "0 (the default): no dissociation; 1: the gases dissociate at high temperature.",
+     "0 (the default): every gas keeps its given (frozen) composition. 1: a gas at (p, t) "
+     "is in chemical equilibrium among all species of the data that its elements can form "
+     "(dissociation and reactions, every element's amount kept); h, u, s, cp, cv and v are "
+     "those of the equilibrium mixture, with h = 0 still at the given composition at 0 °C "
+     "(so h includes the heat of the reactions), cp and cv include the shift of the "
+     "composition with the state, MM and GC are those of the equilibrium at 0 °C and "
+     "1.01325 bar, and the inverse functions work on these properties. An equilibrium "
+     "that does not converge within MAXITERATION steps is error 2.",
      "the mode in force after the call", "0"},
     {"LASTERROR", "last-error code of the property library", "",
      "0 when the last library call succeeded, otherwise the code of its error (the "

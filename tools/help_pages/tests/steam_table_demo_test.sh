@@ -28,3 +28,5 @@ expect '^ +100\.0 +1\.0141[0-9] +419\.[01][0-9] +2675\.[56][0-9] +1\.30[67][0-9]
   "the saturation row at 100 °C"
 expect '^ +10 +3158\.[12] +3264\.[345] +3371\.[123] +3479\.[0-9] +3698\.[5-7]$' \
   "the superheated row at 10 bar"
+expect '^ +1000 +1221\.5[0-9] +1\.3512[0-9] +1221\.9[0-9] +1\.354[0-9]{2}$' \
+  "the combustion gas at 1000 °C, frozen (NASA polynomials, evaluated independently) and in equilibrium"
