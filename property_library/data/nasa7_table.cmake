@@ -69,7 +69,7 @@ file(WRITE ${OUTPUT}.new
 // t_mid, t_high (K), a1..a7 below t_mid, a1..a7 above.
 #pragma once
 
-#include \"gases/species.h\"
+#include \"gases/gas_species.h\"
 
 namespace tulkvr6::gases {
 

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "gases/specification_text.h"
+#include "gases/gas_specification_text.h"
 
 namespace {
 

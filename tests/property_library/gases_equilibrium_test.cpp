@@ -14,7 +14,7 @@
 #include "gases/chemical_equilibrium.h"
 #include "gases/gas_entries.h"
 #include "gases/nasa7.h"
-#include "gases/species.h"
+#include "gases/gas_species.h"
 
 namespace tulkvr6::gases {
 namespace {

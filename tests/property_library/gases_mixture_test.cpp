@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "gases/mixture.h"
-#include "gases/species.h"
+#include "gases/gas_species.h"
 
 namespace tulkvr6::gases {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "gases/nasa7.h"
-#include "gases/species.h"
+#include "gases/gas_species.h"
 
 namespace tulkvr6::gases {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gases/registry.h"
-#include "gases/specification_text.h"
+#include "gases/gas_specification_text.h"
 
 namespace tulkvr6::gases {
 namespace {

@@ -12,7 +12,7 @@
 #include "gases/chemical_equilibrium.h"
 #include "gases/mixture.h"
 #include "gases/registry.h"
-#include "gases/specification_cache.h"
+#include "gases/gas_specification_cache.h"
 
 namespace tulkvr6::gases {
 namespace {

@@ -10,7 +10,7 @@
 #include <array>
 #include <cstddef>
 
-#include "gases/species.h"
+#include "gases/gas_species.h"
 
 namespace tulkvr6::gases {
 

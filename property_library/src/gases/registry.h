@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "gases/mixture.h"
-#include "gases/specification_text.h"
+#include "gases/gas_specification_text.h"
 
 namespace tulkvr6::gases {
 

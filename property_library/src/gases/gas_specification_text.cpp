@@ -1,4 +1,4 @@
-#include "gases/specification_text.h"
+#include "gases/gas_specification_text.h"
 
 #include <cctype>
 #include <charconv>

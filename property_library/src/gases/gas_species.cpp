@@ -1,4 +1,4 @@
-#include "gases/species.h"
+#include "gases/gas_species.h"
 
 #include "gases/nasa7_species_table.h"
 

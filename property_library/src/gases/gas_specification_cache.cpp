@@ -1,4 +1,4 @@
-#include "gases/specification_cache.h"
+#include "gases/gas_specification_cache.h"
 
 #include <array>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <new>
 
 #include "core/last_error.h"
-#include "gases/specification_text.h"
+#include "gases/gas_specification_text.h"
 
 namespace tulkvr6::gases {
 namespace {
@@ -41,7 +41,7 @@ TextCache* this_threads_cache() noexcept {
 const Mixture* mixture_of_text(const char* text, int place) noexcept {
   TextCache* const kept = this_threads_cache();
   if (kept == nullptr) {
-    report_error(ErrorCode::kUnknownGas, "no memory left for the gas of this specification");
+    report_error(ErrorCode::kUnknownGas, "no memory left for the gas this text names");
     return nullptr;
   }
   const std::size_t which = place == 0 ? 0 : 1;
@@ -67,7 +67,7 @@ const Mixture* mixture_of_text(const char* text, int place) noexcept {
   try {
     mixture = std::make_shared<const Mixture>(mixture_of_amounts(parsed.kmol));
   } catch (const std::bad_alloc&) {
-    report_error(ErrorCode::kUnknownGas, "no memory left for the gas of this specification");
+    report_error(ErrorCode::kUnknownGas, "no memory left for the gas this text names");
     return nullptr;
   }
   if (!cacheable) {
