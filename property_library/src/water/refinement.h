@@ -70,9 +70,9 @@ struct TemperatureBracket {
 };
 
 // Below this step (K) the slope of Q(T) changes so little that the next
-// evaluation reuses the last one's instead of asking the equation for
-// second derivatives again; each such step still shrinks the residual by
-// orders of magnitude, and a step that does not goes back to fresh slopes.
+// evaluation reuses the last one instead of asking the equation for cp
+// again; each such step still shrinks the residual by orders of magnitude,
+// and a step that does not goes back to a fresh slope.
 inline constexpr double kChordStep = 0.1;  // K
 
 // T at fixed p such that the quantity Q of evaluate(T, order) is the
