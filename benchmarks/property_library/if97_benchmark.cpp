@@ -2,22 +2,15 @@
 // property_library_benchmark cost beyond their checks and error handling.
 #include <benchmark/benchmark.h>
 
+#include "around_states.h"
+
 #include "if97/backward.h"
 #include "if97/if97.h"
 #include "if97/region3_v_pt.h"
 
 namespace {
 
-// A few states around (p, T), as the entry benchmark takes them.
-template <class Function>
-void around(benchmark::State& state, double p, double T, Function function) {
-  const double steps[4] = {0.0, 0.05, 0.1, 0.15};
-  int i = 0;
-  for (auto _ : state) {
-    const double step = steps[i++ & 3];
-    benchmark::DoNotOptimize(function(p + step, T + 10.0 * step));
-  }
-}
+using tulkvr6::benchmarks::around;
 
 using if97::Order;
 

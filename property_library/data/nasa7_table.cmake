@@ -28,6 +28,16 @@ foreach(line IN LISTS lines)
   list(GET fields 0 name)
   list(GET fields 1 composition)
   list(SUBLIST fields 2 4 numbers)
+  # A mixture's properties come from its components' coefficients weighted
+  # by mole fraction (src/gases/mixture.h), which holds only while every
+  # species switches between its two sets at one temperature.
+  list(GET fields 4 t_mid)
+  if(NOT DEFINED common_t_mid)
+    set(common_t_mid ${t_mid})
+  elseif(NOT t_mid EQUAL common_t_mid)
+    message(FATAL_ERROR "${CSV}: ${name} switches its coefficients at ${t_mid} K, not at "
+                        "${common_t_mid} K as the species before it; mixtures need one switch")
+  endif()
   list(SUBLIST fields 6 7 low)
   list(SUBLIST fields 13 7 high)
   set(elements "")

@@ -12,19 +12,9 @@ namespace {
 constexpr double kR = settings_entries::kAbsoluteGasConstant;  // kJ/(kmol K)
 
 // Molar standard entropy over R at 1 bar.
-double standard_entropy(const Mixture& m, double T) noexcept {
-  double sum = 0;
-  for (std::size_t i = 0; i < m.count; ++i)
-    sum += m.components[i].mole_fraction * s0_over_r(*m.components[i].species, T);
-  return sum;
-}
+double standard_entropy(const Mixture& m, double T) noexcept { return s0_over_r(m.blended, T); }
 
-double enthalpy_over_r(const Mixture& m, double T) noexcept {
-  double sum = 0;
-  for (std::size_t i = 0; i < m.count; ++i)
-    sum += m.components[i].mole_fraction * h_over_rt(*m.components[i].species, T);
-  return sum * T;
-}
+double enthalpy_over_r(const Mixture& m, double T) noexcept { return h_over_rt(m.blended, T) * T; }
 
 }  // namespace
 
@@ -41,6 +31,11 @@ Mixture mixture_of_amounts(const std::array<double, kSpeciesCount>& kmol) noexce
     const double x = kmol[i] / total;
     const Species& species = table[i];
     m.components[m.count++] = {&species, x};
+    m.blended.t_mid = species.t_mid;
+    for (std::size_t k = 0; k < m.blended.low.size(); ++k) {
+      m.blended.low[k] += x * species.low[k];
+      m.blended.high[k] += x * species.high[k];
+    }
     m.molar_mass += x * species.molar_mass;
     m.t_low = std::max(m.t_low, species.t_low);
     m.t_high = std::min(m.t_high, species.t_high);
@@ -53,12 +48,7 @@ Mixture mixture_of_amounts(const std::array<double, kSpeciesCount>& kmol) noexce
   return m;
 }
 
-double cp(const Mixture& m, double T) noexcept {
-  double sum = 0;
-  for (std::size_t i = 0; i < m.count; ++i)
-    sum += m.components[i].mole_fraction * cp_over_r(*m.components[i].species, T);
-  return sum * m.gas_constant;
-}
+double cp(const Mixture& m, double T) noexcept { return cp_over_r(m.blended, T) * m.gas_constant; }
 
 double cv(const Mixture& m, double T) noexcept { return cp(m, T) - m.gas_constant; }
 

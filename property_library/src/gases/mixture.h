@@ -37,6 +37,12 @@ struct Mixture {
   // reference state.
   double entropy_offset = 0;
   double t_low = 0, t_high = 0;   // K: where every component's data hold
+  // The components' coefficients weighted by their mole fractions: cp/R,
+  // h/(R T) and s°/R are linear in the coefficients, and every species of
+  // the data switches sets at the same temperature (the table's build
+  // checks it), so one polynomial gives the mixture's mole-fraction means at
+  // the cost of a pure gas's, however many components it has.
+  Species blended{};
 };
 
 // The mixture of these amounts (kmol per species, in species_table()

@@ -1,0 +1,81 @@
+// What an entry costs beyond its equation: each entry through the export
+// table against the same computation called directly (the IF97 equation of
+// the region, with the entry's unit conversion), in one program, so that
+// the ratio of each pair is measured under the same conditions. The entries
+// take bar and degrees Celsius, the equations MPa and kelvin.
+#include <benchmark/benchmark.h>
+
+#include "around_states.h"
+
+#include "exports/entry_forms.h"
+#include "exports/export_table.h"
+#include "if97/if97.h"
+
+namespace {
+
+using TwoInputEntry = tulkvr6::Signature<tulkvr6::Form::d_dd>;
+using OneInputEntry = tulkvr6::Signature<tulkvr6::Form::d_d>;
+using if97::Order;
+
+constexpr double kBarPerMPa = 10.0;
+constexpr double kKelvinAtZeroCelsius = 273.15;
+
+using tulkvr6::benchmarks::around;
+
+void entry_pt(benchmark::State& state, int ordinal, double p_bar, double t_celsius) {
+  const auto entry = reinterpret_cast<TwoInputEntry*>(TULKVR6_EXPORTS[ordinal]);
+  around(state, p_bar, t_celsius, entry);
+}
+
+void entry_of_one(benchmark::State& state, int ordinal, double x) {
+  const auto entry = reinterpret_cast<OneInputEntry*>(TULKVR6_EXPORTS[ordinal]);
+  around(state, x, 0.0, [entry](double a, double) { return entry(a); });
+}
+
+void equation_saturation_pressure(benchmark::State& state, double t_celsius) {
+  around(state, t_celsius, 0.0, [](double t, double) {
+    return if97::saturation_pressure(t + kKelvinAtZeroCelsius) * kBarPerMPa;
+  });
+}
+
+void equation_saturation_temperature(benchmark::State& state, double p_bar) {
+  around(state, p_bar, 0.0, [](double p, double) {
+    return if97::saturation_temperature(p / kBarPerMPa) - kKelvinAtZeroCelsius;
+  });
+}
+
+// The states: region 1 at 50 bar, 100 C; region 2 at 5 bar, 300 C; region 5
+// at 50 bar, 1200 C; saturation at 100 C and at 10 bar.
+// One pair: the entry, and the equation of the region to the order the
+// property needs.
+#define TULKVR6_PAIR(name, ordinal, order, region, member, p, t)                          \
+  void entry_##name(benchmark::State& state) { entry_pt(state, ordinal, p, t); }          \
+  BENCHMARK(entry_##name);                                                                \
+  void equation_##name(benchmark::State& state) {                                         \
+    around(state, p, t, [](double p_bar, double t_celsius) {                              \
+      return if97::region<Order::order>(p_bar / kBarPerMPa, t_celsius + kKelvinAtZeroCelsius) \
+          .member;                                                                        \
+    });                                                                                   \
+  }                                                                                       \
+  BENCHMARK(equation_##name)
+TULKVR6_PAIR(h1, 107, first, region1, h, 50.0, 100.0);
+TULKVR6_PAIR(s1, 106, first, region1, s, 50.0, 100.0);
+TULKVR6_PAIR(cp1, 108, second, region1, cp, 50.0, 100.0);
+TULKVR6_PAIR(w1, 110, second, region1, w, 50.0, 100.0);
+TULKVR6_PAIR(h2, 116, first, region2, h, 5.0, 300.0);
+TULKVR6_PAIR(s2, 115, first, region2, s, 5.0, 300.0);
+TULKVR6_PAIR(cp2, 117, second, region2, cp, 5.0, 300.0);
+TULKVR6_PAIR(w2, 119, second, region2, w, 5.0, 300.0);
+TULKVR6_PAIR(h5, 145, first, region5, h, 50.0, 1200.0);
+TULKVR6_PAIR(s5, 144, first, region5, s, 50.0, 1200.0);
+TULKVR6_PAIR(cp5, 146, second, region5, cp, 50.0, 1200.0);
+TULKVR6_PAIR(w5, 148, second, region5, w, 50.0, 1200.0);
+#undef TULKVR6_PAIR
+BENCHMARK_CAPTURE(entry_of_one, ps, 169, 100.0)->Name("entry_ps");
+BENCHMARK_CAPTURE(equation_saturation_pressure, ps, 100.0)->Name("equation_ps");
+BENCHMARK_CAPTURE(entry_of_one, ts, 171, 10.0)->Name("entry_ts");
+BENCHMARK_CAPTURE(equation_saturation_temperature, ts, 10.0)->Name("equation_ts");
+
+}  // namespace
+
+BENCHMARK_MAIN();
