@@ -70,9 +70,9 @@ struct TemperatureBracket {
 };
 
 // Below this step (K) the slope of Q(T) changes so little that the next
-// evaluation reuses the last one's instead of asking the equation for
-// second derivatives again; each such step still shrinks the residual by
-// orders of magnitude, and a step that does not goes back to fresh slopes.
+// evaluation reuses the last one instead of asking the equation for cp
+// again; each such step still shrinks the residual by orders of magnitude,
+// and a step that does not goes back to a fresh slope.
 inline constexpr double kChordStep = 0.1;  // K
 
 // T at fixed p such that the quantity Q of evaluate(T, order) is the
@@ -99,11 +99,14 @@ std::optional<if97::State> solve_temperature(Evaluate&& evaluate, double target,
     const double residual = quantity<Q>(*state) - target;
     if (matches(quantity<Q>(*state), target, control)) return state;
     (residual > 0.0 ? high : low) = T;
-    if (!reuse_slope) slope = slope_in_T<Q>(*state);
-    // A step on the old slope that did not shrink the residual a hundredfold
-    // takes fresh slopes next.
+    // A state with cp gives the slope (region 3's always do); a step on the
+    // old slope that did not shrink the residual a hundredfold takes a fresh
+    // one next.
+    const double own_slope = slope_in_T<Q>(*state);
+    const bool on_old_slope = std::isnan(own_slope);
+    if (!on_old_slope) slope = own_slope;
     const bool slope_serves =
-        !reuse_slope || std::fabs(residual) <= 1e-2 * std::fabs(last_residual);
+        !on_old_slope || std::fabs(residual) <= 1e-2 * std::fabs(last_residual);
     double next = T - residual / slope;
     const bool newton = next > low && next < high;
     if (!newton) next = 0.5 * (low + high);
