@@ -41,4 +41,6 @@ catch
 end
 exit(0);
 SCILAB
-TULKVR6_CHECKOUT=$(pwd) scilab-cli -nwni -nb -quit -f "$session"
+# No ATOMS module is loaded, so that an installed copy of the toolbox never
+# stands in for this checkout's.
+TULKVR6_CHECKOUT=$(pwd) scilab-cli -nwni -nb -noatomsautoload -quit -f "$session"
