@@ -127,7 +127,7 @@ TEST_F(ReferenceValues, EveryComputingEntryHasARow) {
 TEST_F(ReferenceValues, EveryRowNamesAComputingEntry) {
   for (const VerificationRow& row : rows_) {
     EXPECT_EQ(entries_.count(row.function), 1u)
-        << row.function << " is not a computing entry (pending, a setting or unknown)";
+        << row.function << " is not a computing entry (a setting, a registry function or unknown)";
   }
 }
 
