@@ -141,9 +141,7 @@ bool admits(Equation equation, double p_bar, double t_celsius) noexcept {
   return !range_checks_enabled() || admits_checked(equation, p_bar, t_celsius);
 }
 
-int region_of(double p_bar, double t_celsius) noexcept {
-  const int region = if97::region_p_T(megapascal(p_bar), kelvin(t_celsius));
-  if (region != 0) return region;
+int region_outside_if97(double p_bar, double t_celsius) noexcept {
   if (!range_checks_enabled()) return extrapolation_region(p_bar, t_celsius);
   report_outside_if97(p_bar, t_celsius);
   return 0;

@@ -7,9 +7,11 @@
 // extrapolate, except where a limit says that no state exists beyond it.
 #pragma once
 
+#include "if97/if97.h"
 #include "ranges/range_table.h"
 #include "water/equation.h"
 #include "water/input_checks.h"
+#include "water/units.h"
 
 namespace tulkvr6::water {
 
@@ -30,10 +32,17 @@ bool within(const Argument& argument, double low, double high, const char* range
 // Equation::found.
 bool admits(Equation equation, double p_bar, double t_celsius) noexcept;
 
-// The IF97 region (1, 2, 3, 5) of (p, t). Outside every region: 0 with the
-// error set, or, with CHECKRANGEMODE 0, the region whose equation
-// extrapolates there (the region of the nearest state of IF97's range).
-int region_of(double p_bar, double t_celsius) noexcept;
+// Outside every region of IF97: 0 with the error set, or, with
+// CHECKRANGEMODE 0, the region whose equation extrapolates there (the region
+// of the nearest state of IF97's range).
+int region_outside_if97(double p_bar, double t_celsius) noexcept;
+
+// The IF97 region (1, 2, 3, 5) of (p, t), else region_outside_if97. Inline:
+// every (p, t) entry without a qualifier passes here.
+inline int region_of(double p_bar, double t_celsius) noexcept {
+  const int region = if97::region_p_T(megapascal(p_bar), kelvin(t_celsius));
+  return region != 0 ? region : region_outside_if97(p_bar, t_celsius);
+}
 
 // Region 3 from (rho, t): the temperatures of region 3.
 bool admits_region3_temperature(double t_celsius) noexcept;

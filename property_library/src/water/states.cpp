@@ -21,14 +21,11 @@ void report_not_converged(const char* what, double p_bar, double t_celsius) noex
 
 }  // namespace
 
-std::optional<if97::State> unless_no_state(std::optional<if97::State> state, const char* equation,
-                                           double p_bar, double t_celsius) noexcept {
-  if (!state || state->v > 0.0 || std::isnan(state->v)) return state;
+void report_no_state(const char* equation, double p_bar, double t_celsius, double v) noexcept {
   report_error(ErrorCode::kOutOfRange,
                "no state of %s at p = %s bar, t = %s \u00b0C: its equation gives v = %s m^3/kg",
                equation, number_text(p_bar).c_str(), number_text(t_celsius).c_str(),
-               number_text(state->v).c_str());
-  return std::nullopt;
+               number_text(v).c_str());
 }
 
 template <if97::Order O>

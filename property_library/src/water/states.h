@@ -4,6 +4,7 @@
 // input checks (finite, positive pressure or density) before.
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "if97/if97.h"
@@ -34,9 +35,8 @@ std::optional<if97::State> by_equation(double p_bar, double t_celsius) noexcept 
 
 // An equation taken far beyond its range (CHECKRANGEMODE 0) can give a
 // specific volume that is not positive: no state at all, an error in every
-// mode. Passes the others through.
-std::optional<if97::State> unless_no_state(std::optional<if97::State> state, const char* equation,
-                                           double p_bar, double t_celsius) noexcept;
+// mode. Sets that error.
+void report_no_state(const char* equation, double p_bar, double t_celsius, double v) noexcept;
 
 // The name of an equation as the range table gives it ("region 2"). Not a
 // template: Clang 14 refuses a template argument inside an immediate call.
@@ -53,9 +53,17 @@ constexpr const char* equation_name(Equation equation) noexcept {
   return validity::range(Scope::metastable, Variable::temperature).name;
 }
 
+// The state by the equation, or none where its volume is not positive.
+// Inline, with one named result, so that the state is built once in the
+// caller's storage and not copied through a call.
 template <if97::Order O, Equation E>
 std::optional<if97::State> state_of_equation(double p_bar, double t_celsius) noexcept {
-  return unless_no_state(by_equation<O, E>(p_bar, t_celsius), equation_name(E), p_bar, t_celsius);
+  std::optional<if97::State> state = by_equation<O, E>(p_bar, t_celsius);
+  if (state && !(state->v > 0.0) && !std::isnan(state->v)) {
+    report_no_state(equation_name(E), p_bar, t_celsius, state->v);
+    state.reset();
+  }
+  return state;
 }
 
 // (p, t) by the equation of the region found, or by the one named, with the
