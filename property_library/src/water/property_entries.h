@@ -25,8 +25,14 @@ namespace tulkvr6::water {
 // enhancement divide by (dp/drho)_T, so they need a mechanically stable
 // state, (drho/dp)_T > 0; at the critical point, where IF97 gives none, they
 // diverge, and a number there would be made up. Sets code 1 otherwise, naming
-// the quantity, whatever CHECKRANGEMODE.
-bool stable_for(const char* quantity, const if97::State& s) noexcept;
+// the quantity, whatever CHECKRANGEMODE. Inline, with the report out of
+// line, as cp and w pass here on every call.
+void report_unstable(const char* quantity, const if97::State& s) noexcept;
+inline bool stable_for(const char* quantity, const if97::State& s) noexcept {
+  if (s.dv_dp_T < 0.0) return true;
+  report_unstable(quantity, s);
+  return false;
+}
 
 template <Property P>
 constexpr bool needs_stability() noexcept {
