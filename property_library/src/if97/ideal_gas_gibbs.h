@@ -18,11 +18,12 @@ GibbsDerivatives ideal_plus_residual_gibbs(double pi, double tau, double residua
   const SeriesDerivatives r = evaluate_series<ResidualTerms, kWanted>(pi, residual_tau);
   const double per_pi = 1.0 / pi;
   GibbsDerivatives gamma{};
-  gamma.g = std::log(pi) + o.f + r.f;
+  // Order::transport has no use for g and g_tau, nor for their logarithm.
+  if constexpr (kWanted.f) gamma.g = std::log(pi) + o.f + r.f;
   gamma.g_pi = per_pi + r.f_x;
-  gamma.g_tau = o.f_y + r.f_y;
+  if constexpr (kWanted.y) gamma.g_tau = o.f_y + r.f_y;
   if constexpr (O == Order::first_and_cp) gamma.g_tautau = o.f_yy + r.f_yy;
-  if constexpr (O == Order::second) {
+  if constexpr (O == Order::second || O == Order::transport) {
     gamma.g_pipi = -per_pi * per_pi + r.f_xx;
     gamma.g_tautau = o.f_yy + r.f_yy;
     gamma.g_pitau = r.f_xy;

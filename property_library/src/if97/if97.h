@@ -76,8 +76,11 @@ inline bool at_round_off_floor(double step, double previous_step, double x) {
 // codes choose the order they need at compile time. Order::first_and_cp
 // adds cp alone, the slope of h(T) that an iteration in T at fixed p
 // needs; only the Gibbs regions 1, 2 and 5 give it (cp of region 3 needs
-// every second derivative).
-enum class Order { first, first_and_cp, second };
+// every second derivative). Order::transport gives p, T, v, cp, cv and
+// (dv/dp)_T alone, what the thermal conductivity and the Prandtl number
+// read, without the logarithm and the tau sums of g, h, u and s nor the
+// root of w; again only the Gibbs regions give it.
+enum class Order { first, first_and_cp, second, transport };
 
 // Basic equations, each valid in its own region (and usable beyond it).
 // Through ln(pi), regions 2 and 5 give an infinite v and s at p = 0 and NaN

@@ -31,6 +31,7 @@ struct HelmholtzDerivatives {
 constexpr Wanted wanted_for(Order order) {
   if (order == Order::first) return kUpToFirstDerivatives;
   if (order == Order::first_and_cp) return Wanted{true, true, true, false, true, false};
+  if (order == Order::transport) return Wanted{false, true, false, true, true, true};
   return kUpToSecondDerivatives;
 }
 
@@ -63,6 +64,16 @@ inline void fill_derivatives(State& s, double dv_dp_T, double dv_dT_p) {
   s.du_dT_p = s.cp - kJoulesPerKiloJoule * s.p * dv_dT_p;
 }
 
+// cp and cv of a Gibbs equation; returns gamma_pi - tau gamma_pitau, which
+// the other second-order members share.
+inline double fill_heat_capacities(State& s, double tau, const GibbsDerivatives& gamma) {
+  const double tau2_gtt = tau * tau * gamma.g_tautau;
+  const double a = gamma.g_pi - tau * gamma.g_pitau;
+  s.cp = -kGasConstant * tau2_gtt;
+  s.cv = kGasConstant * (-tau2_gtt + a * a / gamma.g_pipi);
+  return a;
+}
+
 }  // namespace formulas_detail
 
 // p in MPa, T in K; p_star is the region's reducing pressure (MPa), tau its
@@ -80,6 +91,13 @@ inline State state_from_gibbs(double p, double T, double p_star, double tau,
   s.T = T;
   // v = R T gamma_pi / p*, in m^3/kg once kJ/MPa is turned into m^3.
   s.v = RT * gamma.g_pi * per_p_star * kKiloJoulesPerJoule;
+  if constexpr (O == Order::transport) {
+    leave_second_order_unknown(s);
+    s.h = s.u = s.s = std::numeric_limits<double>::quiet_NaN();
+    fill_heat_capacities(s, tau, gamma);
+    s.dv_dp_T = RT * gamma.g_pipi * per_p_star * per_p_star * kKiloJoulesPerJoule;
+    return s;
+  }
   s.h = RT * tau * gamma.g_tau;
   s.u = RT * (tau * gamma.g_tau - pi * gamma.g_pi);
   s.s = kGasConstant * (tau * gamma.g_tau - gamma.g);
@@ -90,9 +108,7 @@ inline State state_from_gibbs(double p, double T, double p_star, double tau,
     s.cp = -kGasConstant * tau * tau * gamma.g_tautau;
   } else {
     const double tau2_gtt = tau * tau * gamma.g_tautau;
-    const double a = gamma.g_pi - tau * gamma.g_pitau;
-    s.cp = -kGasConstant * tau2_gtt;
-    s.cv = kGasConstant * (-tau2_gtt + a * a / gamma.g_pipi);
+    const double a = fill_heat_capacities(s, tau, gamma);
     s.w = std::sqrt(kJoulesPerKiloJoule * RT * gamma.g_pi * gamma.g_pi /
                     (a * a / tau2_gtt - gamma.g_pipi));
     const double dv_dp_T = RT * gamma.g_pipi * per_p_star * per_p_star * kKiloJoulesPerJoule;
@@ -107,7 +123,7 @@ inline State state_from_gibbs(double p, double T, double p_star, double tau,
 template <Order O>
 inline State state_from_helmholtz(double rho, double T, double delta, double tau,
                                   const HelmholtzDerivatives& phi) {
-  static_assert(O != Order::first_and_cp,
+  static_assert(O != Order::first_and_cp && O != Order::transport,
                 "cp of the Helmholtz equation needs every second derivative");
   using namespace formulas_detail;
   State s;

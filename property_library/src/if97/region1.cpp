@@ -21,5 +21,6 @@ State region1(double p, double T) {
 template State region1<Order::first>(double, double);
 template State region1<Order::first_and_cp>(double, double);
 template State region1<Order::second>(double, double);
+template State region1<Order::transport>(double, double);
 
 }  // namespace if97

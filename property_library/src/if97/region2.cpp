@@ -31,7 +31,9 @@ State region2_metastable(double p, double T) {
 template State region2<Order::first>(double, double);
 template State region2<Order::first_and_cp>(double, double);
 template State region2<Order::second>(double, double);
+template State region2<Order::transport>(double, double);
 template State region2_metastable<Order::first>(double, double);
 template State region2_metastable<Order::second>(double, double);
+template State region2_metastable<Order::transport>(double, double);
 
 }  // namespace if97

@@ -19,5 +19,6 @@ State region5(double p, double T) {
 template State region5<Order::first>(double, double);
 template State region5<Order::first_and_cp>(double, double);
 template State region5<Order::second>(double, double);
+template State region5<Order::transport>(double, double);
 
 }  // namespace if97

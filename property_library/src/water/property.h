@@ -57,6 +57,14 @@ constexpr if97::Order order_for(Property p) noexcept {
   }
 }
 
+// At (p, t) the conductivity and the Prandtl number take the narrower
+// transport state (the other entries' states are built at runtime orders
+// that know only the three above).
+constexpr if97::Order order_at_pt(Property p) noexcept {
+  if (p == Property::THERMCOND || p == Property::PRANDTLE) return if97::Order::transport;
+  return order_for(p);
+}
+
 // (dT/dp)_h in K/MPa: at constant h, dh = (dh/dp)_T dp + cp dT = 0.
 inline double joule_thomson_per_megapascal(const if97::State& s) noexcept {
   return -s.dh_dp_T / s.cp;

@@ -82,7 +82,7 @@ template <Property P, Equation E>
 double by_pt(double p, double t) noexcept {
   clear_last_error();
   if (!finite(pressure_bar(p), temperature_celsius(t)) || !positive(pressure_bar(p))) return kNaN;
-  return selected<P>(state_pt<order_for(P), E>(p, t));
+  return selected<P>(state_pt<order_at_pt(P), E>(p, t));
 }
 
 // (rho, t), region 3.
@@ -157,7 +157,7 @@ double by_ptx(double p, double t, double x) noexcept {
   if (on_saturation_line(p, t)) {
     return mean_of<P>(saturated_pair(celsius(if97::saturation_temperature(megapascal(p)))), x);
   }
-  return selected<P>(state_pt<order_for(P), Equation::found>(p, t));
+  return selected<P>(state_pt<order_at_pt(P), Equation::found>(p, t));
 }
 
 }  // namespace tulkvr6::water

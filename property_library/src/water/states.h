@@ -27,7 +27,10 @@ std::optional<if97::State> by_equation(double p_bar, double t_celsius) noexcept 
   const double temperature = kelvin(t_celsius);
   if constexpr (E == Equation::region1) return if97::region1<O>(p_mpa, temperature);
   if constexpr (E == Equation::region2) return if97::region2<O>(p_mpa, temperature);
-  if constexpr (E == Equation::region3) return region3_pt<O>(p_bar, t_celsius);
+  // Region 3's cp needs every second derivative: its transport state is a full one.
+  if constexpr (E == Equation::region3) {
+    return region3_pt<O == if97::Order::transport ? if97::Order::second : O>(p_bar, t_celsius);
+  }
   if constexpr (E == Equation::region5) return if97::region5<O>(p_mpa, temperature);
   if constexpr (E == Equation::metastable) return if97::region2_metastable<O>(p_mpa, temperature);
   static_assert(E != Equation::found);
