@@ -497,10 +497,10 @@ std::optional<SolvedState> completed(int region, const if97::State& state, doubl
 // equation puts the state well inside; the solve that fails then is
 // repeated without.
 template <Quantity Q>
-std::optional<SolvedState> solved_p_given(Qualifier qualifier, double p, double y,
-                                          bool shortcut, const if97::IterationControl& control,
-                                          Order needed) noexcept {
-  const Location where = locate<Q>(qualifier, p, y, shortcut);
+std::optional<SolvedState> solved_at(const Location& where, Qualifier qualifier, double p,
+                                     double y, bool shortcut,
+                                     const if97::IterationControl& control,
+                                     Order needed) noexcept {
   if (where.region == 0) return std::nullopt;
   if (where.region == kTwoPhaseRegion) return where.two_phase_state;
   TemperatureBracket bracket = where.bracket;
@@ -547,6 +547,47 @@ std::optional<SolvedState> solved_p_given(Qualifier qualifier, double p, double 
   return completed(where.region, *state, p, needed);
 }
 
+template <Quantity Q>
+std::optional<SolvedState> solved_p_given(Qualifier qualifier, double p, double y,
+                                          bool shortcut, const if97::IterationControl& control,
+                                          Order needed) noexcept {
+  return solved_at<Q>(locate<Q>(qualifier, p, y, shortcut), qualifier, p, y, shortcut, control,
+                      needed);
+}
+
+// The common case at the cost of two evaluations: where the location took
+// the backward equation's T0 as the start, one Newton step on the slope at
+// T0 and the check of y at the new T1. These are the general iteration's
+// own first steps (the same evaluations, the same arithmetic), so T1 is the
+// temperature it would return; it is taken only where that iteration would
+// stop there with nothing more to decide: y matched to the tolerance, T1
+// inside the bracket, and for the region found, the (p, t) region finder
+// naming the same region at T1. NaN otherwise, and the general iteration
+// runs from the location.
+template <Quantity Q>
+double temperature_in_one_step(const Location& where, Qualifier qualifier, double p, double y,
+                               const if97::IterationControl& control) noexcept {
+  if (!where.start_is_backward || control.max_iterations < 1) return kNaN;
+  const bool in_region1 = where.equation == Equation::region1;
+  double low = where.bracket.low;
+  double high = where.bracket.high;
+  const double T0 = where.bracket.start;
+  if (!(T0 > low && T0 < high)) return kNaN;
+  const if97::State start = in_region1 ? if97::region1<Order::first_and_cp>(p, T0)
+                                       : if97::region2<Order::first_and_cp>(p, T0);
+  double T = T0;
+  if (!matches(quantity<Q>(start), y, control)) {
+    const double residual = quantity<Q>(start) - y;
+    (residual > 0.0 ? high : low) = T0;
+    const double T1 = T0 - residual / slope_in_T<Q>(start);
+    if (!(T1 > low && T1 < high) || if97::within_round_off(T1 - T0, T0)) return kNaN;
+    if (!matches(first_order<Q>(where.equation, p, T1), y, control)) return kNaN;
+    T = T1;
+  }
+  if (qualifier == Qualifier::found && if97::region_p_T(p, T) != where.region) return kNaN;
+  return T;
+}
+
 }  // namespace
 
 template <Quantity Q>
@@ -560,6 +601,21 @@ std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, doub
     state = solved_p_given<Q>(qualifier, p, y, false, control, needed);
   }
   return state;
+}
+
+template <Quantity Q>
+TemperatureOrState temperature_p_given(Qualifier qualifier, double p_bar, double y) noexcept {
+  const double p = megapascal(p_bar);
+  const if97::IterationControl control = iteration_control();
+  TemperatureOrState result{kNaN, std::nullopt};
+  const Location where = locate<Q>(qualifier, p, y, true);
+  result.T = temperature_in_one_step<Q>(where, qualifier, p, y, control);
+  if (!std::isnan(result.T)) return result;
+  result.state = solved_at<Q>(where, qualifier, p, y, true, control, Order::first);
+  if (!result.state && last_error_code() == 0) {
+    result.state = solved_p_given<Q>(qualifier, p, y, false, control, Order::first);
+  }
+  return result;
 }
 
 template <Quantity Q>
@@ -585,6 +641,8 @@ template std::optional<SolvedState> state_p_given<Quantity::s>(Qualifier, double
                                                                Order) noexcept;
 template std::optional<SolvedState> state_p_given<Quantity::s>(Qualifier, double, double,
                                                                const if97::IterationControl&) noexcept;
+template TemperatureOrState temperature_p_given<Quantity::h>(Qualifier, double, double) noexcept;
+template TemperatureOrState temperature_p_given<Quantity::s>(Qualifier, double, double) noexcept;
 template int region_p_given<Quantity::h>(double, double) noexcept;
 template int region_p_given<Quantity::s>(double, double) noexcept;
 
