@@ -95,12 +95,5 @@ TEST(PairTemperaturePaths, OneStepGivesWhatTheGeneralIterationGives) {
   }
 }
 
-// The common case does take the one step (a state well inside region 1,
-// and one well inside region 2).
-TEST(PairTemperaturePaths, CommonStatesNeedNoSolvedState) {
-  EXPECT_FALSE(std::isnan(temperature_p_given<Quantity::h>(Qualifier::found, 50.0, 422.7).T));
-  EXPECT_FALSE(std::isnan(temperature_p_given<Quantity::s>(Qualifier::region2, 5.0, 7.46).T));
-}
-
 }  // namespace
 }  // namespace tulkvr6::water

@@ -5,8 +5,6 @@
 // returns NaN (or -1) with the error set.
 #pragma once
 
-#include <cmath>
-
 #include "core/failure_value.h"
 #include "core/last_error.h"
 #include "water/input_checks.h"
@@ -15,7 +13,6 @@
 #include "water/solved_state.h"
 #include "water/states_hs.h"
 #include "water/states_pressure_given.h"
-#include "water/units.h"
 
 namespace tulkvr6::water {
 
@@ -48,8 +45,7 @@ double by_p_given(double p, double y) noexcept {
   clear_last_error();
   if (!valid_p_given<Q>(p, y)) return kNaN;
   if constexpr (P == Property::T) {
-    const TemperatureOrState found = temperature_p_given<Q>(Qu, p, y);
-    return std::isnan(found.T) ? value_or_nan<P>(found.state) : celsius(found.T);
+    return temperature_p_given<Q>(Qu, p, y);
   } else {
     return value_or_nan<P>(state_p_given<Q>(Qu, p, y, order_for(P)));
   }

@@ -77,15 +77,17 @@ std::optional<if97::State> state_of(Equation equation, double p, double T, Order
   }
 }
 
-// Where the solution lies: a two-phase state (done), or an equation and a
-// bracket to solve on; nothing when (p, y) lies outside (error set).
+// Where the solution lies: an equation and a bracket to solve on, or the
+// two-phase region, whose state (done) the location leaves in the caller's
+// slot; region 0 when (p, y) lies outside (error set). It carries no state
+// itself, so the common case never builds nor copies a saturated pair.
 struct Location {
   int region;
   Equation equation;
   TemperatureBracket bracket;
-  std::optional<SolvedState> two_phase_state;
   bool start_is_backward;  // the bracket starts at the backward equation's T
 };
+using TwoPhaseSlot = std::optional<SolvedState>;
 
 // The start by linear interpolation of y between the bracket's ends.
 TemperatureBracket between(double T_low, double y_low, double T_high, double y_high, double y,
@@ -168,19 +170,20 @@ double backward_temperature(Qualifier qualifier, int region, double p, double y)
   }
 }
 
-Location outside() noexcept { return Location{0, Equation::found, {}, std::nullopt, false}; }
+Location outside() noexcept { return Location{0, Equation::found, {}, false}; }
 Location solve_in(int region, Equation equation, TemperatureBracket bracket) noexcept {
-  return Location{region, equation, bracket, std::nullopt, false};
+  return Location{region, equation, bracket, false};
 }
 // A bracket whose start the location took from the backward equation of
 // the region (of the qualifier), which the solve then need not evaluate
 // again.
 Location solve_from_backward(int region, Equation equation, TemperatureBracket bracket) noexcept {
-  return Location{region, equation, bracket, std::nullopt, true};
+  return Location{region, equation, bracket, true};
 }
-Location mixture(std::optional<SolvedState> state) noexcept {
+Location mixture(TwoPhaseSlot& slot, const std::optional<SolvedState>& state) noexcept {
   if (!state) return outside();
-  return Location{kTwoPhaseRegion, Equation::found, {}, state, false};
+  slot = state;
+  return Location{kTwoPhaseRegion, Equation::found, {}, false};
 }
 
 // Regions 2 and 5 above the lower end T_low (y_low there) of region 2.
@@ -215,7 +218,8 @@ Location vapour_side(double p, double y, double T_low, double y_low, double wide
 // Region 3 and its part of the two-phase region, between region 1 (y1 at
 // 623.15 K) and region 2 (y at T_B23(p)).
 template <Quantity Q>
-Location region3_side(double p, double y, double y1_top, double T_b23, double y_b23) noexcept {
+Location region3_side(double p, double y, double y1_top, double T_b23, double y_b23,
+                      TwoPhaseSlot& slot) noexcept {
   const double T13 = if97::kRegion13Temperature;
   if (p >= if97::kCriticalPressure) {
     return solve_in(3, Equation::region3,
@@ -232,7 +236,7 @@ Location region3_side(double p, double y, double y1_top, double T_b23, double y_
   }
   if (y <= vapour) {
     const double x = vapour > liquid ? std::clamp((y - liquid) / (vapour - liquid), 0.0, 1.0) : 0.0;
-    return mixture(two_phase(*pair, x));
+    return mixture(slot, two_phase(*pair, x));
   }
   return solve_in(3, Equation::region3, between(Ts, vapour, T_b23, y_b23, y, 0.0, kEquationSwitchMargin));
 }
@@ -249,7 +253,7 @@ bool pressure_within(Scope scope, double p) noexcept {
 bool below_highest_pressure(double p) noexcept { return pressure_within(Scope::if97, p); }
 
 template <Quantity Q>
-Location locate_found(double p, double y, bool shortcut) noexcept {
+Location locate_found(double p, double y, bool shortcut, TwoPhaseSlot& slot) noexcept {
   if (!below_highest_pressure(p)) return outside();
   const double T0 = if97::kMinTemperature;
   const double T13 = if97::kRegion13Temperature;
@@ -297,12 +301,12 @@ Location locate_found(double p, double y, bool shortcut) noexcept {
   }
   if (saturation_by_regions_1_2) {
     const double y_vapour = first_order<Q>(Equation::region2, p, Ts);
-    if (y < y_vapour) return mixture(saturated_mixture<Q>(Ts, y));
+    if (y < y_vapour) return mixture(slot, saturated_mixture<Q>(Ts, y));
     return vapour_side<Q>(p, y, Ts, y_vapour, 0.0, shortcut);
   }
   const double T_b23 = if97::b23_temperature(p);
   const double y_b23 = first_order<Q>(Equation::region2, p, T_b23);
-  if (y < y_b23) return region3_side<Q>(p, y, y1_top, T_b23, y_b23);
+  if (y < y_b23) return region3_side<Q>(p, y, y1_top, T_b23, y_b23, slot);
   return vapour_side<Q>(p, y, T_b23, y_b23, kEquationSwitchMargin, shortcut);
 }
 
@@ -362,12 +366,13 @@ Location locate_region2(Qualifier qualifier, double p, double y, bool shortcut) 
 }
 
 template <Quantity Q>
-Location locate(Qualifier qualifier, double p, double y, bool shortcut) noexcept {
+Location locate(Qualifier qualifier, double p, double y, bool shortcut,
+                TwoPhaseSlot& slot) noexcept {
   const double T0 = if97::kMinTemperature;
   const double T13 = if97::kRegion13Temperature;
   switch (qualifier) {
     case Qualifier::found:
-      return locate_found<Q>(p, y, shortcut);
+      return locate_found<Q>(p, y, shortcut, slot);
     case Qualifier::region1: {
       if (!pressure_within(Scope::region1, p)) return outside();
       const double T_backward = backward_temperature<Q>(qualifier, 1, p, y);
@@ -389,7 +394,7 @@ Location locate(Qualifier qualifier, double p, double y, bool shortcut) noexcept
       const double T_b23 = if97::b23_temperature(p);
       const double y_b23 = first_order<Q>(Equation::region2, p, T_b23);
       if (!within_at<Q>(y, y1_top, y_b23, "region 3", p)) return outside();
-      return region3_side<Q>(p, y, y1_top, T_b23, y_b23);
+      return region3_side<Q>(p, y, y1_top, T_b23, y_b23, slot);
     }
     case Qualifier::region5: {
       if (!pressure_within(Scope::region5, p)) return outside();
@@ -497,12 +502,12 @@ std::optional<SolvedState> completed(int region, const if97::State& state, doubl
 // equation puts the state well inside; the solve that fails then is
 // repeated without.
 template <Quantity Q>
-std::optional<SolvedState> solved_at(const Location& where, Qualifier qualifier, double p,
-                                     double y, bool shortcut,
+std::optional<SolvedState> solved_at(const Location& where, TwoPhaseSlot& two_phase,
+                                     Qualifier qualifier, double p, double y, bool shortcut,
                                      const if97::IterationControl& control,
                                      Order needed) noexcept {
   if (where.region == 0) return std::nullopt;
-  if (where.region == kTwoPhaseRegion) return where.two_phase_state;
+  if (where.region == kTwoPhaseRegion) return std::move(two_phase);
   TemperatureBracket bracket = where.bracket;
   const double backward = where.start_is_backward
                               ? bracket.start
@@ -551,8 +556,9 @@ template <Quantity Q>
 std::optional<SolvedState> solved_p_given(Qualifier qualifier, double p, double y,
                                           bool shortcut, const if97::IterationControl& control,
                                           Order needed) noexcept {
-  return solved_at<Q>(locate<Q>(qualifier, p, y, shortcut), qualifier, p, y, shortcut, control,
-                      needed);
+  TwoPhaseSlot two_phase;
+  const Location where = locate<Q>(qualifier, p, y, shortcut, two_phase);
+  return solved_at<Q>(where, two_phase, qualifier, p, y, shortcut, control, needed);
 }
 
 // The common case at the cost of two evaluations: where the location took
@@ -604,18 +610,18 @@ std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, doub
 }
 
 template <Quantity Q>
-TemperatureOrState temperature_p_given(Qualifier qualifier, double p_bar, double y) noexcept {
+double temperature_p_given(Qualifier qualifier, double p_bar, double y) noexcept {
   const double p = megapascal(p_bar);
   const if97::IterationControl control = iteration_control();
-  TemperatureOrState result{kNaN, std::nullopt};
-  const Location where = locate<Q>(qualifier, p, y, true);
-  result.T = temperature_in_one_step<Q>(where, qualifier, p, y, control);
-  if (!std::isnan(result.T)) return result;
-  result.state = solved_at<Q>(where, qualifier, p, y, true, control, Order::first);
-  if (!result.state && last_error_code() == 0) {
-    result.state = solved_p_given<Q>(qualifier, p, y, false, control, Order::first);
+  TwoPhaseSlot two_phase;
+  const Location where = locate<Q>(qualifier, p, y, true, two_phase);
+  const double T = temperature_in_one_step<Q>(where, qualifier, p, y, control);
+  if (!std::isnan(T)) return celsius(T);
+  auto state = solved_at<Q>(where, two_phase, qualifier, p, y, true, control, Order::first);
+  if (!state && last_error_code() == 0) {
+    state = solved_p_given<Q>(qualifier, p, y, false, control, Order::first);
   }
-  return result;
+  return state ? value_of<Property::T>(*state) : kNaN;
 }
 
 template <Quantity Q>
@@ -632,7 +638,8 @@ std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, doub
 
 template <Quantity Q>
 int region_p_given(double p_bar, double y) noexcept {
-  return locate<Q>(Qualifier::found, megapascal(p_bar), y, false).region;
+  TwoPhaseSlot two_phase;
+  return locate<Q>(Qualifier::found, megapascal(p_bar), y, false, two_phase).region;
 }
 
 template std::optional<SolvedState> state_p_given<Quantity::h>(Qualifier, double, double,
@@ -641,8 +648,8 @@ template std::optional<SolvedState> state_p_given<Quantity::s>(Qualifier, double
                                                                Order) noexcept;
 template std::optional<SolvedState> state_p_given<Quantity::s>(Qualifier, double, double,
                                                                const if97::IterationControl&) noexcept;
-template TemperatureOrState temperature_p_given<Quantity::h>(Qualifier, double, double) noexcept;
-template TemperatureOrState temperature_p_given<Quantity::s>(Qualifier, double, double) noexcept;
+template double temperature_p_given<Quantity::h>(Qualifier, double, double) noexcept;
+template double temperature_p_given<Quantity::s>(Qualifier, double, double) noexcept;
 template int region_p_given<Quantity::h>(double, double) noexcept;
 template int region_p_given<Quantity::s>(double, double) noexcept;
 

@@ -30,17 +30,12 @@ template <Quantity Q>
 std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y,
                                          const if97::IterationControl& control) noexcept;
 
-// For a code that reads T alone: T in K where one Newton step from the
-// backward equation already matches y inside the region (the common case,
-// with no state to build), else NaN and the state as state_p_given finds it
-// (empty on failure, the error set). Either is the result state_p_given
-// gives.
-struct TemperatureOrState {
-  double T;
-  std::optional<SolvedState> state;
-};
+// T in degrees Celsius as the state of state_p_given gives it (the
+// two-phase mean included), NaN with the error set on failure. In the
+// common case, where one Newton step from the backward equation already
+// matches y inside the region, no solved state is built.
 template <Quantity Q>
-TemperatureOrState temperature_p_given(Qualifier qualifier, double p_bar, double y) noexcept;
+double temperature_p_given(Qualifier qualifier, double p_bar, double y) noexcept;
 
 // The region of (p, y) without solving for T: 1, 2, 3, 5, 4 two-phase,
 // 0 outside every region (error set).
