@@ -22,7 +22,9 @@ GibbsDerivatives ideal_plus_residual_gibbs(double pi, double tau, double residua
   if constexpr (kWanted.f) gamma.g = std::log(pi) + o.f + r.f;
   gamma.g_pi = per_pi + r.f_x;
   if constexpr (kWanted.y) gamma.g_tau = o.f_y + r.f_y;
-  if constexpr (O == Order::first_and_cp) gamma.g_tautau = o.f_yy + r.f_yy;
+  if constexpr (O == Order::first_and_cp || O == Order::enthalpy_and_cp) {
+    gamma.g_tautau = o.f_yy + r.f_yy;
+  }
   if constexpr (O == Order::second || O == Order::transport) {
     gamma.g_pipi = -per_pi * per_pi + r.f_xx;
     gamma.g_tautau = o.f_yy + r.f_yy;

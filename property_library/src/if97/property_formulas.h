@@ -32,6 +32,8 @@ constexpr Wanted wanted_for(Order order) {
   if (order == Order::first) return kUpToFirstDerivatives;
   if (order == Order::first_and_cp) return Wanted{true, true, true, false, true, false};
   if (order == Order::transport) return Wanted{false, true, false, true, true, true};
+  if (order == Order::enthalpy) return Wanted{false, false, true, false, false, false};
+  if (order == Order::enthalpy_and_cp) return Wanted{false, false, true, false, true, false};
   return kUpToSecondDerivatives;
 }
 
@@ -89,6 +91,13 @@ inline State state_from_gibbs(double p, double T, double p_star, double tau,
   const double pi = p * per_p_star;
   s.p = p;
   s.T = T;
+  if constexpr (O == Order::enthalpy || O == Order::enthalpy_and_cp) {
+    leave_second_order_unknown(s);
+    s.v = s.u = s.s = std::numeric_limits<double>::quiet_NaN();
+    s.h = RT * tau * gamma.g_tau;
+    if constexpr (O == Order::enthalpy_and_cp) s.cp = -kGasConstant * tau * tau * gamma.g_tautau;
+    return s;
+  }
   // v = R T gamma_pi / p*, in m^3/kg once kJ/MPa is turned into m^3.
   s.v = RT * gamma.g_pi * per_p_star * kKiloJoulesPerJoule;
   if constexpr (O == Order::transport) {
@@ -123,8 +132,8 @@ inline State state_from_gibbs(double p, double T, double p_star, double tau,
 template <Order O>
 inline State state_from_helmholtz(double rho, double T, double delta, double tau,
                                   const HelmholtzDerivatives& phi) {
-  static_assert(O != Order::first_and_cp && O != Order::transport,
-                "cp of the Helmholtz equation needs every second derivative");
+  static_assert(O == Order::first || O == Order::second,
+                "h and cp of the Helmholtz equation need every first and second derivative");
   using namespace formulas_detail;
   State s;
   const double RT = kGasConstant * T;

@@ -32,6 +32,8 @@ template State region2<Order::first>(double, double);
 template State region2<Order::first_and_cp>(double, double);
 template State region2<Order::second>(double, double);
 template State region2<Order::transport>(double, double);
+template State region2<Order::enthalpy>(double, double);
+template State region2<Order::enthalpy_and_cp>(double, double);
 template State region2_metastable<Order::first>(double, double);
 template State region2_metastable<Order::second>(double, double);
 template State region2_metastable<Order::transport>(double, double);

@@ -574,20 +574,26 @@ template <Quantity Q>
 double temperature_in_one_step(const Location& where, Qualifier qualifier, double p, double y,
                                const if97::IterationControl& control) noexcept {
   if (!where.start_is_backward || control.max_iterations < 1) return kNaN;
+  // The states carry only what the step reads: h needs neither g nor g_pi.
+  constexpr bool by_h = Q == Quantity::h;
+  constexpr Order kWithSlope = by_h ? Order::enthalpy_and_cp : Order::first_and_cp;
+  constexpr Order kCheck = by_h ? Order::enthalpy : Order::first;
   const bool in_region1 = where.equation == Equation::region1;
   double low = where.bracket.low;
   double high = where.bracket.high;
   const double T0 = where.bracket.start;
   if (!(T0 > low && T0 < high)) return kNaN;
-  const if97::State start = in_region1 ? if97::region1<Order::first_and_cp>(p, T0)
-                                       : if97::region2<Order::first_and_cp>(p, T0);
+  const if97::State start =
+      in_region1 ? if97::region1<kWithSlope>(p, T0) : if97::region2<kWithSlope>(p, T0);
   double T = T0;
   if (!matches(quantity<Q>(start), y, control)) {
     const double residual = quantity<Q>(start) - y;
     (residual > 0.0 ? high : low) = T0;
     const double T1 = T0 - residual / slope_in_T<Q>(start);
     if (!(T1 > low && T1 < high) || if97::within_round_off(T1 - T0, T0)) return kNaN;
-    if (!matches(first_order<Q>(where.equation, p, T1), y, control)) return kNaN;
+    const if97::State check =
+        in_region1 ? if97::region1<kCheck>(p, T1) : if97::region2<kCheck>(p, T1);
+    if (!matches(quantity<Q>(check), y, control)) return kNaN;
     T = T1;
   }
   if (qualifier == Qualifier::found && if97::region_p_T(p, T) != where.region) return kNaN;
