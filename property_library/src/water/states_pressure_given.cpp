@@ -87,7 +87,10 @@ struct Location {
   TemperatureBracket bracket;
   bool start_is_backward;  // the bracket starts at the backward equation's T
 };
-using TwoPhaseSlot = std::optional<SolvedState>;
+// Filled only where the location is two-phase. A plain struct, not an
+// optional: an empty optional of this size is zeroed in full wherever it is
+// made (~60 instructions), which the common case should not pay.
+using TwoPhaseSlot = SolvedState;
 
 // The start by linear interpolation of y between the bracket's ends.
 TemperatureBracket between(double T_low, double y_low, double T_high, double y_high, double y,
@@ -182,7 +185,7 @@ Location solve_from_backward(int region, Equation equation, TemperatureBracket b
 }
 Location mixture(TwoPhaseSlot& slot, const std::optional<SolvedState>& state) noexcept {
   if (!state) return outside();
-  slot = state;
+  slot = *state;
   return Location{kTwoPhaseRegion, Equation::found, {}, false};
 }
 
@@ -334,7 +337,9 @@ Location locate_region2(Qualifier qualifier, double p, double y, bool shortcut) 
   // The 2b | 2c boundary: h_B2bc(p), or s = 5.85 kJ/(kg K).
   const bool split = p > kB2bcLowestPressure &&
                      (qualifier == Qualifier::region2b || qualifier == Qualifier::region2c);
-  const double boundary = Q == Quantity::h ? if97::b2bc_enthalpy(p) : if97::kRegion2bcEntropy;
+  const double boundary = !split                ? kNaN
+                          : Q == Quantity::h ? if97::b2bc_enthalpy(p)
+                                             : if97::kRegion2bcEntropy;
   const bool subregion_side =
       !split || (qualifier == Qualifier::region2b ? y >= boundary : y <= boundary);
   // Well inside the temperatures by the subregion's backward equation, the
@@ -507,7 +512,7 @@ std::optional<SolvedState> solved_at(const Location& where, TwoPhaseSlot& two_ph
                                      const if97::IterationControl& control,
                                      Order needed) noexcept {
   if (where.region == 0) return std::nullopt;
-  if (where.region == kTwoPhaseRegion) return std::move(two_phase);
+  if (where.region == kTwoPhaseRegion) return two_phase;
   TemperatureBracket bracket = where.bracket;
   const double backward = where.start_is_backward
                               ? bracket.start
