@@ -70,6 +70,20 @@ TULKVR6_PAIR(h5, 145, first, region5, h, 50.0, 1200.0);
 TULKVR6_PAIR(s5, 144, first, region5, s, 50.0, 1200.0);
 TULKVR6_PAIR(cp5, 146, second, region5, cp, 50.0, 1200.0);
 TULKVR6_PAIR(w5, 148, second, region5, w, 50.0, 1200.0);
+// The same states through the entries that find the region (kvrHPT, ...),
+// against the region's equation alone: these pay for the region finder.
+TULKVR6_PAIR(hpt1, 6, first, region1, h, 50.0, 100.0);
+TULKVR6_PAIR(spt1, 5, first, region1, s, 50.0, 100.0);
+TULKVR6_PAIR(cppt1, 7, second, region1, cp, 50.0, 100.0);
+TULKVR6_PAIR(wpt1, 9, second, region1, w, 50.0, 100.0);
+TULKVR6_PAIR(hpt2, 6, first, region2, h, 5.0, 300.0);
+TULKVR6_PAIR(spt2, 5, first, region2, s, 5.0, 300.0);
+TULKVR6_PAIR(cppt2, 7, second, region2, cp, 5.0, 300.0);
+TULKVR6_PAIR(wpt2, 9, second, region2, w, 5.0, 300.0);
+TULKVR6_PAIR(hpt5, 6, first, region5, h, 50.0, 1200.0);
+TULKVR6_PAIR(spt5, 5, first, region5, s, 50.0, 1200.0);
+TULKVR6_PAIR(cppt5, 7, second, region5, cp, 50.0, 1200.0);
+TULKVR6_PAIR(wpt5, 9, second, region5, w, 50.0, 1200.0);
 #undef TULKVR6_PAIR
 BENCHMARK_CAPTURE(entry_of_one, ps, 169, 100.0)->Name("entry_ps");
 BENCHMARK_CAPTURE(equation_saturation_pressure, ps, 100.0)->Name("equation_ps");
