@@ -57,7 +57,7 @@ bool admits_by_mode(Equation equation, double p_bar, double t_celsius) noexcept;
 // Equation::found. Inline, so that a state within the rectangle (nearly
 // every call) passes with a few compares and no read of the settings;
 // region 3, whose range needs the B23 line, goes out of line.
-inline bool admits(Equation equation, double p_bar, double t_celsius) noexcept {
+[[gnu::always_inline]] inline bool admits(Equation equation, double p_bar, double t_celsius) noexcept {
   using validity::Scope;
   bool inside = false;
   switch (equation) {
