@@ -52,6 +52,15 @@ constexpr const char* equation_name(Equation equation) noexcept {
   return validity::range(Scope::metastable, Variable::temperature).name;
 }
 
+// Region 3's order for an order of the Gibbs regions: its cp and w need
+// every second derivative, and the orders of one quantity are no cheaper
+// for it than the full ones.
+constexpr if97::Order region3_order(if97::Order order) noexcept {
+  using if97::Order;
+  if (order == Order::first || order == Order::enthalpy) return Order::first;
+  return Order::second;
+}
+
 // The state by the equation, handed to `use`, or `none` where there is no
 // state (the error set). The state of a basic equation is built once, in
 // this frame, and never copied; region 3 comes from its iteration. Always
@@ -61,9 +70,7 @@ template <if97::Order O, Equation E, class Use, class None>
 [[gnu::always_inline]] inline auto use_state_of_equation(double p_bar, double t_celsius, Use use,
                                                          None none) noexcept {
   if constexpr (E == Equation::region3) {
-    // Region 3's cp needs every second derivative: its transport state is a full one.
-    const auto state =
-        region3_pt<O == if97::Order::transport ? if97::Order::second : O>(p_bar, t_celsius);
+    const auto state = region3_pt<region3_order(O)>(p_bar, t_celsius);
     return state ? use(*state) : none;
   } else {
     const if97::State state = basic_state<O, E>(p_bar, t_celsius);
