@@ -80,12 +80,12 @@ double mean_of(const std::optional<if97::SaturatedPair>& pair, double x) noexcep
   return two_phase_mean<P>(*pair, x);
 }
 
-// (p, t), by the region found or by the qualifier's equation.
+// (p, t), by the region found or by the qualifier's equation. Always inline,
+// so that the export table's finite check and the entry are one function.
 template <Property P, Equation E>
-double by_pt(double p, double t) noexcept {
+[[gnu::always_inline]] inline double by_pt(double p, double t) noexcept {
   clear_last_error();
-  if (!finite(pressure_bar(p), temperature_celsius(t)) || !positive(pressure_bar(p))) return kNaN;
-  return use_state_pt<order_at_pt(P), E>(p, t, kSelect<P>, kNaN);
+  return use_state_pt_entry<order_at_pt(P), E>(p, t, kSelect<P>, kNaN);
 }
 
 // (rho, t), region 3.

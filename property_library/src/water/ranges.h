@@ -49,6 +49,19 @@ consteval Rectangle rectangle(validity::Scope scope) {
                             validity::to_release_units(Variable::pressure, p_bar));
 }
 
+// The rectangle of a named equation of the Gibbs regions (not region 3, whose
+// range needs the B23 line besides, nor found).
+constexpr Rectangle rectangle_of(Equation equation) {
+  using validity::Scope;
+  switch (equation) {
+    case Equation::region1: return rectangle(Scope::region1);
+    case Equation::region2: return rectangle(Scope::region2);
+    case Equation::region5: return rectangle(Scope::region5);
+    default: break;
+  }
+  return rectangle(Scope::metastable);
+}
+
 // admits() for a state that its inline test did not pass: the checks by
 // CHECKRANGEMODE, with the error texts.
 bool admits_by_mode(Equation equation, double p_bar, double t_celsius) noexcept;

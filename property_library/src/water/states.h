@@ -82,6 +82,19 @@ template <if97::Order O, Equation E, class Use, class None>
   }
 }
 
+// The state by the equation of a region (1, 2, 3, 5), or `none` for 0.
+template <if97::Order O, class Use, class None>
+[[gnu::always_inline]] inline auto use_state_in_region(int region, double p_bar, double t_celsius,
+                                                       Use use, None none) noexcept {
+  switch (region) {
+    case 1: return use_state_of_equation<O, Equation::region1>(p_bar, t_celsius, use, none);
+    case 2: return use_state_of_equation<O, Equation::region2>(p_bar, t_celsius, use, none);
+    case 3: return use_state_of_equation<O, Equation::region3>(p_bar, t_celsius, use, none);
+    case 5: return use_state_of_equation<O, Equation::region5>(p_bar, t_celsius, use, none);
+    default: return none;
+  }
+}
+
 // (p, t) by the equation of the region found, or by the one named, with the
 // range checks; filled to the derivative order O (if97::Order), handed to
 // `use`, or `none` with the error set. Inline, so that an entry goes
@@ -91,15 +104,41 @@ template <if97::Order O, Equation E, class Use, class None>
                                                 None none) noexcept {
   if (!above_absolute_zero(t_celsius)) return none;
   if constexpr (E == Equation::found) {
-    switch (region_of(p_bar, t_celsius)) {
-      case 1: return use_state_of_equation<O, Equation::region1>(p_bar, t_celsius, use, none);
-      case 2: return use_state_of_equation<O, Equation::region2>(p_bar, t_celsius, use, none);
-      case 3: return use_state_of_equation<O, Equation::region3>(p_bar, t_celsius, use, none);
-      case 5: return use_state_of_equation<O, Equation::region5>(p_bar, t_celsius, use, none);
-      default: return none;  // outside IF97, the error is set
-    }
+    // Outside IF97 region_of has set the error, or chosen the region whose
+    // equation extrapolates.
+    return use_state_in_region<O>(region_of(p_bar, t_celsius), p_bar, t_celsius, use, none);
   } else {
     if (!admits(E, p_bar, t_celsius)) return none;
+    return use_state_of_equation<O, E>(p_bar, t_celsius, use, none);
+  }
+}
+
+// The argument checks of a (p, t) entry (finite, a positive pressure, above
+// absolute zero) and then the region, as use_state_pt finds it: the region,
+// or 0 with the error set. For the states that the inline test of
+// use_state_pt_entry does not pass.
+int checked_region_pt(double p_bar, double t_celsius) noexcept;
+// The same checks and the range of the equation named (not found).
+bool checked_pt(Equation equation, double p_bar, double t_celsius) noexcept;
+
+// use_state_pt for an entry with the arguments unchecked. A state that the
+// region finder places in IF97, or that lies within the named equation's
+// rectangle with a positive pressure, has passed every argument check on
+// the way (a NaN or an infinity fails both; so does a temperature at or
+// below absolute zero): such states, nearly every call, go straight to the
+// equation, and only the others through the checks out of line, which
+// report as the checks always have.
+template <if97::Order O, Equation E, class Use, class None>
+[[gnu::always_inline]] inline auto use_state_pt_entry(double p_bar, double t_celsius, Use use,
+                                                      None none) noexcept {
+  if constexpr (E == Equation::found) {
+    int region = if97::region_p_T(megapascal(p_bar), kelvin(t_celsius));
+    if (region == 0) [[unlikely]] region = checked_region_pt(p_bar, t_celsius);
+    return use_state_in_region<O>(region, p_bar, t_celsius, use, none);
+  } else {
+    const bool inside = E != Equation::region3 && p_bar > 0.0 &&
+                        in_rectangle(rectangle_of(E), p_bar, t_celsius);
+    if (!inside && !checked_pt(E, p_bar, t_celsius)) [[unlikely]] return none;
     return use_state_of_equation<O, E>(p_bar, t_celsius, use, none);
   }
 }
