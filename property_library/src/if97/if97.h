@@ -79,12 +79,20 @@ inline bool at_round_off_floor(double step, double previous_step, double x) {
 // every second derivative). Order::transport gives p, T, v, cp, cv and
 // (dv/dp)_T alone, what the thermal conductivity and the Prandtl number
 // read, without the logarithm and the tau sums of g, h, u and s nor the
-// root of w; again only the Gibbs regions give it. Order::enthalpy gives p,
-// T and h alone, Order::enthalpy_and_cp h and cp: what an iteration on h(T)
-// checks and steps on, without g and g_pi (nor the logarithm of regions 2
-// and 5); h and cp as every other order gives them, to the bit; regions 1
-// and 2 only.
-enum class Order { first, first_and_cp, second, transport, enthalpy, enthalpy_and_cp };
+// root of w; again only the Gibbs regions give it.
+// Order::enthalpy, Order::heat_capacity and Order::speed_of_sound are
+// the orders of the entries that return h, cp or w alone: each gives p, T,
+// v and its quantity (the last two also (dv/dp)_T, which the entries'
+// stability check reads) from the derivatives these need and no other,
+// with the same arithmetic as Order::first and Order::second, so that the
+// value is the same to the last bit. Again only the Gibbs regions give
+// them. Order::enthalpy_and_cp gives p, T, v, h and cp, what an iteration
+// on h(T) steps on, without g and so without the logarithm of region 2;
+// h as Order::first and cp as Order::first_and_cp give them, to the bit
+// (regions 1 and 2).
+enum class Order {
+  first, first_and_cp, second, transport, enthalpy, heat_capacity, speed_of_sound, enthalpy_and_cp
+};
 
 // Basic equations, each valid in its own region (and usable beyond it).
 // Through ln(pi), regions 2 and 5 give an infinite v and s at p = 0 and NaN
