@@ -224,7 +224,7 @@ TEST(If97Forward, FirstOrderWithCpGivesCpOfTheFullState) {
 // The orders of an iteration on h(T): h to the bit as the full state gives
 // it and cp as Order::first_and_cp does (so that they step as the general
 // iteration does), at a state of each region and where a series variable is
-// zero; u, s and the rest unknown.
+// zero; the rest unknown (v too where the order has no g_pi).
 TEST(If97Forward, EnthalpyOrdersGiveHAndCpOfTheFullState) {
   struct Case {
     const char* where;
@@ -255,6 +255,7 @@ TEST(If97Forward, EnthalpyOrdersGiveHAndCpOfTheFullState) {
     EXPECT_EQ(with_cp.h, full.h);
     EXPECT_EQ(with_cp.cp, c.first_and_cp(c.p, c.T).cp);
     EXPECT_TRUE(std::isnan(h_alone.cp));
+    EXPECT_TRUE(std::isnan(with_cp.v));
     for (const State& s : {h_alone, with_cp}) {
       for (Member member : {&State::u, &State::s, &State::cv, &State::dh_dp_T}) {
         EXPECT_TRUE(std::isnan(s.*member));

@@ -86,10 +86,10 @@ inline bool at_round_off_floor(double step, double previous_step, double x) {
 // stability check reads) from the derivatives these need and no other,
 // with the same arithmetic as Order::first and Order::second, so that the
 // value is the same to the last bit. Again only the Gibbs regions give
-// them. Order::enthalpy_and_cp gives p, T, v, h and cp, what an iteration
-// on h(T) steps on, without g and so without the logarithm of region 2;
-// h as Order::first and cp as Order::first_and_cp give them, to the bit
-// (regions 1 and 2).
+// them. Order::enthalpy_and_cp gives p, T, h and cp alone (v NaN), what an
+// iteration on h(T) steps on, without g and g_pi and so without the
+// logarithm of region 2; h as Order::first and cp as Order::first_and_cp
+// give them, to the bit (regions 1 and 2).
 enum class Order {
   first, first_and_cp, second, transport, enthalpy, heat_capacity, speed_of_sound, enthalpy_and_cp
 };

@@ -33,7 +33,7 @@ constexpr Wanted wanted_for(Order order) {
   if (order == Order::first_and_cp) return Wanted{true, true, true, false, true, false};
   if (order == Order::transport) return Wanted{false, true, false, true, true, true};
   if (order == Order::enthalpy) return Wanted{false, true, true, false, false, false};
-  if (order == Order::enthalpy_and_cp) return Wanted{false, true, true, false, true, false};
+  if (order == Order::enthalpy_and_cp) return Wanted{false, false, true, false, true, false};
   if (order == Order::heat_capacity) return Wanted{false, true, false, true, true, false};
   if (order == Order::speed_of_sound) return Wanted{false, true, false, true, true, true};
   return kUpToSecondDerivatives;
@@ -119,7 +119,10 @@ inline State state_from_gibbs(double p, double T, double p_star, double tau,
     s.h = s.u = s.s = std::numeric_limits<double>::quiet_NaN();
     if constexpr (O == Order::transport) fill_heat_capacities(s, tau, gamma);
     if constexpr (kEnthalpy) s.h = RT * tau * gamma.g_tau;
-    if constexpr (O == Order::enthalpy_and_cp) s.cp = -kGasConstant * tau * tau * gamma.g_tautau;
+    if constexpr (O == Order::enthalpy_and_cp) {
+      s.v = std::numeric_limits<double>::quiet_NaN();  // g_pi was not summed
+      s.cp = -kGasConstant * tau * tau * gamma.g_tautau;
+    }
     if constexpr (O == Order::heat_capacity) s.cp = heat_capacity_p(tau2_g_tautau(tau, gamma));
     if constexpr (O == Order::speed_of_sound) {
       s.w = speed_of_sound(RT, tau2_g_tautau(tau, gamma), g_pi_minus_tau_g_pitau(tau, gamma), gamma);
