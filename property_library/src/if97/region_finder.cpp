@@ -66,8 +66,10 @@ class SaturationBracket {
   std::array<Bounds, kSteps> bounds_{};
 };
 
-// Built once when the library is loaded, read-only afterwards.
-const SaturationBracket kSaturationBracket;
+// Built once when the library is loaded, read-only afterwards; before any
+// other static initialiser of the library runs, so that none can find it
+// empty.
+__attribute__((init_priority(101))) const SaturationBracket kSaturationBracket;
 
 int region_below_623K(double p, double T) {
   const int bracketed = kSaturationBracket.region(p, T);
