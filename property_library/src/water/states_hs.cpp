@@ -82,8 +82,9 @@ void complete(SolvedState& state, Order needed) noexcept {
 // The pressure at which the isentrope of s has the enthalpy h: along an
 // isentrope dh = v dp, so h rises with p; Newton's method in ln p, kept in
 // a bracket by bisection, on the (p, s) state of each pressure (two-phase
-// included).
-std::optional<SolvedState> found_hs(double h, double s) noexcept {
+// included). It starts at near_pressure (MPa) where that lies within the
+// bracket, in its middle otherwise.
+std::optional<SolvedState> found_hs(double h, double s, double near_pressure) noexcept {
   const if97::IterationControl control = iteration_control();
   // The entropy of each isobar a hundred times tighter than h: in a dense
   // phase an error of s moves h as much as a large one of p does, and p is
@@ -94,7 +95,9 @@ std::optional<SolvedState> found_hs(double h, double s) noexcept {
   const double highest = std::log(if97::kMaxPressure);
   double low = lowest;
   double high = highest;
-  double q = 0.5 * (low + high);
+  double q = near_pressure > kLowestPressure && near_pressure < if97::kMaxPressure
+                 ? std::log(near_pressure)
+                 : 0.5 * (low + high);
   std::optional<SolvedState> matching;  // the last state whose h matched
   bool closed = false;                   // the bracket closed before MAXITERATION ran out
   for (int step = 0; step <= control.max_iterations; ++step) {
@@ -162,7 +165,12 @@ template <Quantity A, Quantity B>
 std::optional<if97::State> on_equation(int region, double target_a, double target_b, double p,
                                        double v, double T, Order needed) noexcept;
 
-std::optional<SolvedState> direct_hs(double h, double s, Order needed) noexcept {
+// near_pressure: where the direct way does not find the state, a pressure
+// near it for the iteration over isobars to start from, MPa (0 for none):
+// the state solved in the wrong region, the backward p(h, s), or next to
+// the saturated-vapour line p_s(T_sat(h, s)).
+std::optional<SolvedState> direct_hs(double h, double s, Order needed,
+                                     double& near_pressure) noexcept {
   int region = 0;
   double p = 0.0;
   double v = 0.0;
@@ -183,7 +191,10 @@ std::optional<SolvedState> direct_hs(double h, double s, Order needed) noexcept 
     v = if97::region3_specific_volume_ps(p, s);
     T = if97::region3_temperature_ps(p, s);
   } else if (s >= if97::kRegion2bcEntropy && s <= if97::kSaturatedVapourEntropyAt273) {
-    if (h < if97::saturated_vapour_enthalpy_s(s) + kBoundaryMargin) return std::nullopt;
+    if (h < if97::saturated_vapour_enthalpy_s(s) + kBoundaryMargin) {
+      near_pressure = if97::saturation_pressure(if97::saturation_temperature_hs(h, s));
+      return std::nullopt;
+    }
     region = 2;
     p = if97::region2_pressure_hs(h, s);
     // T(p, h) rather than T(p, s): in the gas T hardly changes with p at
@@ -195,7 +206,9 @@ std::optional<SolvedState> direct_hs(double h, double s, Order needed) noexcept 
     return std::nullopt;
   }
   if (!(p > 0.0 && p <= if97::kMaxPressure && T > 0.0)) return std::nullopt;
+  near_pressure = p;
   const auto state = on_equation<Quantity::h, Quantity::s>(region, h, s, p, v, T, needed);
+  if (state) near_pressure = state->p;
   if (!state || if97::region_p_T(state->p, state->T) != region) return std::nullopt;
   return one_phase(region, *state);
 }
@@ -261,8 +274,9 @@ std::optional<SolvedState> admitted(int region, const std::optional<if97::State>
 
 std::optional<SolvedState> state_hs(Qualifier qualifier, double h, double s,
                                     Order needed) noexcept {
-  auto found = direct_hs(h, s, needed);
-  if (!found) found = found_hs(h, s);
+  double near_pressure = 0.0;
+  auto found = direct_hs(h, s, needed, near_pressure);
+  if (!found) found = found_hs(h, s, near_pressure);
   if (!found) return found;
   const int region = qualifier == Qualifier::found ? found->region : region_of(qualifier);
   if (found->region == region) {
