@@ -191,7 +191,10 @@ std::optional<SolvedState> direct_hs(double h, double s, Order needed,
     v = if97::region3_specific_volume_ps(p, s);
     T = if97::region3_temperature_ps(p, s);
   } else if (s >= if97::kRegion2bcEntropy && s <= if97::kSaturatedVapourEntropyAt273) {
-    if (h < if97::saturated_vapour_enthalpy_s(s) + kBoundaryMargin) {
+    // Above the line's highest enthalpy (most of the superheated steam) the
+    // state is clear of it at any s, without evaluating h''(s).
+    if (h < if97::kSaturatedVapourMaxEnthalpy2ab + kBoundaryMargin &&
+        h < if97::saturated_vapour_enthalpy_s(s) + kBoundaryMargin) {
       near_pressure = if97::saturation_pressure(if97::saturation_temperature_hs(h, s));
       return std::nullopt;
     }
