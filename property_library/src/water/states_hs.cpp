@@ -243,7 +243,7 @@ if97::State region3_state(double v, double T, Order order) noexcept {
 // never below the one its caller reads (a caller of the second order thus
 // iterates on full states throughout, as without the chord steps).
 Order at_least(Order asked, Order needed) noexcept {
-  return asked == Order::second || needed == Order::second ? Order::second : Order::first;
+  return asked == Order::second || needed != Order::first ? Order::second : Order::first;
 }
 
 // The state of region's own equation at which quantities A and B take their
