@@ -8,6 +8,7 @@
 #pragma once
 
 #include "if97/if97.h"
+#include "if97/region_finder.h"
 #include "ranges/range_table.h"
 #include "water/equation.h"
 #include "water/input_checks.h"
@@ -103,7 +104,7 @@ int region_outside_if97(double p_bar, double t_celsius) noexcept;
 // The IF97 region (1, 2, 3, 5) of (p, t), else region_outside_if97. Inline:
 // every (p, t) entry without a qualifier passes here.
 inline int region_of(double p_bar, double t_celsius) noexcept {
-  const int region = if97::region_p_T(megapascal(p_bar), kelvin(t_celsius));
+  const int region = if97::find_region_p_T(megapascal(p_bar), kelvin(t_celsius));
   return region != 0 ? region : region_outside_if97(p_bar, t_celsius);
 }
 

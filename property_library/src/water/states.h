@@ -132,7 +132,7 @@ template <if97::Order O, Equation E, class Use, class None>
 [[gnu::always_inline]] inline auto use_state_pt_entry(double p_bar, double t_celsius, Use use,
                                                       None none) noexcept {
   if constexpr (E == Equation::found) {
-    int region = if97::region_p_T(megapascal(p_bar), kelvin(t_celsius));
+    int region = if97::find_region_p_T(megapascal(p_bar), kelvin(t_celsius));
     if (region == 0) [[unlikely]] region = checked_region_pt(p_bar, t_celsius);
     return use_state_in_region<O>(region, p_bar, t_celsius, use, none);
   } else {

@@ -28,7 +28,8 @@ std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, doub
 // that needs its inner one tighter than the settings).
 template <Quantity Q>
 std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y,
-                                         const if97::IterationControl& control) noexcept;
+                                         const if97::IterationControl& control,
+                                         if97::Order needed) noexcept;
 
 // T in degrees Celsius as the state of state_p_given gives it (the
 // two-phase mean included), NaN with the error set on failure. In the
