@@ -1,8 +1,8 @@
-// The host operations of the gateway interface, on top of Scilab 6's C API
-// for functions registered with addCFunction. Inputs are copied from Scilab
-// onto stack_ (the gateway reads them there in place), outputs are created
-// on stack_ and handed to Scilab by the entry once the gateway has mapped
-// them.
+// The host operations of the gateway interface, on top of Scilab 6's own
+// classes for real matrices and its C API for the other types. Inputs are
+// copied from Scilab onto stack_ (the gateway reads them there in place),
+// outputs are created on stack_ and handed to Scilab by the entry once the
+// gateway has mapped them.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -79,7 +79,8 @@ void refuse_scilab_error(int position) {
 
 // Scilab's variable of input `position`; the caller has checked the position.
 scilabVar input_variable(int position) {
-  return g_call->inputs[static_cast<std::size_t>(position - 1)];
+  // The C API's variables are Scilab's values under another name.
+  return reinterpret_cast<scilabVar>(g_call->inputs[static_cast<std::size_t>(position - 1)]);
 }
 
 scilabEnv environment() { return static_cast<scilabEnv>(g_call->context); }
