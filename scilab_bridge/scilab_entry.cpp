@@ -53,7 +53,12 @@ void deliver_output(const CallState& call, const Variable& variable) {
   const std::size_t count =
       static_cast<std::size_t>(variable.rows) * static_cast<std::size_t>(variable.columns);
   if (variable.type == 'd') {
-    if (count > 0) std::memcpy(data, stack_doubles(variable.offset), count * sizeof(double));
+    // A scalar, the most frequent result, without a call of memcpy.
+    if (count == 1) {
+      *data = *stack_doubles(variable.offset);
+    } else if (count > 0) {
+      std::memcpy(data, stack_doubles(variable.offset), count * sizeof(double));
+    }
   } else {
     const int* integers = stack_int32s(variable.offset);
     for (std::size_t k = 0; k < count; ++k) data[k] = integers[k];
