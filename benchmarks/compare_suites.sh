@@ -1,17 +1,19 @@
 #!/bin/sh
 # Runs every benchmark program of two build trees, "before" and "after",
 # alternately in fresh processes, and prints one table: per case, the median
-# over the rounds of each process's median, before and after, and their
-# ratio (after / before; below 1 is faster). Cases that only one tree has
-# show "-" on the other side.
+# over the rounds of each process's median, before and after, their ratio
+# (after / before; below 1 is faster), and the spread: the larger of the two
+# sides' (largest - smallest) / median over the rounds, in per cent. Cases
+# that only one tree has show "-" on the other side.
 #
 # A round runs each program once in each tree, one tree right after the
 # other, and the tree that goes first alternates from round to round, so
 # that a slower phase of the shared machine falls on both alike. Within a
 # process the cases are interleaved at random (as median_over_processes.sh
 # does) and each is repeated; the process's median of the repetitions is
-# its value. Read ratios within a few per cent of 1 as unchanged: on a
-# shared host single cases move by 20 % and more between processes.
+# its value. Read a ratio whose distance from 1 is smaller than the spread
+# as unchanged: on a shared host single cases move by 20 % and more between
+# processes.
 #
 # Usage: compare_suites.sh BEFORE_BUILD AFTER_BUILD [rounds] [seconds per repetition]
 #   e.g. compare_suites.sh /path/to/old/build build 3 0.2
@@ -74,12 +76,17 @@ done | sort -t "$(printf '\t')" -k2,2 -k1,1 -k3,3g | awk -F '\t' '
                  : (value[side, name, c / 2] + value[side, name, c / 2 + 1]) / 2
   }
   { value[$1, $2, ++count[$1, $2]] = $3; if (!($2 in seen)) { seen[$2] = 1; order[++names] = $2 } }
+  function spread(side, name,    c) {
+    c = count[side, name]
+    return c == 0 ? 0 : (value[side, name, c] - value[side, name, 1]) / median(side, name)
+  }
   END {
-    printf "%-64s %14s %14s %8s\n", "case", "before ns", "after ns", "ratio"
+    printf "%-64s %14s %14s %8s %8s\n", "case", "before ns", "after ns", "ratio", "spread"
     for (n = 1; n <= names; ++n) {
       name = order[n]; b = median("before", name); a = median("after", name)
       ratio = (b != "" && a != "" && b > 0) ? sprintf("%.3f", a / b) : "-"
-      printf "%-64s %14s %14s %8s\n", name, b == "" ? "-" : sprintf("%.2f", b),
-             a == "" ? "-" : sprintf("%.2f", a), ratio
+      s = spread("before", name); if (spread("after", name) > s) s = spread("after", name)
+      printf "%-64s %14s %14s %8s %7.1f%%\n", name, b == "" ? "-" : sprintf("%.2f", b),
+             a == "" ? "-" : sprintf("%.2f", a), ratio, 100 * s
     }
   }'
