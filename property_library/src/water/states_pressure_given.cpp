@@ -243,26 +243,31 @@ Location region3_side(double p, double y, double y1_top, double T_b23, double y_
 }
 
 // Region 3 above the critical pressure, where the backward equation puts
-// the state well inside: solved at once, with neither y at the ends (a
+// the state well inside, is solved at once, with neither y at the ends (a
 // kelvin inside them y is beyond the values of the neighbouring equations
 // at their boundaries, which differ from region 3's by hundredths of a
-// kelvin's worth) nor the saturated phases (there are none). Nothing where
-// the backward T is not that far inside.
+// kelvin's worth) nor the saturated phases (there are none).
+constexpr double kRegion3TrustedLow = if97::kRegion13Temperature + kEquationSwitchMargin;
+
+// That backward T, or NaN where the state is not that far inside.
 template <Quantity Q>
-std::optional<Location> well_inside_region3(double p, double y) noexcept {
-  if (p < if97::kCriticalPressure) return std::nullopt;
-  const double low = if97::kRegion13Temperature + kEquationSwitchMargin;
-  const double T_b23 = if97::b23_temperature(p);
-  const double high = T_b23 - kEquationSwitchMargin;
-  const double T_backward = backward_temperature<Q>(Qualifier::found, 3, p, y);
-  if (!(T_backward > low && T_backward < high)) return std::nullopt;
-  Location location = solve_from_backward(
-      3, Equation::region3,
-      {if97::kRegion13Temperature - kEquationSwitchMargin, T_b23 + kEquationSwitchMargin,
-       T_backward});
-  location.trusted_low = low;
-  location.trusted_high = high;
-  return location;
+double backward_well_inside_region3(double p, double y, double T_b23) noexcept {
+  if (p < if97::kCriticalPressure) return kNaN;
+  const double T = backward_temperature<Q>(Qualifier::found, 3, p, y);
+  return T > kRegion3TrustedLow && T < T_b23 - kEquationSwitchMargin ? T : kNaN;
+}
+
+// The bracket of the full location, whose solution stands only a kelvin
+// inside its ends; outside them the location is made in full.
+Location well_inside_region3(double T_backward, double T_b23) noexcept {
+  return Location{3,
+                  Equation::region3,
+                  {if97::kRegion13Temperature - kEquationSwitchMargin,
+                   T_b23 + kEquationSwitchMargin, T_backward},
+                  std::nullopt,
+                  true,
+                  kRegion3TrustedLow,
+                  T_b23 - kEquationSwitchMargin};
 }
 
 bool pressure_within(Scope scope, double p) noexcept {
@@ -306,7 +311,11 @@ Location locate_found(double p, double y, bool shortcut) noexcept {
           2, Equation::region2,
           {T_low - widen, if97::kRegion2MaxTemperature + kEquationSwitchMargin, T2});
     }
-    if (const auto region3 = well_inside_region3<Q>(p, y)) return *region3;
+    if (p >= if97::kCriticalPressure) {
+      const double T_b23 = if97::b23_temperature(p);
+      const double T3 = backward_well_inside_region3<Q>(p, y, T_b23);
+      if (!std::isnan(T3)) return well_inside_region3(T3, T_b23);
+    }
   }
   const double y1_top = first_order<Q>(Equation::region1, p, Ts);
   if (y <= y1_top) {
@@ -414,11 +423,12 @@ Location locate(Qualifier qualifier, double p, double y, bool shortcut) noexcept
                   "region 3")) {
         return outside();
       }
+      const double T_b23 = if97::b23_temperature(p);
       if (shortcut) {
-        if (const auto inside = well_inside_region3<Q>(p, y)) return *inside;
+        const double T3 = backward_well_inside_region3<Q>(p, y, T_b23);
+        if (!std::isnan(T3)) return well_inside_region3(T3, T_b23);
       }
       const double y1_top = first_order<Q>(Equation::region1, p, T13);
-      const double T_b23 = if97::b23_temperature(p);
       const double y_b23 = first_order<Q>(Equation::region2, p, T_b23);
       if (!within_at<Q>(y, y1_top, y_b23, "region 3", p)) return outside();
       return region3_side<Q>(p, y, y1_top, T_b23, y_b23);
@@ -467,11 +477,10 @@ std::optional<if97::State> on_side_of(int region, double T_inside, double p, dou
   return std::nullopt;
 }
 
-// Region 3 at once in (v, T) from the backward T(p, y) and v(p, y), by
-// Newton's method on p and y; kept only inside the bracket (the side of
-// the saturation line found). Nothing where it does not converge there.
+// Region 3 at once in (v, T) from the backward v(p, y) and the start T,
+// by Newton's method on p and y. Nothing where it does not converge.
 template <Quantity Q>
-std::optional<if97::State> region3_directly(double p, double y, TemperatureBracket bracket,
+std::optional<if97::State> region3_directly(double p, double y, double T_start,
                                             const if97::IterationControl& control) noexcept {
   const double v = Q == Quantity::h ? if97::region3_specific_volume_ph(p, y)
                                     : if97::region3_specific_volume_ps(p, y);
@@ -481,13 +490,8 @@ std::optional<if97::State> region3_directly(double p, double y, TemperatureBrack
   // quadratically) and leaves the (p, t) entries the whole tolerance.
   if97::IterationControl tight = control;
   tight.tolerance *= 1e-2;
-  const auto state = solve_pair<Quantity::p, Q>(
-      [](double volume, double T) -> std::optional<if97::State> {
-        return if97::region3_rho_T<Order::second>(1.0 / volume, T);
-      },
-      p, y, PairStart{v, bracket.start}, true, tight);
-  if (!state || !(state->T >= bracket.low && state->T <= bracket.high)) return std::nullopt;
-  return state;
+  return Q == Quantity::h ? if97::region3_p_h(p, y, 1.0 / v, T_start, tight)
+                          : if97::region3_p_s(p, y, 1.0 / v, T_start, tight);
 }
 
 // Whether the (p, t) entries give y back at the state's T. Their density
@@ -512,12 +516,15 @@ bool given_back_at_its_temperature(const if97::State& state, double p, double y,
 template <Quantity Q>
 std::optional<if97::State> region3_solved(double p, double y, TemperatureBracket bracket,
                                           const if97::IterationControl& control) noexcept {
-  const auto direct = region3_directly<Q>(p, y, bracket, control);
-  if (direct) {
-    if (given_back_at_its_temperature<Q>(*direct, p, y, control)) return direct;
-    bracket.start = direct->T;
+  // One named result throughout, which the caller's return slot holds.
+  std::optional<if97::State> state = region3_directly<Q>(p, y, bracket.start, control);
+  // Kept only inside the bracket (on the side of the saturation line found).
+  const bool inside = state && state->T >= bracket.low && state->T <= bracket.high;
+  if (!inside || !given_back_at_its_temperature<Q>(*state, p, y, control)) {
+    if (inside) bracket.start = state->T;
+    state = solve_on<Q>(Equation::region3, p, y, bracket, control);
   }
-  return solve_on<Q>(Equation::region3, p, y, bracket, control);
+  return state;
 }
 
 template <Quantity Q>
