@@ -257,6 +257,11 @@ double backward_well_inside_region3(double p, double y, double T_b23) noexcept {
   return T > kRegion3TrustedLow && T < T_b23 - kEquationSwitchMargin ? T : kNaN;
 }
 
+template <Quantity Q>
+bool below_region3ab(double p, double y) noexcept {
+  return y < (Q == Quantity::h ? if97::b3ab_enthalpy(p) : if97::kRegion3abEntropy);
+}
+
 // The bracket of the full location, whose solution stands only a kelvin
 // inside its ends; outside them the location is made in full.
 Location well_inside_region3(double T_backward, double T_b23) noexcept {
@@ -304,6 +309,11 @@ Location locate_found(double p, double y, bool shortcut) noexcept {
       return solve_from_backward(1, Equation::region1, {T0, Ts + widen, T1});
     }
     const double T_low = saturation_by_regions_1_2 ? Ts : if97::b23_temperature(p);
+    // Below region 3's 3a | 3b boundary no state is of region 2: there
+    // region 3's backward T is tried first.
+    const bool region3_first = p >= if97::kCriticalPressure && below_region3ab<Q>(p, y);
+    double T3 = region3_first ? backward_well_inside_region3<Q>(p, y, T_low) : kNaN;
+    if (!std::isnan(T3)) return well_inside_region3(T3, T_low);
     const double T2 = backward_temperature<Q>(Qualifier::found, 2, p, y);
     if (T2 > T_low + kEquationSwitchMargin &&
         T2 < if97::kRegion2MaxTemperature - kEquationSwitchMargin) {
@@ -311,11 +321,8 @@ Location locate_found(double p, double y, bool shortcut) noexcept {
           2, Equation::region2,
           {T_low - widen, if97::kRegion2MaxTemperature + kEquationSwitchMargin, T2});
     }
-    if (p >= if97::kCriticalPressure) {
-      const double T_b23 = if97::b23_temperature(p);
-      const double T3 = backward_well_inside_region3<Q>(p, y, T_b23);
-      if (!std::isnan(T3)) return well_inside_region3(T3, T_b23);
-    }
+    T3 = region3_first ? kNaN : backward_well_inside_region3<Q>(p, y, T_low);
+    if (!std::isnan(T3)) return well_inside_region3(T3, T_low);
   }
   const double y1_top = first_order<Q>(Equation::region1, p, Ts);
   if (y <= y1_top) {
