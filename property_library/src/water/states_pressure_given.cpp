@@ -528,8 +528,17 @@ std::optional<if97::State> region3_solved(double p, double y, TemperatureBracket
   // Kept only inside the bracket (on the side of the saturation line found).
   const bool inside = state && state->T >= bracket.low && state->T <= bracket.high;
   if (!inside || !given_back_at_its_temperature<Q>(*state, p, y, control)) {
+    const double backward_start = bracket.start;
     if (inside) bracket.start = state->T;
     state = solve_on<Q>(Equation::region3, p, y, bracket, control);
+    // Under a loose tolerance the (p, t) states of y jump by more than it
+    // near the critical point, and which start finds a match is luck: the
+    // backward one is tried as well.
+    if (!state && inside) {
+      clear_last_error();
+      bracket.start = backward_start;
+      state = solve_on<Q>(Equation::region3, p, y, bracket, control);
+    }
   }
   return state;
 }
