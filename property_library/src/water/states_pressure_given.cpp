@@ -484,7 +484,7 @@ std::optional<if97::State> on_side_of(int region, double T_inside, double p, dou
   return std::nullopt;
 }
 
-// Region 3 at once in (v, T) from the backward v(p, y) and the start T,
+// Region 3 at once in (rho, T) from the backward v(p, y) and the start T,
 // by Newton's method on p and y. Nothing where it does not converge.
 template <Quantity Q>
 std::optional<if97::State> region3_directly(double p, double y, double T_start,
@@ -516,7 +516,7 @@ bool given_back_at_its_temperature(const if97::State& state, double p, double y,
   return std::fabs(quantity<Q>(state) - y) + drift <= 0.9 * allowed_y;
 }
 
-// Region 3's state at (p, y) inside the bracket: the solution in (v, T)
+// Region 3's state at (p, y) inside the bracket: the solution in (rho, T)
 // where the (p, t) entries are sure to give y back at its T; elsewhere (near
 // the critical point) the iteration in T over the (p, t) entries' own
 // states, which gives y back by construction, started at that T.
