@@ -283,6 +283,13 @@ void check_hs_round_trips(const std::vector<PressureTemperature>& states, Worst&
       EXPECT_EQ(region, area_pt);
     }
     EXPECT_EQ(call2(ordinal_of("kvrPHS"), h, s), p);
+    // The codes that read second derivatives (whose iterations solve on
+    // full states) get those of the state found, in its own equation.
+    if (region != 4) {
+      const double cp = call2(ordinal_of("kvrCPPT"), p, t);
+      EXPECT_NEAR(call2(ordinal_of("kvrCPHS"), h, s), cp, 1e-6 * cp)
+          << "at " << st.p << " bar, " << st.t << " C";
+    }
   }
 }
 

@@ -638,12 +638,6 @@ std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, doub
 
 template <Quantity Q>
 std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y,
-                                         const if97::IterationControl& control) noexcept {
-  return state_p_given<Q>(qualifier, p_bar, y, control, Order::second);
-}
-
-template <Quantity Q>
-std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y,
                                          Order needed) noexcept {
   return state_p_given<Q>(qualifier, p_bar, y, iteration_control(), needed);
 }
@@ -658,7 +652,8 @@ template std::optional<SolvedState> state_p_given<Quantity::h>(Qualifier, double
 template std::optional<SolvedState> state_p_given<Quantity::s>(Qualifier, double, double,
                                                                Order) noexcept;
 template std::optional<SolvedState> state_p_given<Quantity::s>(Qualifier, double, double,
-                                                               const if97::IterationControl&) noexcept;
+                                                               const if97::IterationControl&,
+                                                               Order) noexcept;
 template int region_p_given<Quantity::h>(double, double) noexcept;
 template int region_p_given<Quantity::s>(double, double) noexcept;
 
