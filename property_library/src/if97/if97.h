@@ -119,6 +119,16 @@ template <Order O = Order::second>
 std::optional<State> region3_p_T_from(double p, double T, double rho0,
                                       const IterationControl& control);
 
+// Region 3 from p and h (kJ/kg) or s (kJ/(kg K)): Newton's method in
+// (rho, T) on the basic equation from (rho0, T0) until both match to the
+// control's tolerance, or a step no longer changes them. Empty when it does
+// not converge within the control's limits or meets a mechanically unstable
+// state ((dp/drho)_T <= 0).
+std::optional<State> region3_p_h(double p, double h, double rho0, double T0,
+                                 const IterationControl& control);
+std::optional<State> region3_p_s(double p, double s, double rho0, double T0,
+                                 const IterationControl& control);
+
 // Region 4: the saturation line, 273.15 K <= T <= 647.096 K. Both
 // equations extrapolate smoothly past the critical point (no NaN there);
 // saturation_temperature is NaN for p <= 0.
