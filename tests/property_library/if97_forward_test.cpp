@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "if97/if97.h"
 #include "verification_csv.h"
@@ -190,33 +191,47 @@ TEST(If97Forward, SeriesVariableAtZeroGivesTheContinuousValues) {
   }
 }
 
-// The order that the iterations in T use: the first-order members and cp
-// as the full state gives them, everything else unknown (a state that
-// claims more than it computed would pass for a complete one).
-TEST(If97Forward, FirstOrderWithCpGivesCpOfTheFullState) {
-  struct Case {
-    const char* region;
-    std::function<State(double, double)> with_cp, second;
+// The narrow orders: the members each one gives as the full state gives
+// them (first_and_cp forms cp with its products in another order, hence not
+// bit for bit), and every other member unknown (a state that claims
+// more than it computed would pass for a complete one). first_and_cp serves
+// the iterations in T, transport the conductivity, volume the viscosity.
+TEST(If97Forward, NarrowOrdersGiveTheirMembersOfTheFullState) {
+  using Member = double State::*;
+  using Equation = std::function<State(double, double)>;
+  struct Region {
+    const char* name;
+    Equation with_cp, transport, volume, second;
     double p, T;
   };
-  const Case cases[] = {
-      {"1", if97::region1<if97::Order::first_and_cp>, if97::region1<if97::Order::second>, 5.0,
-       400.0},
-      {"2", if97::region2<if97::Order::first_and_cp>, if97::region2<if97::Order::second>, 0.5,
-       600.0},
-      {"5", if97::region5<if97::Order::first_and_cp>, if97::region5<if97::Order::second>, 30.0,
-       1500.0},
+  const Region regions[] = {
+      {"1", if97::region1<if97::Order::first_and_cp>, if97::region1<if97::Order::transport>,
+       if97::region1<if97::Order::volume>, if97::region1<if97::Order::second>, 5.0, 400.0},
+      {"2", if97::region2<if97::Order::first_and_cp>, if97::region2<if97::Order::transport>,
+       if97::region2<if97::Order::volume>, if97::region2<if97::Order::second>, 0.5, 600.0},
+      {"5", if97::region5<if97::Order::first_and_cp>, if97::region5<if97::Order::transport>,
+       if97::region5<if97::Order::volume>, if97::region5<if97::Order::second>, 30.0, 1500.0},
   };
-  using Member = double State::*;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.region);
-    const State with_cp = c.with_cp(c.p, c.T);
-    const State full = c.second(c.p, c.T);
-    for (Member member : {&State::v, &State::u, &State::h, &State::s, &State::cp}) {
-      EXPECT_DOUBLE_EQ(with_cp.*member, full.*member);
-    }
-    for (Member member : {&State::cv, &State::w, &State::dv_dp_T, &State::dh_dp_T}) {
-      EXPECT_TRUE(std::isnan(with_cp.*member));
+  struct Narrow {
+    const char* name;
+    Equation Region::*equation;
+    std::vector<Member> given, unknown;
+  };
+  const Narrow orders[] = {
+      {"first_and_cp", &Region::with_cp, {&State::v, &State::u, &State::h, &State::s, &State::cp},
+       {&State::cv, &State::w, &State::dv_dp_T, &State::dh_dp_T}},
+      {"transport", &Region::transport, {&State::v, &State::cp, &State::cv, &State::dv_dp_T},
+       {&State::h, &State::s, &State::w, &State::dv_dT_p}},
+      {"volume", &Region::volume, {&State::p, &State::T, &State::v},
+       {&State::u, &State::h, &State::s, &State::cp, &State::cv, &State::dv_dp_T}},
+  };
+  for (const Region& region : regions) {
+    const State full = region.second(region.p, region.T);
+    for (const Narrow& order : orders) {
+      SCOPED_TRACE(std::string("region ") + region.name + ", " + order.name);
+      const State narrow = (region.*order.equation)(region.p, region.T);
+      for (Member member : order.given) EXPECT_DOUBLE_EQ(narrow.*member, full.*member);
+      for (Member member : order.unknown) EXPECT_TRUE(std::isnan(narrow.*member));
     }
   }
 }

@@ -79,8 +79,10 @@ inline bool at_round_off_floor(double step, double previous_step, double x) {
 // every second derivative). Order::transport gives p, T, v, cp, cv and
 // (dv/dp)_T alone, what the thermal conductivity and the Prandtl number
 // read, without the logarithm and the tau sums of g, h, u and s nor the
-// root of w; again only the Gibbs regions give it.
-enum class Order { first, first_and_cp, second, transport };
+// root of w; again only the Gibbs regions give it. Order::volume gives p, T
+// and v alone, from gamma_pi, which is all that the viscosity reads; region
+// 3, whose v is the root of its iteration, gives its first-order state.
+enum class Order { first, first_and_cp, second, transport, volume };
 
 // Basic equations, each valid in its own region (and usable beyond it).
 // Through ln(pi), regions 2 and 5 give an infinite v and s at p = 0 and NaN

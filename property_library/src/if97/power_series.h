@@ -210,20 +210,30 @@ class SeriesInX {
     }
     const ChainedPowers<kI> xp(x);
     // The sums with c0 and with c1 side by side: one product and one sum
-    // serve both, which halves the work in SSE2.
+    // serve both, which halves the work in SSE2. Without c1 the lanes would
+    // only cost the copies into them: the sums of c0 alone, the same
+    // products and sums as the first lane.
     Lanes f_fy = {0.0, 0.0}, fi_fiy = {0.0, 0.0};
-    double fii = 0.0, fyy = 0.0;
+    double f0 = 0.0, fi0 = 0.0, fii = 0.0, fyy = 0.0;
     series_detail::for_each_index<kRuns>([&]<std::size_t R>() __attribute__((always_inline)) {
       constexpr int I = Terms[kStarts[R]].I;
       constexpr double i = I;
       const double x_i = xp.template get<I>();
-      const Lanes t = x_i * c01_[R];
-      f_fy += t;
-      if constexpr ((V.x || V.xy) && I != 0) fi_fiy += i * t;
-      if constexpr (V.xx && I != 0 && I != 1) fii += i * (i - 1.0) * t[0];
+      if constexpr (kSlope) {
+        const Lanes t = x_i * c01_[R];
+        f_fy += t;
+        if constexpr ((V.x || V.xy) && I != 0) fi_fiy += i * t;
+        if constexpr (V.xx && I != 0 && I != 1) fii += i * (i - 1.0) * t[0];
+      } else {
+        const double t = x_i * c01_[R][0];
+        f0 += t;
+        if constexpr (V.x && I != 0) fi0 += i * t;
+        if constexpr (V.xx && I != 0 && I != 1) fii += i * (i - 1.0) * t;
+      }
       if constexpr (V.yy) fyy += x_i * c2_[R];
     });
-    const double f = f_fy[0], fy = f_fy[1], fi = fi_fiy[0], fiy = fi_fiy[1];
+    const double f = kSlope ? f_fy[0] : f0, fy = f_fy[1];
+    const double fi = kSlope ? fi_fiy[0] : fi0, fiy = fi_fiy[1];
     SeriesDerivatives d;
     if constexpr (V.f) d.f = f;
     if constexpr (V.y) d.f_y = fy * per_y_;
@@ -244,18 +254,22 @@ class SeriesInX {
     const ChainedPowers<kJ> yp(y);
     series_detail::for_each_index<kRuns>([&]<std::size_t R>() __attribute__((always_inline)) {
       Lanes s01 = {0.0, 0.0};
-      double s2 = 0.0;
+      double s0 = 0.0, s2 = 0.0;
       constexpr std::size_t kLength = kStarts[R + 1] - kStarts[R];
       series_detail::for_each_index<kLength>([&]<std::size_t K>() __attribute__((always_inline)) {
         constexpr Term t = Terms[kStarts[R] + K];
         const double y_j = yp.template get<t.J>();
-        constexpr Lanes n01 = {t.n, t.n * t.J};
-        s01 += n01 * y_j;
+        if constexpr (kSlope) {
+          constexpr Lanes n01 = {t.n, t.n * t.J};
+          s01 += n01 * y_j;
+        } else {
+          s0 += t.n * y_j;
+        }
         if constexpr (kCurvature && t.J != 0 && t.J != 1) {
           s2 += t.n * t.J * (t.J - 1.0) * y_j;
         }
       });
-      c01_[R] = s01;
+      c01_[R] = kSlope ? s01 : Lanes{s0, 0.0};
       c2_[R] = s2;
     });
     if constexpr (kSlope || kCurvature) per_y_ = 1.0 / y;

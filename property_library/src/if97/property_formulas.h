@@ -32,6 +32,7 @@ constexpr Wanted wanted_for(Order order) {
   if (order == Order::first) return kUpToFirstDerivatives;
   if (order == Order::first_and_cp) return Wanted{true, true, true, false, true, false};
   if (order == Order::transport) return Wanted{false, true, false, true, true, true};
+  if (order == Order::volume) return Wanted{.x = true};
   return kUpToSecondDerivatives;
 }
 
@@ -91,6 +92,11 @@ inline State state_from_gibbs(double p, double T, double p_star, double tau,
   s.T = T;
   // v = R T gamma_pi / p*, in m^3/kg once kJ/MPa is turned into m^3.
   s.v = RT * gamma.g_pi * per_p_star * kKiloJoulesPerJoule;
+  if constexpr (O == Order::volume) {
+    leave_second_order_unknown(s);
+    s.h = s.u = s.s = std::numeric_limits<double>::quiet_NaN();
+    return s;
+  }
   if constexpr (O == Order::transport) {
     leave_second_order_unknown(s);
     s.h = s.u = s.s = std::numeric_limits<double>::quiet_NaN();
@@ -123,8 +129,9 @@ inline State state_from_gibbs(double p, double T, double p_star, double tau,
 template <Order O>
 inline State state_from_helmholtz(double rho, double T, double delta, double tau,
                                   const HelmholtzDerivatives& phi) {
-  static_assert(O != Order::first_and_cp && O != Order::transport,
-                "cp of the Helmholtz equation needs every second derivative");
+  static_assert(O != Order::first_and_cp && O != Order::transport && O != Order::volume,
+                "cp of the Helmholtz equation needs every second derivative, and its v "
+                "comes with the first");
   using namespace formulas_detail;
   State s;
   const double RT = kGasConstant * T;

@@ -22,5 +22,6 @@ template State region1<Order::first>(double, double);
 template State region1<Order::first_and_cp>(double, double);
 template State region1<Order::second>(double, double);
 template State region1<Order::transport>(double, double);
+template State region1<Order::volume>(double, double);
 
 }  // namespace if97

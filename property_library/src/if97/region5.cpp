@@ -20,5 +20,6 @@ template State region5<Order::first>(double, double);
 template State region5<Order::first_and_cp>(double, double);
 template State region5<Order::second>(double, double);
 template State region5<Order::transport>(double, double);
+template State region5<Order::volume>(double, double);
 
 }  // namespace if97

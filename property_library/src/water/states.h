@@ -27,9 +27,13 @@ std::optional<if97::State> by_equation(double p_bar, double t_celsius) noexcept 
   const double temperature = kelvin(t_celsius);
   if constexpr (E == Equation::region1) return if97::region1<O>(p_mpa, temperature);
   if constexpr (E == Equation::region2) return if97::region2<O>(p_mpa, temperature);
-  // Region 3's cp needs every second derivative: its transport state is a full one.
+  // Region 3's cp needs every second derivative: its transport state is a full
+  // one; its v is the root of the iteration, its volume state a first-order one.
   if constexpr (E == Equation::region3) {
-    return region3_pt<O == if97::Order::transport ? if97::Order::second : O>(p_bar, t_celsius);
+    constexpr if97::Order kOrder = O == if97::Order::transport ? if97::Order::second
+                                   : O == if97::Order::volume  ? if97::Order::first
+                                                               : O;
+    return region3_pt<kOrder>(p_bar, t_celsius);
   }
   if constexpr (E == Equation::region5) return if97::region5<O>(p_mpa, temperature);
   if constexpr (E == Equation::metastable) return if97::region2_metastable<O>(p_mpa, temperature);
