@@ -10,12 +10,14 @@
 #include "exports/entry_forms.h"
 #include "exports/export_table.h"
 #include "if97/if97.h"
+#include "water/property.h"
 
 namespace {
 
 using TwoInputEntry = tulkvr6::Signature<tulkvr6::Form::d_dd>;
 using OneInputEntry = tulkvr6::Signature<tulkvr6::Form::d_d>;
-using if97::Order;
+using tulkvr6::water::order_at_pt;
+using tulkvr6::water::Property;
 
 constexpr double kBarPerMPa = 10.0;
 constexpr double kKelvinAtZeroCelsius = 273.15;
@@ -46,30 +48,45 @@ void equation_saturation_temperature(benchmark::State& state, double p_bar) {
 
 // The states: region 1 at 50 bar, 100 C; region 2 at 5 bar, 300 C; region 5
 // at 50 bar, 1200 C; saturation at 100 C and at 10 bar.
-// One pair: the entry, and the equation of the region to the order the
-// property needs.
-#define TULKVR6_PAIR(name, ordinal, order, region, member, p, t)                          \
+// One pair: the entry, and the equation of the region to the order that
+// the entry asks of it for the property.
+#define TULKVR6_PAIR(name, ordinal, property, region, member, p, t)                       \
   void entry_##name(benchmark::State& state) { entry_pt(state, ordinal, p, t); }          \
   BENCHMARK(entry_##name);                                                                \
   void equation_##name(benchmark::State& state) {                                         \
     around(state, p, t, [](double p_bar, double t_celsius) {                              \
-      return if97::region<Order::order>(p_bar / kBarPerMPa, t_celsius + kKelvinAtZeroCelsius) \
+      constexpr auto kOrder = order_at_pt(Property::property);                             \
+      return if97::region<kOrder>(p_bar / kBarPerMPa, t_celsius + kKelvinAtZeroCelsius)    \
           .member;                                                                        \
     });                                                                                   \
   }                                                                                       \
   BENCHMARK(equation_##name)
-TULKVR6_PAIR(h1, 107, first, region1, h, 50.0, 100.0);
-TULKVR6_PAIR(s1, 106, first, region1, s, 50.0, 100.0);
-TULKVR6_PAIR(cp1, 108, second, region1, cp, 50.0, 100.0);
-TULKVR6_PAIR(w1, 110, second, region1, w, 50.0, 100.0);
-TULKVR6_PAIR(h2, 116, first, region2, h, 5.0, 300.0);
-TULKVR6_PAIR(s2, 115, first, region2, s, 5.0, 300.0);
-TULKVR6_PAIR(cp2, 117, second, region2, cp, 5.0, 300.0);
-TULKVR6_PAIR(w2, 119, second, region2, w, 5.0, 300.0);
-TULKVR6_PAIR(h5, 145, first, region5, h, 50.0, 1200.0);
-TULKVR6_PAIR(s5, 144, first, region5, s, 50.0, 1200.0);
-TULKVR6_PAIR(cp5, 146, second, region5, cp, 50.0, 1200.0);
-TULKVR6_PAIR(w5, 148, second, region5, w, 50.0, 1200.0);
+TULKVR6_PAIR(h1, 107, H, region1, h, 50.0, 100.0);
+TULKVR6_PAIR(s1, 106, S, region1, s, 50.0, 100.0);
+TULKVR6_PAIR(cp1, 108, CP, region1, cp, 50.0, 100.0);
+TULKVR6_PAIR(w1, 110, W, region1, w, 50.0, 100.0);
+TULKVR6_PAIR(h2, 116, H, region2, h, 5.0, 300.0);
+TULKVR6_PAIR(s2, 115, S, region2, s, 5.0, 300.0);
+TULKVR6_PAIR(cp2, 117, CP, region2, cp, 5.0, 300.0);
+TULKVR6_PAIR(w2, 119, W, region2, w, 5.0, 300.0);
+TULKVR6_PAIR(h5, 145, H, region5, h, 50.0, 1200.0);
+TULKVR6_PAIR(s5, 144, S, region5, s, 50.0, 1200.0);
+TULKVR6_PAIR(cp5, 146, CP, region5, cp, 50.0, 1200.0);
+TULKVR6_PAIR(w5, 148, W, region5, w, 50.0, 1200.0);
+// The same states through the entries that find the region (kvrHPT, ...),
+// against the region's equation alone: these pay for the region finder.
+TULKVR6_PAIR(hpt1, 6, H, region1, h, 50.0, 100.0);
+TULKVR6_PAIR(spt1, 5, S, region1, s, 50.0, 100.0);
+TULKVR6_PAIR(cppt1, 7, CP, region1, cp, 50.0, 100.0);
+TULKVR6_PAIR(wpt1, 9, W, region1, w, 50.0, 100.0);
+TULKVR6_PAIR(hpt2, 6, H, region2, h, 5.0, 300.0);
+TULKVR6_PAIR(spt2, 5, S, region2, s, 5.0, 300.0);
+TULKVR6_PAIR(cppt2, 7, CP, region2, cp, 5.0, 300.0);
+TULKVR6_PAIR(wpt2, 9, W, region2, w, 5.0, 300.0);
+TULKVR6_PAIR(hpt5, 6, H, region5, h, 50.0, 1200.0);
+TULKVR6_PAIR(spt5, 5, S, region5, s, 50.0, 1200.0);
+TULKVR6_PAIR(cppt5, 7, CP, region5, cp, 50.0, 1200.0);
+TULKVR6_PAIR(wpt5, 9, W, region5, w, 50.0, 1200.0);
 #undef TULKVR6_PAIR
 BENCHMARK_CAPTURE(entry_of_one, ps, 169, 100.0)->Name("entry_ps");
 BENCHMARK_CAPTURE(equation_saturation_pressure, ps, 100.0)->Name("equation_ps");

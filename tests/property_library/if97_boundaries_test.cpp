@@ -92,6 +92,50 @@ TEST(If97RegionFinder, FollowsTheRegionLimits) {
   }
 }
 
+// Below 623.15 K the finder decides most states without the saturation
+// equation; its answer must be the equation's, p >= p_s(T), everywhere:
+// on a dense grid of T (the step ends of its table and the ulps around
+// them included), at p on the line, a few ulps and small fractions off it,
+// at the temperatures' own limits, and at states far from the line.
+TEST(If97RegionFinder, SaturationSideIsTheEquationsOnADenseGrid) {
+  const auto by_equation = [](double p, double T) {
+    return p >= if97::saturation_pressure(T) ? 1 : 2;
+  };
+  const auto check = [&](double p, double T) {
+    ASSERT_EQ(if97::region_p_T(p, T), by_equation(p, T))
+        << std::hexfloat << "p = " << p << " MPa, T = " << T << " K";
+  };
+  const double offsets[] = {0.0, 1e-13, 1e-12, 1e-11, 1e-10, 1e-6, 1e-3, 5e-3, 1e-2, 2e-2, 0.1, 1.0};
+  for (int k = 0; k <= 350 * 64; ++k) {
+    const double at = 273.15 + k / 64.0;
+    for (const double T : {std::nextafter(at, 0.0), at, std::nextafter(at, 1e3)}) {
+      if (T < 273.15 || T > 623.15) continue;
+      const double ps = if97::saturation_pressure(T);
+      double below = ps, above = ps;
+      for (int ulp = 0; ulp < 4; ++ulp) {
+        check(below, T);
+        check(above, T);
+        below = std::nextafter(below, 0.0);
+        above = std::nextafter(above, 1e3);
+      }
+      for (const double d : offsets) {
+        if (d < 1.0) check(ps * (1.0 - d), T);
+        if (ps * (1.0 + d) <= 100.0) check(ps * (1.0 + d), T);
+      }
+    }
+  }
+  // Within the allowance below 273.15 K and at 623.15 K itself.
+  for (const double T : {273.15 * (1.0 - 5e-10), 273.15, 623.15}) {
+    const double ps = if97::saturation_pressure(T);
+    for (const double d : offsets) {
+      if (d < 1.0) check(ps * (1.0 - d), T);
+      check(ps * (1.0 + d), T);
+    }
+  }
+  check(100.0, 300.0);
+  check(1e-300, 300.0);
+}
+
 // The subregion of the forward-consistent temperature of each T2(p, h)
 // check point is the one the release assigns to that point.
 TEST(If97RegionFinder, SubregionsOfRegion2MatchTheBackwardCheckPoints) {

@@ -6,7 +6,7 @@
 namespace tulkvr6 {
 
 namespace detail {
-thread_local int last_error_code __attribute__((tls_model("initial-exec"))) = 0;
+constinit thread_local int last_error_code __attribute__((tls_model("initial-exec"))) = 0;
 }  // namespace detail
 
 namespace {

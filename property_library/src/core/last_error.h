@@ -29,7 +29,9 @@ namespace detail {
 // The code alone is read on every call (cleared at the start of each entry,
 // read after it), so it sits in the static TLS block; the text, written
 // only on failure, does not need to.
-extern thread_local int last_error_code __attribute__((tls_model("initial-exec")));
+// constinit: initialised without code, so no access goes through a
+// thread-local initialisation wrapper.
+extern constinit thread_local int last_error_code __attribute__((tls_model("initial-exec")));
 }  // namespace detail
 
 inline void clear_last_error() noexcept { detail::last_error_code = 0; }

@@ -67,7 +67,15 @@ struct FiniteOrFailure<Fn, Result(Arguments...)> {
   static Result call(Arguments... arguments) noexcept {
     const Result result = Fn(arguments...);
     if (last_error_code() != 0) return result;
-    if (finite_result::good(result) && (finite_result::good_output(arguments) && ...)) return result;
+    if (finite_result::good(result) && (finite_result::good_output(arguments) && ...)) [[likely]] {
+      return result;
+    }
+    return fail(arguments...);
+  }
+
+ private:
+  // Out of line, so that the call above keeps no frame for the text.
+  [[gnu::cold, gnu::noinline]] static Result fail(Arguments... arguments) noexcept {
     (finite_result::poison(arguments), ...);
     finite_result::ArgumentsText state;
     (state(arguments), ...);

@@ -22,16 +22,13 @@ GibbsDerivatives ideal_plus_residual_gibbs(double pi, double tau, double residua
   const SeriesDerivatives r = evaluate_series<ResidualTerms, kWanted>(pi, residual_tau);
   const double per_pi = 1.0 / pi;
   GibbsDerivatives gamma{};
-  // Order::transport has no use for g and g_tau, nor for their logarithm.
+  // Only the orders that give g (and so s) pay for its logarithm.
   if constexpr (kWanted.f) gamma.g = std::log(pi) + o.f + r.f;
   gamma.g_pi = per_pi + r.f_x;
   if constexpr (kWanted.y) gamma.g_tau = o.f_y + r.f_y;
-  if constexpr (O == Order::first_and_cp) gamma.g_tautau = o.f_yy + r.f_yy;
-  if constexpr (O == Order::second || O == Order::transport) {
-    gamma.g_pipi = -per_pi * per_pi + r.f_xx;
-    gamma.g_tautau = o.f_yy + r.f_yy;
-    gamma.g_pitau = r.f_xy;
-  }
+  if constexpr (kWanted.xx) gamma.g_pipi = -per_pi * per_pi + r.f_xx;
+  if constexpr (kWanted.yy) gamma.g_tautau = o.f_yy + r.f_yy;
+  if constexpr (kWanted.xy) gamma.g_pitau = r.f_xy;
   return gamma;
 }
 

@@ -79,10 +79,19 @@ inline bool at_round_off_floor(double step, double previous_step, double x) {
 // every second derivative). Order::transport gives p, T, v, cp, cv and
 // (dv/dp)_T alone, what the thermal conductivity and the Prandtl number
 // read, without the logarithm and the tau sums of g, h, u and s nor the
-// root of w; again only the Gibbs regions give it. Order::volume gives p, T
-// and v alone, from gamma_pi, which is all that the viscosity reads; region
-// 3, whose v is the root of its iteration, gives its first-order state.
-enum class Order { first, first_and_cp, second, transport, volume };
+// root of w; again only the Gibbs regions give it.
+// Order::enthalpy, Order::heat_capacity and Order::speed_of_sound are
+// the orders of the entries that return h, cp or w alone: each gives p, T,
+// v and its quantity (the last two also (dv/dp)_T, which the entries'
+// stability check reads) from the derivatives these need and no other,
+// with the same arithmetic as Order::first and Order::second, so that the
+// value is the same to the last bit. Again only the Gibbs regions give
+// them. Order::volume gives p, T and v alone, from gamma_pi, which is all
+// that the viscosity reads; region 3, whose v is the root of its iteration,
+// gives its first-order state.
+enum class Order {
+  first, first_and_cp, second, transport, enthalpy, heat_capacity, speed_of_sound, volume
+};
 
 // Basic equations, each valid in its own region (and usable beyond it).
 // Through ln(pi), regions 2 and 5 give an infinite v and s at p = 0 and NaN

@@ -32,6 +32,9 @@ constexpr Wanted wanted_for(Order order) {
   if (order == Order::first) return kUpToFirstDerivatives;
   if (order == Order::first_and_cp) return Wanted{true, true, true, false, true, false};
   if (order == Order::transport) return Wanted{false, true, false, true, true, true};
+  if (order == Order::enthalpy) return Wanted{false, true, true, false, false, false};
+  if (order == Order::heat_capacity) return Wanted{false, true, false, true, true, false};
+  if (order == Order::speed_of_sound) return Wanted{false, true, false, true, true, true};
   if (order == Order::volume) return Wanted{.x = true};
   return kUpToSecondDerivatives;
 }
@@ -65,12 +68,29 @@ inline void fill_derivatives(State& s, double dv_dp_T, double dv_dT_p) {
   s.du_dT_p = s.cp - kJoulesPerKiloJoule * s.p * dv_dT_p;
 }
 
+// The pieces of the second-order members of a Gibbs equation, each written
+// once, so that every order that gives a member computes it alike.
+inline double tau2_g_tautau(double tau, const GibbsDerivatives& gamma) {
+  return tau * tau * gamma.g_tautau;
+}
+inline double g_pi_minus_tau_g_pitau(double tau, const GibbsDerivatives& gamma) {
+  return gamma.g_pi - tau * gamma.g_pitau;
+}
+inline double heat_capacity_p(double tau2_gtt) { return -kGasConstant * tau2_gtt; }
+inline double speed_of_sound(double RT, double tau2_gtt, double a, const GibbsDerivatives& gamma) {
+  return std::sqrt(kJoulesPerKiloJoule * RT * gamma.g_pi * gamma.g_pi /
+                   (a * a / tau2_gtt - gamma.g_pipi));
+}
+inline double dv_dp_T_of(double RT, double per_p_star, const GibbsDerivatives& gamma) {
+  return RT * gamma.g_pipi * per_p_star * per_p_star * kKiloJoulesPerJoule;
+}
+
 // cp and cv of a Gibbs equation; returns gamma_pi - tau gamma_pitau, which
 // the other second-order members share.
 inline double fill_heat_capacities(State& s, double tau, const GibbsDerivatives& gamma) {
-  const double tau2_gtt = tau * tau * gamma.g_tautau;
-  const double a = gamma.g_pi - tau * gamma.g_pitau;
-  s.cp = -kGasConstant * tau2_gtt;
+  const double tau2_gtt = tau2_g_tautau(tau, gamma);
+  const double a = g_pi_minus_tau_g_pitau(tau, gamma);
+  s.cp = heat_capacity_p(tau2_gtt);
   s.cv = kGasConstant * (-tau2_gtt + a * a / gamma.g_pipi);
   return a;
 }
@@ -92,16 +112,19 @@ inline State state_from_gibbs(double p, double T, double p_star, double tau,
   s.T = T;
   // v = R T gamma_pi / p*, in m^3/kg once kJ/MPa is turned into m^3.
   s.v = RT * gamma.g_pi * per_p_star * kKiloJoulesPerJoule;
-  if constexpr (O == Order::volume) {
+  if constexpr (O == Order::transport || O == Order::enthalpy || O == Order::heat_capacity ||
+                O == Order::speed_of_sound || O == Order::volume) {
     leave_second_order_unknown(s);
     s.h = s.u = s.s = std::numeric_limits<double>::quiet_NaN();
-    return s;
-  }
-  if constexpr (O == Order::transport) {
-    leave_second_order_unknown(s);
-    s.h = s.u = s.s = std::numeric_limits<double>::quiet_NaN();
-    fill_heat_capacities(s, tau, gamma);
-    s.dv_dp_T = RT * gamma.g_pipi * per_p_star * per_p_star * kKiloJoulesPerJoule;
+    if constexpr (O == Order::transport) fill_heat_capacities(s, tau, gamma);
+    if constexpr (O == Order::enthalpy) s.h = RT * tau * gamma.g_tau;
+    if constexpr (O == Order::heat_capacity) s.cp = heat_capacity_p(tau2_g_tautau(tau, gamma));
+    if constexpr (O == Order::speed_of_sound) {
+      s.w = speed_of_sound(RT, tau2_g_tautau(tau, gamma), g_pi_minus_tau_g_pitau(tau, gamma), gamma);
+    }
+    if constexpr (O != Order::enthalpy && O != Order::volume) {
+      s.dv_dp_T = dv_dp_T_of(RT, per_p_star, gamma);
+    }
     return s;
   }
   s.h = RT * tau * gamma.g_tau;
@@ -113,11 +136,9 @@ inline State state_from_gibbs(double p, double T, double p_star, double tau,
     leave_second_order_unknown(s);
     s.cp = -kGasConstant * tau * tau * gamma.g_tautau;
   } else {
-    const double tau2_gtt = tau * tau * gamma.g_tautau;
     const double a = fill_heat_capacities(s, tau, gamma);
-    s.w = std::sqrt(kJoulesPerKiloJoule * RT * gamma.g_pi * gamma.g_pi /
-                    (a * a / tau2_gtt - gamma.g_pipi));
-    const double dv_dp_T = RT * gamma.g_pipi * per_p_star * per_p_star * kKiloJoulesPerJoule;
+    s.w = speed_of_sound(RT, tau2_g_tautau(tau, gamma), a, gamma);
+    const double dv_dp_T = dv_dp_T_of(RT, per_p_star, gamma);
     const double dv_dT_p = kGasConstant * a * per_p_star * kKiloJoulesPerJoule;
     fill_derivatives(s, dv_dp_T, dv_dT_p);
   }
@@ -129,9 +150,8 @@ inline State state_from_gibbs(double p, double T, double p_star, double tau,
 template <Order O>
 inline State state_from_helmholtz(double rho, double T, double delta, double tau,
                                   const HelmholtzDerivatives& phi) {
-  static_assert(O != Order::first_and_cp && O != Order::transport && O != Order::volume,
-                "cp of the Helmholtz equation needs every second derivative, and its v "
-                "comes with the first");
+  static_assert(O == Order::first || O == Order::second,
+                "cp of the Helmholtz equation needs every second derivative");
   using namespace formulas_detail;
   State s;
   const double RT = kGasConstant * T;

@@ -22,6 +22,9 @@ template State region1<Order::first>(double, double);
 template State region1<Order::first_and_cp>(double, double);
 template State region1<Order::second>(double, double);
 template State region1<Order::transport>(double, double);
+template State region1<Order::enthalpy>(double, double);
+template State region1<Order::heat_capacity>(double, double);
+template State region1<Order::speed_of_sound>(double, double);
 template State region1<Order::volume>(double, double);
 
 }  // namespace if97

@@ -21,20 +21,29 @@ void report_negative(const Argument& argument) noexcept;
 void report_not_a_fraction(double x) noexcept;
 void report_not_above_absolute_zero(double t_celsius) noexcept;
 
+// Reports each argument that is not finite; out of line, so that the test
+// of finite() stays a few instructions in every entry. The checks take
+// their arguments by value: an entry then builds the named argument (its
+// texts) only on the way to a report, not on every call.
 template <typename... Arguments>
-bool finite(const Arguments&... arguments) noexcept {
-  if ((std::isfinite(arguments.value) && ...)) return true;
+[[gnu::noinline, gnu::cold]] void report_each_not_finite(Arguments... arguments) noexcept {
   ((std::isfinite(arguments.value) ? void() : report_not_finite(arguments)), ...);
+}
+
+template <typename... Arguments>
+inline bool finite(Arguments... arguments) noexcept {
+  if ((std::isfinite(arguments.value) && ...)) [[likely]] return true;
+  report_each_not_finite(arguments...);
   return false;
 }
 
-inline bool positive(const Argument& argument) noexcept {
+inline bool positive(Argument argument) noexcept {
   if (argument.value > 0.0) return true;
   report_not_positive(argument);
   return false;
 }
 
-inline bool not_negative(const Argument& argument) noexcept {
+inline bool not_negative(Argument argument) noexcept {
   if (argument.value >= 0.0) return true;
   report_negative(argument);
   return false;

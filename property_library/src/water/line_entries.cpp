@@ -25,21 +25,13 @@ constexpr double kSlopeStepKelvin = 1e-3;
 
 }  // namespace
 
-double saturation_pressure_at(double t) noexcept {
-  clear_last_error();
-  if (!finite(temperature_celsius(t)) || !above_absolute_zero(t) ||
-      !admits_saturation_temperature(t)) {
-    return kNaN;
-  }
-  return bar(if97::saturation_pressure(kelvin(t)));
+bool checked_saturation_temperature(double t) noexcept {
+  return finite(temperature_celsius(t)) && above_absolute_zero(t) &&
+         admits_saturation_temperature(t);
 }
 
-double saturation_temperature_at(double p) noexcept {
-  clear_last_error();
-  if (!finite(pressure_bar(p)) || !positive(pressure_bar(p)) || !admits_saturation_pressure(p)) {
-    return kNaN;
-  }
-  return celsius(if97::saturation_temperature(megapascal(p)));
+bool checked_saturation_pressure(double p) noexcept {
+  return finite(pressure_bar(p)) && positive(pressure_bar(p)) && admits_saturation_pressure(p);
 }
 
 double latent_heat_at(double t) noexcept {

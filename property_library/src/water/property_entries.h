@@ -69,6 +69,9 @@ template <Property P>
 double selected(const std::optional<if97::State>& state) noexcept {
   return state ? selected<P>(*state) : kNaN;
 }
+// selected<P> as one callable, for use_state_pt.
+template <Property P>
+inline constexpr auto kSelect = [](const if97::State& state) noexcept { return selected<P>(state); };
 
 // The two-phase mean, when both saturated phases admit the code.
 template <Property P>
@@ -77,12 +80,12 @@ double mean_of(const std::optional<if97::SaturatedPair>& pair, double x) noexcep
   return two_phase_mean<P>(*pair, x);
 }
 
-// (p, t), by the region found or by the qualifier's equation.
+// (p, t), by the region found or by the qualifier's equation. Always inline,
+// so that the export table's finite check and the entry are one function.
 template <Property P, Equation E>
-double by_pt(double p, double t) noexcept {
+[[gnu::always_inline]] inline double by_pt(double p, double t) noexcept {
   clear_last_error();
-  if (!finite(pressure_bar(p), temperature_celsius(t)) || !positive(pressure_bar(p))) return kNaN;
-  return selected<P>(state_pt<order_at_pt(P), E>(p, t));
+  return use_state_pt_entry<order_at_pt(P), E>(p, t, kSelect<P>, kNaN);
 }
 
 // (rho, t), region 3.
@@ -157,7 +160,7 @@ double by_ptx(double p, double t, double x) noexcept {
   if (on_saturation_line(p, t)) {
     return mean_of<P>(saturated_pair(celsius(if97::saturation_temperature(megapascal(p)))), x);
   }
-  return selected<P>(state_pt<order_at_pt(P), Equation::found>(p, t));
+  return use_state_pt<order_at_pt(P), Equation::found>(p, t, kSelect<P>, kNaN);
 }
 
 }  // namespace tulkvr6::water

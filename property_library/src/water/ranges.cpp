@@ -51,30 +51,22 @@ bool above_b23(double p_bar, double t_celsius) noexcept {
   return false;
 }
 
-// An equation's temperatures and pressures. Looked up by a consteval call
-// with the scope written out at each use: Clang 14 refuses a template
-// argument inside an immediate call.
-struct Rectangle {
-  const Range& temperatures;
-  const Range& pressures;
-};
-consteval Rectangle rectangle(Scope scope) {
-  return {range(scope, Variable::temperature), range(scope, Variable::pressure)};
-}
-
-bool in_rectangle(const Rectangle& rectangle, double p_bar, double t_celsius) noexcept {
+// An equation's temperatures and pressures (rectangle(), ranges.h), looked
+// up by a consteval call with the scope written out at each use: Clang 14
+// refuses a template argument inside an immediate call.
+bool in_rectangle_checked(const Rectangle& rectangle, double p_bar, double t_celsius) noexcept {
   return within_checked(rectangle.temperatures, t_celsius) &&
          within_checked(rectangle.pressures, p_bar);
 }
 
 bool admits_checked(Equation equation, double p_bar, double t_celsius) noexcept {
   switch (equation) {
-    case Equation::region1: return in_rectangle(rectangle(Scope::region1), p_bar, t_celsius);
-    case Equation::region2: return in_rectangle(rectangle(Scope::region2), p_bar, t_celsius);
+    case Equation::region1: return in_rectangle_checked(rectangle(Scope::region1), p_bar, t_celsius);
+    case Equation::region2: return in_rectangle_checked(rectangle(Scope::region2), p_bar, t_celsius);
     case Equation::region3:
-      return in_rectangle(rectangle(Scope::region3), p_bar, t_celsius) && above_b23(p_bar, t_celsius);
-    case Equation::region5: return in_rectangle(rectangle(Scope::region5), p_bar, t_celsius);
-    case Equation::metastable: return in_rectangle(rectangle(Scope::metastable), p_bar, t_celsius);
+      return in_rectangle_checked(rectangle(Scope::region3), p_bar, t_celsius) && above_b23(p_bar, t_celsius);
+    case Equation::region5: return in_rectangle_checked(rectangle(Scope::region5), p_bar, t_celsius);
+    case Equation::metastable: return in_rectangle_checked(rectangle(Scope::metastable), p_bar, t_celsius);
     case Equation::found: break;
   }
   return true;
@@ -137,7 +129,7 @@ bool within(const Argument& argument, double low, double high, const char* range
   return true;
 }
 
-bool admits(Equation equation, double p_bar, double t_celsius) noexcept {
+bool admits_by_mode(Equation equation, double p_bar, double t_celsius) noexcept {
   return !range_checks_enabled() || admits_checked(equation, p_bar, t_celsius);
 }
 
@@ -148,11 +140,11 @@ int region_outside_if97(double p_bar, double t_celsius) noexcept {
 }
 
 bool report_outside_viscosity_release(double p_bar, double t_celsius) noexcept {
-  return in_rectangle(rectangle(Scope::viscosity), p_bar, t_celsius);
+  return in_rectangle_checked(rectangle(Scope::viscosity), p_bar, t_celsius);
 }
 
 bool report_outside_conductivity_release(double p_bar, double t_celsius) noexcept {
-  return in_rectangle(rectangle(Scope::conductivity), p_bar, t_celsius);
+  return in_rectangle_checked(rectangle(Scope::conductivity), p_bar, t_celsius);
 }
 
 bool admits_viscosity_release_rho_t(double rho, double t_celsius) noexcept {
@@ -164,11 +156,11 @@ bool admits_region3_temperature(double t_celsius) noexcept {
   return within(range(Scope::region3, Variable::temperature), t_celsius);
 }
 
-bool admits_saturation_temperature(double t_celsius) noexcept {
+bool saturation_temperature_by_mode(double t_celsius) noexcept {
   return not_above(kSaturationTemperatures, t_celsius) && within(kSaturationTemperatures, t_celsius);
 }
 
-bool admits_saturation_pressure(double p_bar) noexcept {
+bool saturation_pressure_by_mode(double p_bar) noexcept {
   return not_above(kSaturationPressures, p_bar) && within(kSaturationPressures, p_bar);
 }
 

@@ -29,9 +29,63 @@ bool not_below(const validity::Range& range, double value) noexcept;
 // the ends of the B2bc line); skipped with CHECKRANGEMODE 0.
 bool within(const Argument& argument, double low, double high, const char* range_name) noexcept;
 
+// The (p, t) rectangle of an equation's range, from the range table; region
+// 3 has the B23 line as its lower limit besides.
+struct Rectangle {
+  const validity::Range& temperatures;
+  const validity::Range& pressures;
+};
+consteval Rectangle rectangle(validity::Scope scope) {
+  return {validity::range(scope, validity::Variable::temperature),
+          validity::range(scope, validity::Variable::pressure)};
+}
+
+// (p, t) within the rectangle, compared as the checks compare (in the row's
+// units, with the allowance for printed limits). Sets no error.
+[[gnu::always_inline]] constexpr bool in_rectangle(const Rectangle& rectangle, double p_bar, double t_celsius) noexcept {
+  using validity::Variable;
+  return validity::contains(rectangle.temperatures,
+                            validity::to_release_units(Variable::temperature, t_celsius)) &&
+         validity::contains(rectangle.pressures,
+                            validity::to_release_units(Variable::pressure, p_bar));
+}
+
+// The rectangle of a named equation of the Gibbs regions (not region 3, whose
+// range needs the B23 line besides, nor found).
+constexpr Rectangle rectangle_of(Equation equation) {
+  using validity::Scope;
+  switch (equation) {
+    case Equation::region1: return rectangle(Scope::region1);
+    case Equation::region2: return rectangle(Scope::region2);
+    case Equation::region5: return rectangle(Scope::region5);
+    default: break;
+  }
+  return rectangle(Scope::metastable);
+}
+
+// admits() for a state that its inline test did not pass: the checks by
+// CHECKRANGEMODE, with the error texts.
+bool admits_by_mode(Equation equation, double p_bar, double t_celsius) noexcept;
+
 // (p, t) within the range of the equation that a qualifier names; not for
-// Equation::found.
-bool admits(Equation equation, double p_bar, double t_celsius) noexcept;
+// Equation::found. Inline, so that a state within the rectangle (nearly
+// every call) passes with a few compares and no read of the settings;
+// region 3, whose range needs the B23 line, goes out of line.
+[[gnu::always_inline]] inline bool admits(Equation equation, double p_bar, double t_celsius) noexcept {
+  using validity::Scope;
+  bool inside = false;
+  switch (equation) {
+    case Equation::region1: inside = in_rectangle(rectangle(Scope::region1), p_bar, t_celsius); break;
+    case Equation::region2: inside = in_rectangle(rectangle(Scope::region2), p_bar, t_celsius); break;
+    case Equation::region5: inside = in_rectangle(rectangle(Scope::region5), p_bar, t_celsius); break;
+    case Equation::metastable:
+      inside = in_rectangle(rectangle(Scope::metastable), p_bar, t_celsius);
+      break;
+    case Equation::region3:
+    case Equation::found: break;
+  }
+  return inside || admits_by_mode(equation, p_bar, t_celsius);
+}
 
 // Outside every region of IF97: 0 with the error set, or, with
 // CHECKRANGEMODE 0, the region whose equation extrapolates there (the region
@@ -53,31 +107,14 @@ bool admits_region3_temperature(double t_celsius) noexcept;
 bool report_outside_viscosity_release(double p_bar, double t_celsius) noexcept;
 bool report_outside_conductivity_release(double p_bar, double t_celsius) noexcept;
 
-namespace ranges_detail {
-// The rectangle of a release: the same comparisons as the checks that
-// report, in the rows' units.
-inline bool in_rectangle(const validity::Range& temperatures, const validity::Range& pressures,
-                         double p_bar, double t_celsius) noexcept {
-  return validity::contains(temperatures,
-                            validity::to_release_units(temperatures.variable, t_celsius)) &&
-         validity::contains(pressures, validity::to_release_units(pressures.variable, p_bar));
-}
-}  // namespace ranges_detail
-
 inline bool admits_viscosity_release(double p_bar, double t_celsius) noexcept {
-  using validity::range, validity::Scope, validity::Variable;
   return !range_checks_enabled() ||
-         ranges_detail::in_rectangle(range(Scope::viscosity, Variable::temperature),
-                                     range(Scope::viscosity, Variable::pressure), p_bar,
-                                     t_celsius) ||
+         in_rectangle(rectangle(validity::Scope::viscosity), p_bar, t_celsius) ||
          report_outside_viscosity_release(p_bar, t_celsius);
 }
 inline bool admits_conductivity_release(double p_bar, double t_celsius) noexcept {
-  using validity::range, validity::Scope, validity::Variable;
   return !range_checks_enabled() ||
-         ranges_detail::in_rectangle(range(Scope::conductivity, Variable::temperature),
-                                     range(Scope::conductivity, Variable::pressure), p_bar,
-                                     t_celsius) ||
+         in_rectangle(rectangle(validity::Scope::conductivity), p_bar, t_celsius) ||
          report_outside_conductivity_release(p_bar, t_celsius);
 }
 
@@ -86,8 +123,24 @@ bool admits_viscosity_release_rho_t(double rho, double t_celsius) noexcept;
 // The saturation line: temperatures and pressures from its lower end to the
 // critical point; above the critical point in every mode, as there is no
 // saturation there.
-bool admits_saturation_temperature(double t_celsius) noexcept;
-bool admits_saturation_pressure(double p_bar) noexcept;
+// Inline for the values on the line, which pass both checks (not above the
+// upper limit itself, no allowance there); the rest out of line.
+bool saturation_temperature_by_mode(double t_celsius) noexcept;
+bool saturation_pressure_by_mode(double p_bar) noexcept;
+constexpr bool on_line_range(const validity::Range& row, double value) noexcept {
+  const double in_row_units = validity::to_release_units(row.variable, value);
+  return !(in_row_units > row.high) && validity::contains(row, in_row_units);
+}
+inline bool admits_saturation_temperature(double t_celsius) noexcept {
+  constexpr const validity::Range& kTemperatures =
+      validity::range(validity::Scope::saturation, validity::Variable::temperature);
+  return on_line_range(kTemperatures, t_celsius) || saturation_temperature_by_mode(t_celsius);
+}
+inline bool admits_saturation_pressure(double p_bar) noexcept {
+  constexpr const validity::Range& kPressures =
+      validity::range(validity::Scope::saturation, validity::Variable::pressure);
+  return on_line_range(kPressures, p_bar) || saturation_pressure_by_mode(p_bar);
+}
 
 // (p, t) counts as saturated: |t - t_s(p)| <= DELTATS or |p - p_s(t)| <= DELTAPRESSURE,
 // below the critical point. Sets no error.

@@ -28,6 +28,23 @@ void report_no_state(const char* equation, double p_bar, double t_celsius, doubl
                number_text(v).c_str());
 }
 
+namespace {
+
+bool arguments_pt(double p_bar, double t_celsius) noexcept {
+  return finite(pressure_bar(p_bar), temperature_celsius(t_celsius)) &&
+         positive(pressure_bar(p_bar)) && above_absolute_zero(t_celsius);
+}
+
+}  // namespace
+
+int checked_region_pt(double p_bar, double t_celsius) noexcept {
+  return arguments_pt(p_bar, t_celsius) ? region_of(p_bar, t_celsius) : 0;
+}
+
+bool checked_pt(Equation equation, double p_bar, double t_celsius) noexcept {
+  return arguments_pt(p_bar, t_celsius) && admits(equation, p_bar, t_celsius);
+}
+
 template <if97::Order O>
 std::optional<if97::State> region3_pt(double p_bar, double t_celsius) noexcept {
   const double p_mpa = megapascal(p_bar);

@@ -19,25 +19,17 @@ namespace tulkvr6::water {
 template <if97::Order O>
 std::optional<if97::State> region3_pt(double p_bar, double t_celsius) noexcept;
 
-// (p, t) by the equation named, filled to the derivative order O; the
-// range checks are the caller's.
+// (p, t) by the basic equation named (not region 3, which iterates),
+// filled to the derivative order O; the range checks are the caller's.
 template <if97::Order O, Equation E>
-std::optional<if97::State> by_equation(double p_bar, double t_celsius) noexcept {
+if97::State basic_state(double p_bar, double t_celsius) noexcept {
   const double p_mpa = megapascal(p_bar);
   const double temperature = kelvin(t_celsius);
   if constexpr (E == Equation::region1) return if97::region1<O>(p_mpa, temperature);
   if constexpr (E == Equation::region2) return if97::region2<O>(p_mpa, temperature);
-  // Region 3's cp needs every second derivative: its transport state is a full
-  // one; its v is the root of the iteration, its volume state a first-order one.
-  if constexpr (E == Equation::region3) {
-    constexpr if97::Order kOrder = O == if97::Order::transport ? if97::Order::second
-                                   : O == if97::Order::volume  ? if97::Order::first
-                                                               : O;
-    return region3_pt<kOrder>(p_bar, t_celsius);
-  }
   if constexpr (E == Equation::region5) return if97::region5<O>(p_mpa, temperature);
   if constexpr (E == Equation::metastable) return if97::region2_metastable<O>(p_mpa, temperature);
-  static_assert(E != Equation::found);
+  static_assert(E != Equation::found && E != Equation::region3);
 }
 
 // An equation taken far beyond its range (CHECKRANGEMODE 0) can give a
@@ -60,37 +52,104 @@ constexpr const char* equation_name(Equation equation) noexcept {
   return validity::range(Scope::metastable, Variable::temperature).name;
 }
 
-// The state by the equation, or none where its volume is not positive.
-// Inline, with one named result, so that the state is built once in the
-// caller's storage and not copied through a call.
-template <if97::Order O, Equation E>
-std::optional<if97::State> state_of_equation(double p_bar, double t_celsius) noexcept {
-  std::optional<if97::State> state = by_equation<O, E>(p_bar, t_celsius);
-  if (state && !(state->v > 0.0) && !std::isnan(state->v)) {
-    report_no_state(equation_name(E), p_bar, t_celsius, state->v);
-    state.reset();
+// Region 3's order for an order of the Gibbs regions: its cp and w need
+// every second derivative, and the orders of one quantity are no cheaper
+// for it than the full ones.
+constexpr if97::Order region3_order(if97::Order order) noexcept {
+  using if97::Order;
+  if (order == Order::first || order == Order::enthalpy || order == Order::volume) return Order::first;
+  return Order::second;
+}
+
+// The state by the equation, handed to `use`, or `none` where there is no
+// state (the error set). The state of a basic equation is built once, in
+// this frame, and never copied; region 3 comes from its iteration. Always
+// inline: every (p, t) entry passes here, and its `use` (the selection of
+// one property) then reads the state where the equation wrote it.
+template <if97::Order O, Equation E, class Use, class None>
+[[gnu::always_inline]] inline auto use_state_of_equation(double p_bar, double t_celsius, Use use,
+                                                         None none) noexcept {
+  if constexpr (E == Equation::region3) {
+    const auto state = region3_pt<region3_order(O)>(p_bar, t_celsius);
+    return state ? use(*state) : none;
+  } else {
+    const if97::State state = basic_state<O, E>(p_bar, t_celsius);
+    if (!(state.v > 0.0) && !std::isnan(state.v)) [[unlikely]] {
+      report_no_state(equation_name(E), p_bar, t_celsius, state.v);
+      return none;
+    }
+    return use(state);
   }
-  return state;
+}
+
+// The state by the equation of a region (1, 2, 3, 5), or `none` for 0.
+template <if97::Order O, class Use, class None>
+[[gnu::always_inline]] inline auto use_state_in_region(int region, double p_bar, double t_celsius,
+                                                       Use use, None none) noexcept {
+  switch (region) {
+    case 1: return use_state_of_equation<O, Equation::region1>(p_bar, t_celsius, use, none);
+    case 2: return use_state_of_equation<O, Equation::region2>(p_bar, t_celsius, use, none);
+    case 3: return use_state_of_equation<O, Equation::region3>(p_bar, t_celsius, use, none);
+    case 5: return use_state_of_equation<O, Equation::region5>(p_bar, t_celsius, use, none);
+    default: return none;
+  }
 }
 
 // (p, t) by the equation of the region found, or by the one named, with the
-// range checks; filled to the derivative order O (if97::Order). Inline, so
-// that an entry goes straight to its equation.
+// range checks; filled to the derivative order O (if97::Order), handed to
+// `use`, or `none` with the error set. Inline, so that an entry goes
+// straight to its equation.
+template <if97::Order O, Equation E, class Use, class None>
+[[gnu::always_inline]] inline auto use_state_pt(double p_bar, double t_celsius, Use use,
+                                                None none) noexcept {
+  if (!above_absolute_zero(t_celsius)) return none;
+  if constexpr (E == Equation::found) {
+    // Outside IF97 region_of has set the error, or chosen the region whose
+    // equation extrapolates.
+    return use_state_in_region<O>(region_of(p_bar, t_celsius), p_bar, t_celsius, use, none);
+  } else {
+    if (!admits(E, p_bar, t_celsius)) return none;
+    return use_state_of_equation<O, E>(p_bar, t_celsius, use, none);
+  }
+}
+
+// The argument checks of a (p, t) entry (finite, a positive pressure, above
+// absolute zero) and then the region, as use_state_pt finds it: the region,
+// or 0 with the error set. For the states that the inline test of
+// use_state_pt_entry does not pass.
+int checked_region_pt(double p_bar, double t_celsius) noexcept;
+// The same checks and the range of the equation named (not found).
+bool checked_pt(Equation equation, double p_bar, double t_celsius) noexcept;
+
+// use_state_pt for an entry with the arguments unchecked. A state that the
+// region finder places in IF97, or that lies within the named equation's
+// rectangle with a positive pressure, has passed every argument check on
+// the way (a NaN or an infinity fails both; so does a temperature at or
+// below absolute zero): such states, nearly every call, go straight to the
+// equation, and only the others through the checks out of line, which
+// report as the checks always have.
+template <if97::Order O, Equation E, class Use, class None>
+[[gnu::always_inline]] inline auto use_state_pt_entry(double p_bar, double t_celsius, Use use,
+                                                      None none) noexcept {
+  if constexpr (E == Equation::found) {
+    int region = if97::region_p_T(megapascal(p_bar), kelvin(t_celsius));
+    if (region == 0) [[unlikely]] region = checked_region_pt(p_bar, t_celsius);
+    return use_state_in_region<O>(region, p_bar, t_celsius, use, none);
+  } else {
+    const bool inside = E != Equation::region3 && p_bar > 0.0 &&
+                        in_rectangle(rectangle_of(E), p_bar, t_celsius);
+    if (!inside && !checked_pt(E, p_bar, t_celsius)) [[unlikely]] return none;
+    return use_state_of_equation<O, E>(p_bar, t_celsius, use, none);
+  }
+}
+
+// The same, as a state of its own, for the entries that read several
+// members.
 template <if97::Order O, Equation E>
 std::optional<if97::State> state_pt(double p_bar, double t_celsius) noexcept {
-  if (!above_absolute_zero(t_celsius)) return std::nullopt;
-  if constexpr (E == Equation::found) {
-    switch (region_of(p_bar, t_celsius)) {
-      case 1: return state_of_equation<O, Equation::region1>(p_bar, t_celsius);
-      case 2: return state_of_equation<O, Equation::region2>(p_bar, t_celsius);
-      case 3: return by_equation<O, Equation::region3>(p_bar, t_celsius);
-      case 5: return state_of_equation<O, Equation::region5>(p_bar, t_celsius);
-      default: return std::nullopt;  // outside IF97, the error is set
-    }
-  } else {
-    if (!admits(E, p_bar, t_celsius)) return std::nullopt;
-    return state_of_equation<O, E>(p_bar, t_celsius);
-  }
+  return use_state_pt<O, E>(
+      p_bar, t_celsius, [](const if97::State& s) { return std::optional<if97::State>(s); },
+      std::optional<if97::State>());
 }
 
 // Region 3 from (rho, t).
