@@ -33,16 +33,8 @@ double reference_zeta_inverse(double d) {
 double critical_enhancement(const ConductivityInputs& s, double t, double r, double d,
                             double sqrt_t) {
   const double zeta = s.drho_dp_T * (kReferencePressure / kReferenceDensity);
-  const double reference_inverse = reference_zeta_inverse(d);
-  // delta_chi > 0 needs zeta > (T_R / T*) (T* / T) zeta(T_R): where the two
-  // sides differ by far more than their rounding, products decide it without
-  // the division (the liquid, where the enhancement is zero); near the
-  // boundary, and for a polynomial that is not positive, the division does.
-  const double reference_side = kReducedReferenceTemperature * r;
-  if (reference_inverse > 0.0 && zeta * reference_inverse < reference_side * (1.0 - 1e-12)) {
-    return 0.0;
-  }
-  const double delta_chi = d * (zeta - reference_side / reference_inverse);
+  const double delta_chi =
+      d * (zeta - kReducedReferenceTemperature * r / reference_zeta_inverse(d));
   if (!(delta_chi > 0.0)) return 0.0;
   const double y = kWaveNumberCutoff * kXi0 * std::pow(delta_chi / kBigGamma0, kNu / kGamma);
   if (y < kSmallestY) return 0.0;
