@@ -166,16 +166,18 @@ template <bool First, class T>
 
 // The first run whose I is at least `lowest` (the x-derivatives skip the
 // runs whose factor I or I (I - 1) is zero), and within run R the first
-// term whose J is at least `lowest`.
+// term whose J is at least `lowest`. constexpr, not consteval: Clang 14
+// refuses the run starts, a static member, as arguments of an immediate
+// call; the constexpr variables that take them are evaluated all the same.
 template <const auto& Terms, std::size_t Runs>
-consteval std::size_t first_run_from(const std::array<std::size_t, Runs + 1>& starts, int lowest) {
+constexpr std::size_t first_run_from(const std::array<std::size_t, Runs + 1>& starts, int lowest) {
   for (std::size_t r = 0; r < Runs; ++r) {
     if (Terms[starts[r]].I >= lowest) return r;
   }
   return Runs;
 }
 template <const auto& Terms>
-consteval std::size_t first_term_from(std::size_t begin, std::size_t end, int lowest) {
+constexpr std::size_t first_term_from(std::size_t begin, std::size_t end, int lowest) {
   for (std::size_t k = begin; k < end; ++k) {
     if (Terms[k].J >= lowest || Terms[k].J < 0) return k - begin;
   }
