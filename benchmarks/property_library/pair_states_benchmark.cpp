@@ -51,7 +51,7 @@ void expansion(benchmark::State& state) {
 
 constexpr int kTPH = 29, kTPS = 30, kT1PH = 151, kT1PS = 152, kT2PH = 159, kT2PS = 160,
               kT3PH = 161, kT3PS = 162, kXPH = 301, kPHS = 262, kTHS = 263, kP1HS = 254,
-              kP2HS = 256, kP3HS = 258;
+              kP2HS = 256, kP3HS = 258, kXHS = 300;
 
 // (p bar, h kJ/kg) and (p bar, s kJ/(kg K)) of region 1 (50 bar, 100 .. 115 °C),
 // region 2 (5 bar, 300 .. 315 °C) and region 3 (250 bar, 380 .. 395 °C).
@@ -66,6 +66,12 @@ constexpr std::array<Pair, 4> kTwoPhasePh{{{10, 1500}, {10.5, 1600}, {11, 1700},
 constexpr std::array<Pair, 4> kRegion1Hs{{{422.7, 1.30}, {427, 1.31}, {431.2, 1.32}, {435.4, 1.33}}};
 constexpr std::array<Pair, 4> kRegion2Hs{{{3064.6, 7.46}, {3074, 7.47}, {3083, 7.48}, {3092, 7.49}}};
 constexpr std::array<Pair, 4> kRegion3Hs{{{1700, 3.8}, {2000, 4.2}, {2100, 4.3}, {2400, 4.7}}};
+// (h, s) that the iteration over isobars finds: region 5 (10 bar, 1000 ..
+// 1015 °C) and two-phase (10 .. 11.5 bar, x = 0.5 .. 0.65).
+constexpr std::array<Pair, 4> kRegion5Hs{
+    {{4639.9, 8.915}, {4652.2, 8.903}, {4664.5, 8.891}, {4676.8, 8.88}}};
+constexpr std::array<Pair, 4> kTwoPhaseHs{
+    {{1769.9, 4.362}, {1875.9, 4.584}, {1980.9, 4.803}, {2085.0, 5.018}}};
 
 BENCHMARK_CAPTURE(pair_entry, T1PH, kT1PH, kRegion1Ph);
 BENCHMARK_CAPTURE(pair_entry, T2PH, kT2PH, kRegion2Ph);
@@ -86,6 +92,8 @@ BENCHMARK_CAPTURE(pair_entry, P3HS, kP3HS, kRegion3Hs);
 BENCHMARK_CAPTURE(pair_entry, PHS_region1, kPHS, kRegion1Hs);
 BENCHMARK_CAPTURE(pair_entry, PHS_region2, kPHS, kRegion2Hs);
 BENCHMARK_CAPTURE(pair_entry, THS_region3, kTHS, kRegion3Hs);
+BENCHMARK_CAPTURE(pair_entry, PHS_region5, kPHS, kRegion5Hs);
+BENCHMARK_CAPTURE(pair_entry, XHS_two_phase, kXHS, kTwoPhaseHs);
 BENCHMARK(expansion);
 
 }  // namespace

@@ -205,6 +205,20 @@ TEST(If97Backward, TheLimitsOfTheHSEquationsAreTheForwardStatesTheyName) {
   }
 }
 
+// The direct (h, s) way skips h''(s) above this bound: it must lie above the
+// equation everywhere in its range, and be its maximum.
+TEST(If97Backward, TheHighestSaturatedVapourEnthalpyBoundsItsEquation) {
+  using namespace if97;
+  double highest = 0.0;
+  for (int i = 0; i <= 200000; ++i) {
+    const double s =
+        kRegion2bcEntropy + (kSaturatedVapourEntropyAt273 - kRegion2bcEntropy) * i / 200000;
+    highest = std::fmax(highest, saturated_vapour_enthalpy_2ab_s(s));
+  }
+  EXPECT_LE(highest, kSaturatedVapourMaxEnthalpy2ab);
+  EXPECT_GT(highest, kSaturatedVapourMaxEnthalpy2ab - 0.01);
+}
+
 // ---- Over the whole range: within the deviation that the release permits
 // from the forward equations. A slip in a term that is small at the check
 // points (a high power) shows here. ----

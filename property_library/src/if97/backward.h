@@ -103,6 +103,10 @@ inline constexpr double kSaturatedLiquidEntropyAt623 = 3.778281340;  // s'(623.1
 inline constexpr double kSaturatedVapourEntropyAt623 = 5.210887825;  // s''(623.15 K)
 inline constexpr double kSaturatedVapourEntropyAt273 = 9.155759395;  // s''(273.15 K)
 inline constexpr double kB13MinEntropy = 3.397782955;  // s_1(100 MPa, 623.15 K)
+// The highest enthalpy of h''_2ab(s) below (near s = 6.1757 kJ/(kg K),
+// about 236 °C), rounded up, kJ/kg: a state above it lies above the line at
+// every entropy of that equation.
+inline constexpr double kSaturatedVapourMaxEnthalpy2ab = 2803.29;
 
 double region3a_pressure_hs(double h, double s);
 double region3b_pressure_hs(double h, double s);

@@ -1,91 +1,28 @@
-// Which IF97 region a (p, T) state belongs to, by the limits of the range
-// table, so that the range checks of the entries cannot differ from it.
-#include <array>
-#include <cstddef>
-
-#include "if97/if97.h"
-#include "ranges/range_table.h"
+// Which IF97 region a (p, T) state belongs to (region_finder.h), out of
+// line, and the bracket table of the saturation line that it reads.
+#include "if97/region_finder.h"
 
 namespace if97 {
-namespace {
 
-using validity::contains;
-using validity::range;
-using validity::Scope;
-using validity::Variable;
+namespace region_finder_detail {
 
-constexpr const validity::Range& kAllTemperatures = range(Scope::if97, Variable::temperature);
-constexpr const validity::Range& kAllPressures = range(Scope::if97, Variable::pressure);
-constexpr const validity::Range& kRegion1Temperatures = range(Scope::region1, Variable::temperature);
-constexpr const validity::Range& kRegion3Temperatures = range(Scope::region3, Variable::temperature);
-constexpr const validity::Range& kRegion5Temperatures = range(Scope::region5, Variable::temperature);
-constexpr const validity::Range& kRegion5Pressures = range(Scope::region5, Variable::pressure);
-
-// Regions 1 and 2 below 623.15 K are parted by p >= p_s(T), and p_s takes
-// two square roots and a division, more than a cheap (p, T) entry costs
-// beyond its equation. p_s rises with T, so the values at the ends of a
-// step of T bracket it within the step: a state whose p lies outside the
-// bracket is decided by two loads and compares, and only one inside it (a
-// band of about 2 % of p_s, 0.6 % at the upper end) needs the equation.
-// The decision is the equation's in every case: each bound is moved off
-// the line by kMargin, relative, far more than the rounding of p_s
-// (about 1e-15) and than its change over the rounding of T and of the step
-// ends (below 1e-14).
-class SaturationBracket {
- public:
-  // The region, or 0 where the bracket does not decide.
-  int region(double p, double T) const {
-    const double steps = (T - kFirst) * kStepsPerKelvin;
-    if (!(steps >= 0.0 && steps < kSteps)) return 0;
-    const Bounds& bounds = bounds_[static_cast<std::size_t>(steps)];
-    if (p > bounds.above) return 1;
-    if (p < bounds.below) return 2;
-    return 0;
+SaturationBracket::SaturationBracket() {
+  double at_start = saturation_pressure(kFirst);
+  for (std::size_t k = 0; k < kSteps; ++k) {
+    const double at_end = saturation_pressure(kFirst + static_cast<double>(k + 1) / kStepsPerKelvin);
+    bounds_[k] = Bounds{at_start * (1.0 - kMargin), at_end * (1.0 + kMargin)};
+    at_start = at_end;
   }
-
-  SaturationBracket() {
-    double at_start = saturation_pressure(kFirst);
-    for (std::size_t k = 0; k < kSteps; ++k) {
-      const double at_end = saturation_pressure(kFirst + static_cast<double>(k + 1) / kStepsPerKelvin);
-      bounds_[k] = Bounds{at_start * (1.0 - kMargin), at_end * (1.0 + kMargin)};
-      at_start = at_end;
-    }
-  }
-
- private:
-  static constexpr double kFirst = kMinTemperature;
-  static constexpr double kStepsPerKelvin = 4.0;  // a power of two: exact products
-  static constexpr std::size_t kSteps = 1400;     // (623.15 K - 273.15 K) * 4
-  static constexpr double kMargin = 1e-11;
-  static_assert((kRegion13Temperature - kFirst) * kStepsPerKelvin <= kSteps + 1e-9);
-
-  // p below `below`: below p_s within the step; above `above`: above it.
-  struct Bounds {
-    double below, above;
-  };
-  std::array<Bounds, kSteps> bounds_{};
-};
-
-// Built once when the library is loaded, read-only afterwards.
-const SaturationBracket kSaturationBracket;
-
-int region_below_623K(double p, double T) {
-  const int bracketed = kSaturationBracket.region(p, T);
-  if (bracketed != 0) return bracketed;
-  return p >= saturation_pressure(T) ? 1 : 2;
 }
 
-}  // namespace
+// Before any other static initialiser of the library runs, so that none can
+// reach the finder while the table is empty (which would place every state
+// on the liquid side).
+__attribute__((init_priority(101))) const SaturationBracket kSaturationBracket;
 
-int region_p_T(double p, double T) {
-  // Written so that NaN fails every comparison and lands outside.
-  if (!(p > 0.0) || !contains(kAllTemperatures, T)) return 0;
-  if (T > kRegion5Temperatures.low) return contains(kRegion5Pressures, p) ? 5 : 0;
-  if (!contains(kAllPressures, p)) return 0;
-  if (T <= kRegion1Temperatures.high) return region_below_623K(p, T);
-  if (T <= kRegion3Temperatures.high) return p <= b23_pressure(T) ? 2 : 3;
-  return 2;
-}
+}  // namespace region_finder_detail
+
+int region_p_T(double p, double T) { return find_region_p_T(p, T); }
 
 int region2_subregion(double p, double T) {
   if (p <= kRegion2aMaxPressure) return 1;

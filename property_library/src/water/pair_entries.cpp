@@ -78,14 +78,14 @@ double b23_pressure_hs_at(double h, double s) noexcept {
 double vapour_fraction_hs(double h, double s) noexcept {
   clear_last_error();
   if (!valid_hs(h, s)) return kNaN;
-  const auto state = state_hs(Qualifier::found, h, s);
+  const auto state = state_hs(Qualifier::found, h, s, if97::Order::first);
   return state ? vapour_fraction_of(*state) : kNaN;
 }
 
 int area_hs(double h, double s) noexcept {
   clear_last_error();
   if (!valid_hs(h, s)) return failure_value<int>();
-  const auto state = state_hs(Qualifier::found, h, s);
+  const auto state = state_hs(Qualifier::found, h, s, if97::Order::first);
   if (state) return state->region;
   if (last_error_code() != static_cast<int>(ErrorCode::kOutOfRange)) return failure_value<int>();
   clear_last_error();
@@ -95,7 +95,7 @@ int area_hs(double h, double s) noexcept {
 double saturation_temperature_hs(double h, double s) noexcept {
   clear_last_error();
   if (!valid_hs(h, s)) return kNaN;
-  const auto state = state_hs(Qualifier::found, h, s);
+  const auto state = state_hs(Qualifier::found, h, s, if97::Order::first);
   if (!state) return kNaN;
   if (state->region != kTwoPhaseRegion) {
     report_error(ErrorCode::kOutOfRange,
@@ -113,7 +113,7 @@ double pressure_temperature_hs(double h, double s, double* p, double* t) noexcep
     write_nan(p, t);
     return kNaN;
   }
-  return write_two<Property::P, Property::T>(state_hs(Qu, h, s), p, t);
+  return write_two<Property::P, Property::T>(state_hs(Qu, h, s, if97::Order::first), p, t);
 }
 template double pressure_temperature_hs<Qualifier::found>(double, double, double*, double*) noexcept;
 template double pressure_temperature_hs<Qualifier::region1>(double, double, double*, double*) noexcept;
@@ -127,7 +127,8 @@ double density_temperature_3hs(double h, double s, double* rho, double* t) noexc
     write_nan(rho, t);
     return kNaN;
   }
-  return write_two<Property::D, Property::T>(state_hs(Qualifier::region3, h, s), rho, t);
+  return write_two<Property::D, Property::T>(
+      state_hs(Qualifier::region3, h, s, if97::Order::first), rho, t);
 }
 
 double temperature_fraction_hs(double h, double s, double* t, double* x) noexcept {
@@ -136,7 +137,7 @@ double temperature_fraction_hs(double h, double s, double* t, double* x) noexcep
     write_nan(t, x);
     return kNaN;
   }
-  const auto state = state_hs(Qualifier::found, h, s);
+  const auto state = state_hs(Qualifier::found, h, s, if97::Order::first);
   const double region = write_two<Property::T, Property::T>(state, t, nullptr);
   if (x != nullptr) *x = state ? vapour_fraction_of(*state) : kNaN;
   return region;

@@ -77,7 +77,7 @@ template <Property P, Qualifier Qu>
 double by_hs(double h, double s) noexcept {
   clear_last_error();
   if (!valid_hs(h, s)) return kNaN;
-  return value_or_nan<P>(state_hs(Qu, h, s));
+  return value_or_nan<P>(state_hs(Qu, h, s, order_for(P)));
 }
 
 double vapour_fraction_hs(double h, double s) noexcept;

@@ -7,7 +7,9 @@
 // extrapolate, except where a limit says that no state exists beyond it.
 #pragma once
 
+#include "core/settings.h"
 #include "if97/if97.h"
+#include "if97/region_finder.h"
 #include "ranges/range_table.h"
 #include "water/equation.h"
 #include "water/input_checks.h"
@@ -94,7 +96,7 @@ int region_outside_if97(double p_bar, double t_celsius) noexcept;
 // The IF97 region (1, 2, 3, 5) of (p, t), else region_outside_if97. Inline:
 // every (p, t) entry without a qualifier passes here.
 inline int region_of(double p_bar, double t_celsius) noexcept {
-  const int region = if97::region_p_T(megapascal(p_bar), kelvin(t_celsius));
+  const int region = if97::find_region_p_T(megapascal(p_bar), kelvin(t_celsius));
   return region != 0 ? region : region_outside_if97(p_bar, t_celsius);
 }
 
@@ -102,11 +104,21 @@ inline int region_of(double p_bar, double t_celsius) noexcept {
 bool admits_region3_temperature(double t_celsius) noexcept;
 
 // The ranges of validity of the transport releases at a state (p, t).
-bool admits_viscosity_release(double p_bar, double t_celsius) noexcept;
-bool admits_conductivity_release(double p_bar, double t_celsius) noexcept;
+// Inline, with the report out of line: every transport entry passes here.
+bool report_outside_viscosity_release(double p_bar, double t_celsius) noexcept;
+bool report_outside_conductivity_release(double p_bar, double t_celsius) noexcept;
 
-// The viscosity release at (rho, t), where no equation of state gives p:
-// its temperatures, and densities up to its densest state.
+inline bool admits_viscosity_release(double p_bar, double t_celsius) noexcept {
+  return !range_checks_enabled() ||
+         in_rectangle(rectangle(validity::Scope::viscosity), p_bar, t_celsius) ||
+         report_outside_viscosity_release(p_bar, t_celsius);
+}
+inline bool admits_conductivity_release(double p_bar, double t_celsius) noexcept {
+  return !range_checks_enabled() ||
+         in_rectangle(rectangle(validity::Scope::conductivity), p_bar, t_celsius) ||
+         report_outside_conductivity_release(p_bar, t_celsius);
+}
+
 bool admits_viscosity_release_rho_t(double rho, double t_celsius) noexcept;
 
 // The saturation line: temperatures and pressures from its lower end to the

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <optional>
+#include <type_traits>
 
 #include "if97/if97.h"
 
@@ -128,39 +129,85 @@ struct PairStart {
   double T;      // K
 };
 
+// The derivatives that a step of solve_pair is made from: those of A and B
+// in p and T, and those of v, into which region 3 turns its steps in p.
+struct PairSlopes {
+  double a_p, a_T, b_p, b_T, v_p, v_T;
+};
+
+template <Quantity A, Quantity B>
+PairSlopes pair_slopes(const if97::State& s) noexcept {
+  return {slope_in_p<A>(s), slope_in_T<A>(s), slope_in_p<B>(s),
+          slope_in_T<B>(s), s.dv_dp_T,        s.dv_dT_p};
+}
+
+// Below this step of p or v, relative to it (and below kChordStep in T),
+// the Jacobian changes so little that the next evaluation reuses the last
+// one; as in T, a step on it that does not shrink the residual a
+// hundredfold goes back to a fresh Jacobian.
+inline constexpr double kChordRelativeStep = 1e-3;
+
+// What an evaluation gave: a state, or one that may be missing (from an
+// equation that iterates itself); nullptr when missing.
+inline const if97::State* evaluated_state(const if97::State& s) noexcept { return &s; }
+inline const if97::State* evaluated_state(const std::optional<if97::State>& s) noexcept {
+  return s ? &*s : nullptr;
+}
+
 // The state at which quantities A and B take their targets, by Newton's
-// method in two variables; evaluate(first, T) gives a second-order state or
-// nothing. by_volume: the first variable is v (region 3), else p. The step
-// is halved while it would leave the positive values.
+// method in two variables. evaluate(first, T) gives a second-order state
+// (or an optional one, empty on failure); an evaluate that also takes an
+// if97::Order is asked for first-order states once the steps are small,
+// which then take the Jacobian of the last state that had one (so the state
+// returned may lack the second derivatives). by_volume: the first variable
+// is v (region 3), else p. The step is halved while it would leave the
+// positive values.
 template <Quantity A, Quantity B, typename Evaluate>
 std::optional<if97::State> solve_pair(Evaluate&& evaluate, double target_a, double target_b,
                                       PairStart start, bool by_volume,
                                       const if97::IterationControl& control) noexcept {
+  constexpr bool takes_order = std::is_invocable_v<Evaluate&, double, double, if97::Order>;
+  // The residual of a step on an old Jacobian is measured as the sum of
+  // both, each relative to the size of its target.
+  const double weight_a = 1.0 / (std::fabs(target_a) + typical_size<A>());
+  const double weight_b = 1.0 / (std::fabs(target_b) + typical_size<B>());
   double first = start.first;
   double T = start.T;
   std::optional<if97::State> matched;  // the last state that matched both
+  PairSlopes slopes{};
+  bool reuse_slopes = false;
+  double last_residual = 0.0;
   for (int step = 0; step <= control.max_iterations; ++step) {
-    const std::optional<if97::State> state = evaluate(first, T);
-    if (!state) return std::nullopt;
+    const auto evaluated = [&] {
+      if constexpr (takes_order) {
+        return evaluate(first, T, reuse_slopes ? if97::Order::first : if97::Order::second);
+      } else {
+        return evaluate(first, T);
+      }
+    }();
+    const if97::State* state = evaluated_state(evaluated);
+    if (state == nullptr) return std::nullopt;
     const double ra = quantity<A>(*state) - target_a;
     const double rb = quantity<B>(*state) - target_b;
     const bool both_match = matches(quantity<A>(*state), target_a, control) &&
                             matches(quantity<B>(*state), target_b, control);
+    const bool own_slopes = !lacks_second_derivatives(*state);
+    if (own_slopes) slopes = pair_slopes<A, B>(*state);
+    const double residual = weight_a * std::fabs(ra) + weight_b * std::fabs(rb);
+    const bool slopes_serve = own_slopes || residual <= 1e-2 * last_residual;
     // [a_p a_T; b_p b_T] (dp, dT) = -(ra, rb)
-    const double a_p = slope_in_p<A>(*state), a_T = slope_in_T<A>(*state);
-    const double b_p = slope_in_p<B>(*state), b_T = slope_in_T<B>(*state);
-    const double determinant = a_p * b_T - a_T * b_p;
-    const double dp = (-ra * b_T + rb * a_T) / determinant;
-    const double dT = (-rb * a_p + ra * b_p) / determinant;
-    double d_first = by_volume ? state->dv_dp_T * dp + state->dv_dT_p * dT : dp;
+    const double determinant = slopes.a_p * slopes.b_T - slopes.a_T * slopes.b_p;
+    const double dp = (-ra * slopes.b_T + rb * slopes.a_T) / determinant;
+    const double dT = (-rb * slopes.a_p + ra * slopes.b_p) / determinant;
+    double d_first = by_volume ? slopes.v_p * dp + slopes.v_T * dT : dp;
     double d_T = dT;
     // The variables are results too (p from (h, s)): where a quantity
     // hardly moves with one of them, matching the quantities is not enough,
     // the next step must be within the tolerance as well.
     const bool settled = control.absolute || (std::fabs(d_first) <= control.tolerance * first &&
                                               std::fabs(d_T) <= control.tolerance * T);
-    if (both_match && settled) return state;
-    if (both_match) matched = state;
+    if (both_match && settled) return *state;
+    if (both_match) matched = *state;
     if (!std::isfinite(d_first) || !std::isfinite(d_T)) return std::nullopt;
     while (first + d_first <= 0.0 || T + d_T <= 0.0) {
       d_first *= 0.5;
@@ -168,10 +215,13 @@ std::optional<if97::State> solve_pair(Evaluate&& evaluate, double target_a, doub
     }
     if (if97::within_round_off(d_first, first) && if97::within_round_off(d_T, T)) {
       if (both_match || (within_rounding<A>(ra, target_a) && within_rounding<B>(rb, target_b))) {
-        return state;
+        return *state;
       }
       return std::nullopt;
     }
+    reuse_slopes = takes_order && slopes_serve &&
+                   std::fabs(d_first) <= kChordRelativeStep * first && std::fabs(d_T) < kChordStep;
+    last_residual = residual;
     first += d_first;
     T += d_T;
   }

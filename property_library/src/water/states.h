@@ -57,7 +57,7 @@ constexpr const char* equation_name(Equation equation) noexcept {
 // for it than the full ones.
 constexpr if97::Order region3_order(if97::Order order) noexcept {
   using if97::Order;
-  if (order == Order::first || order == Order::enthalpy) return Order::first;
+  if (order == Order::first || order == Order::enthalpy || order == Order::volume) return Order::first;
   return Order::second;
 }
 
@@ -132,7 +132,7 @@ template <if97::Order O, Equation E, class Use, class None>
 [[gnu::always_inline]] inline auto use_state_pt_entry(double p_bar, double t_celsius, Use use,
                                                       None none) noexcept {
   if constexpr (E == Equation::found) {
-    int region = if97::region_p_T(megapascal(p_bar), kelvin(t_celsius));
+    int region = if97::find_region_p_T(megapascal(p_bar), kelvin(t_celsius));
     if (region == 0) [[unlikely]] region = checked_region_pt(p_bar, t_celsius);
     return use_state_in_region<O>(region, p_bar, t_celsius, use, none);
   } else {

@@ -62,11 +62,29 @@ void report_not_converged(const char* what, double h, double s) noexcept {
                setting(settings().max_iteration));
 }
 
+if97::State gibbs_state(int region, double p, double T, Order order) noexcept;
+if97::State region3_state(double v, double T, Order order) noexcept;
+
+// The state found with the members the caller reads: the iteration over
+// isobars solves on states of the first order (it reads h and v), and a
+// state of one phase that lacks the second derivatives gets them at its
+// (p, T), in region 3 at its (v, T).
+void complete(SolvedState& state, Order needed) noexcept {
+  if (needed == Order::first || state.region == kTwoPhaseRegion ||
+      !lacks_second_derivatives(state.single)) {
+    return;
+  }
+  const if97::State& s = state.single;
+  state.single = state.region == 3 ? region3_state(s.v, s.T, Order::second)
+                                   : gibbs_state(state.region, s.p, s.T, Order::second);
+}
+
 // The pressure at which the isentrope of s has the enthalpy h: along an
 // isentrope dh = v dp, so h rises with p; Newton's method in ln p, kept in
 // a bracket by bisection, on the (p, s) state of each pressure (two-phase
-// included).
-std::optional<SolvedState> found_hs(double h, double s) noexcept {
+// included). It starts at near_pressure (MPa) where that lies within the
+// bracket, in its middle otherwise.
+std::optional<SolvedState> found_hs(double h, double s, double near_pressure) noexcept {
   const if97::IterationControl control = iteration_control();
   // The entropy of each isobar a hundred times tighter than h: in a dense
   // phase an error of s moves h as much as a large one of p does, and p is
@@ -77,7 +95,9 @@ std::optional<SolvedState> found_hs(double h, double s) noexcept {
   const double highest = std::log(if97::kMaxPressure);
   double low = lowest;
   double high = highest;
-  double q = 0.5 * (low + high);
+  double q = near_pressure > kLowestPressure && near_pressure < if97::kMaxPressure
+                 ? std::log(near_pressure)
+                 : 0.5 * (low + high);
   std::optional<SolvedState> matching;  // the last state whose h matched
   bool closed = false;                   // the bracket closed before MAXITERATION ran out
   for (int step = 0; step <= control.max_iterations; ++step) {
@@ -88,7 +108,8 @@ std::optional<SolvedState> found_hs(double h, double s) noexcept {
       (side < 0 ? low : high) = q;
       next = 0.5 * (low + high);
     } else {
-      const auto state = state_p_given<Quantity::s>(Qualifier::found, bar(p), s, inner);
+      const auto state =
+          state_p_given<Quantity::s>(Qualifier::found, bar(p), s, inner, Order::first);
       if (!state) return std::nullopt;
       const double enthalpy = value_of<Property::H>(*state);
       const double residual = enthalpy - h;
@@ -130,8 +151,6 @@ std::optional<SolvedState> found_hs(double h, double s) noexcept {
   return std::nullopt;
 }
 
-std::optional<if97::State> gibbs_state(int region, double p, double T) noexcept;
-
 // Away from the boundaries that the supplementary release draws in (h, s)
 // (h'(s), h''(s), h_B13(s), within this margin), regions 1 and 2b/2a are
 // told by those equations; the state is then solved in (p, T) at once from
@@ -142,9 +161,19 @@ constexpr double kBoundaryMargin = 5.0;  // kJ/kg
 // diagram (from 5.048 kJ/(kg K) up), with a margin.
 constexpr double kRegion3DirectMaxEntropy = 5.0;   // kJ/(kg K)
 
-std::optional<SolvedState> direct_hs(double h, double s) noexcept {
+template <Quantity A, Quantity B>
+std::optional<if97::State> on_equation(int region, double target_a, double target_b, double p,
+                                       double v, double T, Order needed) noexcept;
+
+// near_pressure: where the direct way does not find the state, a pressure
+// near it for the iteration over isobars to start from, MPa (0 for none):
+// the state solved in the wrong region, the backward p(h, s), or next to
+// the saturated-vapour line p_s(T_sat(h, s)).
+std::optional<SolvedState> direct_hs(double h, double s, Order needed,
+                                     double& near_pressure) noexcept {
   int region = 0;
   double p = 0.0;
+  double v = 0.0;
   double T = 0.0;
   if (s >= if97::kSaturatedLiquidEntropyAt273 && s <= if97::kSaturatedLiquidEntropyAt623) {
     if (h < if97::saturated_liquid_enthalpy_s(s) + kBoundaryMargin) return std::nullopt;
@@ -156,31 +185,33 @@ std::optional<SolvedState> direct_hs(double h, double s) noexcept {
     const double saturated = s <= if97::kRegion3abEntropy ? if97::saturated_liquid_enthalpy_s(s)
                                                    : if97::saturated_vapour_enthalpy_s(s);
     if (h < saturated + kBoundaryMargin) return std::nullopt;
+    region = 3;
     p = if97::region3_pressure_hs(h, s);
     if (!(p > 0.0 && p <= if97::kMaxPressure)) return std::nullopt;
-    const double v = if97::region3_specific_volume_ps(p, s);
+    v = if97::region3_specific_volume_ps(p, s);
     T = if97::region3_temperature_ps(p, s);
-    const auto state = solve_pair<Quantity::h, Quantity::s>(
-        [](double volume, double temperature) -> std::optional<if97::State> {
-          return if97::region3_rho_T<Order::second>(1.0 / volume, temperature);
-        },
-        h, s, PairStart{v, T}, true, iteration_control());
-    if (!state || if97::region_p_T(state->p, state->T) != 3) return std::nullopt;
-    return one_phase(3, *state);
   } else if (s >= if97::kRegion2bcEntropy && s <= if97::kSaturatedVapourEntropyAt273) {
-    if (h < if97::saturated_vapour_enthalpy_s(s) + kBoundaryMargin) return std::nullopt;
+    // Above the line's highest enthalpy (most of the superheated steam) the
+    // state is clear of it at any s, without evaluating h''(s).
+    if (h < if97::kSaturatedVapourMaxEnthalpy2ab + kBoundaryMargin &&
+        h < if97::saturated_vapour_enthalpy_s(s) + kBoundaryMargin) {
+      near_pressure = if97::saturation_pressure(if97::saturation_temperature_hs(h, s));
+      return std::nullopt;
+    }
     region = 2;
     p = if97::region2_pressure_hs(h, s);
-    T = if97::region2_temperature_ps(p, s);
+    // T(p, h) rather than T(p, s): in the gas T hardly changes with p at
+    // constant h (the Joule-Thomson effect is small), much more at constant
+    // s, so the error of the backward p moves this start less; and its
+    // equation is the shorter one.
+    T = if97::region2_temperature_ph(p, h);
   } else {
     return std::nullopt;
   }
   if (!(p > 0.0 && p <= if97::kMaxPressure && T > 0.0)) return std::nullopt;
-  const auto state = solve_pair<Quantity::h, Quantity::s>(
-      [region](double pressure, double temperature) {
-        return gibbs_state(region, pressure, temperature);
-      },
-      h, s, PairStart{p, T}, false, iteration_control());
+  near_pressure = p;
+  const auto state = on_equation<Quantity::h, Quantity::s>(region, h, s, p, v, T, needed);
+  if (state) near_pressure = state->p;
   if (!state || if97::region_p_T(state->p, state->T) != region) return std::nullopt;
   return one_phase(region, *state);
 }
@@ -194,30 +225,45 @@ int region_of(Qualifier qualifier) noexcept {
   }
 }
 
-std::optional<if97::State> gibbs_state(int region, double p, double T) noexcept {
+if97::State gibbs_state(int region, double p, double T, Order order) noexcept {
+  const bool full = order == Order::second;
   switch (region) {
-    case 1: return if97::region1<Order::second>(p, T);
-    case 5: return if97::region5<Order::second>(p, T);
-    default: return if97::region2<Order::second>(p, T);
+    case 1: return full ? if97::region1<Order::second>(p, T) : if97::region1<Order::first>(p, T);
+    case 5: return full ? if97::region5<Order::second>(p, T) : if97::region5<Order::first>(p, T);
+    default: return full ? if97::region2<Order::second>(p, T) : if97::region2<Order::first>(p, T);
   }
+}
+
+if97::State region3_state(double v, double T, Order order) noexcept {
+  return order == Order::second ? if97::region3_rho_T<Order::second>(1.0 / v, T)
+                                : if97::region3_rho_T<Order::first>(1.0 / v, T);
+}
+
+// The order of the states an iteration evaluates: the one it asks for, but
+// never below the one its caller reads (a caller of the second order thus
+// iterates on full states throughout, as without the chord steps).
+Order at_least(Order asked, Order needed) noexcept {
+  return asked == Order::second || needed != Order::first ? Order::second : Order::first;
 }
 
 // The state of region's own equation at which quantities A and B take their
 // targets, by Newton's method from a nearby state (p, v, T of it).
 template <Quantity A, Quantity B>
 std::optional<if97::State> on_equation(int region, double target_a, double target_b, double p,
-                                       double v, double T) noexcept {
+                                       double v, double T, Order needed) noexcept {
   const if97::IterationControl control = iteration_control();
   if (region == 3) {
     return solve_pair<A, B>(
-        [](double volume, double temperature) -> std::optional<if97::State> {
-          return if97::region3_rho_T<Order::second>(1.0 / volume, temperature);
+        [needed](double volume, double temperature, Order order) {
+          return region3_state(volume, temperature, at_least(order, needed));
         },
         target_a, target_b, PairStart{v, T}, true, control);
   }
-  return solve_pair<A, B>([region](double pressure, double temperature) {
-    return gibbs_state(region, pressure, temperature);
-  }, target_a, target_b, PairStart{p, T}, false, control);
+  return solve_pair<A, B>(
+      [region, needed](double pressure, double temperature, Order order) {
+        return gibbs_state(region, pressure, temperature, at_least(order, needed));
+      },
+      target_a, target_b, PairStart{p, T}, false, control);
 }
 
 // A qualifier's state, within its equation's range of (p, t).
@@ -229,24 +275,30 @@ std::optional<SolvedState> admitted(int region, const std::optional<if97::State>
 
 }  // namespace
 
-std::optional<SolvedState> state_hs(Qualifier qualifier, double h, double s) noexcept {
-  auto found = direct_hs(h, s);
-  if (!found) found = found_hs(h, s);
-  if (qualifier == Qualifier::found || !found) return found;
-  const int region = region_of(qualifier);
-  if (found->region == region) return found;
+std::optional<SolvedState> state_hs(Qualifier qualifier, double h, double s,
+                                    Order needed) noexcept {
+  double near_pressure = 0.0;
+  auto found = direct_hs(h, s, needed, near_pressure);
+  if (!found) found = found_hs(h, s, near_pressure);
+  if (!found) return found;
+  const int region = qualifier == Qualifier::found ? found->region : region_of(qualifier);
+  if (found->region == region) {
+    complete(*found, needed);
+    return found;
+  }
   // The state lies in another region (or is two-phase): the qualifier's
   // equation, which continues smoothly past its region's boundary, has its
-  // solution near the state found.
+  // solution near the state found. That solution may lie far beyond the
+  // equation's range, or be none: full Newton steps throughout (no chord
+  // steps), whose course does not depend on the order the caller reads.
   const bool mixed = found->region == kTwoPhaseRegion;
   const if97::State& near = mixed ? found->pair.liquid : found->single;
   const double v = mixed ? value_of<Property::V>(*found) : near.v;
-  const auto state = on_equation<Quantity::h, Quantity::s>(region, h, s, near.p, v, near.T);
-  if (!state) {
-    report_not_converged("the state of the qualifier's equation", h, s);
-    return std::nullopt;
-  }
-  return admitted(region, state);
+  const auto state =
+      on_equation<Quantity::h, Quantity::s>(region, h, s, near.p, v, near.T, Order::second);
+  if (!state) report_not_converged("the state of the qualifier's equation", h, s);
+  found = admitted(region, state);
+  return found;
 }
 
 std::optional<SolvedState> state_rho_h(Qualifier qualifier, double rho, double h) noexcept {
@@ -257,12 +309,14 @@ std::optional<SolvedState> state_rho_h(Qualifier qualifier, double rho, double h
   // pressure for the gases of regions 2 and 5, the critical one in region 3).
   double p = if97::kCriticalPressure / 2.0;
   if (region == 2 || region == 5) p = std::fmin(rho * if97::kGasConstant * 700.0 * 1e-3, 10.0);
-  auto start = state_p_given<Quantity::h>(Qualifier::found, bar(p), h);
+  auto start = state_p_given<Quantity::h>(Qualifier::found, bar(p), h, Order::first);
   clear_last_error();
   double T = start && start->region != kTwoPhaseRegion ? start->single.T : 700.0;
   if (region == 2 || region == 5) p = rho * if97::kGasConstant * T * 1e-3;
   if (region == 3) T = std::fmax(T, if97::kRegion13Temperature);
-  const auto state = on_equation<Quantity::v, Quantity::h>(region, v, h, p, v, T);
+  // From a rough start, on full Newton steps (as for a qualifier's state
+  // above).
+  const auto state = on_equation<Quantity::v, Quantity::h>(region, v, h, p, v, T, Order::second);
   if (!state) {
     report_error(ErrorCode::kNotConverged,
                  "the state at rho = %s kg/m^3, h = %s kJ/kg did not converge within "

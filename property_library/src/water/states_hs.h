@@ -11,8 +11,11 @@ namespace tulkvr6::water {
 
 // (h, s): the region found (two-phase included), or the qualifier's
 // equation (region1, region2, region3, region5) whatever region the state
-// lies in, within that equation's range.
-std::optional<SolvedState> state_hs(Qualifier qualifier, double h, double s) noexcept;
+// lies in, within that equation's range. needed: the order of the state's
+// members the caller reads (the iterations spare the second derivatives
+// where a first-order state is all it reads).
+std::optional<SolvedState> state_hs(Qualifier qualifier, double h, double s,
+                                    if97::Order needed) noexcept;
 
 // (rho, h) by the qualifier's equation (region1, region2, region3, region5).
 std::optional<SolvedState> state_rho_h(Qualifier qualifier, double rho, double h) noexcept;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "core/last_error.h"
 #include "core/number_text.h"
@@ -85,6 +86,10 @@ struct Location {
   TemperatureBracket bracket;
   std::optional<SolvedState> two_phase_state;
   bool start_is_backward;  // the bracket starts at the backward equation's T
+  // Where the range check of y was skipped, the solution stands only
+  // between these temperatures; outside them the location is made in full.
+  double trusted_low = 0.0;
+  double trusted_high = std::numeric_limits<double>::infinity();
 };
 
 // The start by linear interpolation of y between the bracket's ends.
@@ -237,6 +242,39 @@ Location region3_side(double p, double y, double y1_top, double T_b23, double y_
   return solve_in(3, Equation::region3, between(Ts, vapour, T_b23, y_b23, y, 0.0, kEquationSwitchMargin));
 }
 
+// Region 3 above the critical pressure, where the backward equation puts
+// the state well inside, is solved at once, with neither y at the ends (a
+// kelvin inside them y is beyond the values of the neighbouring equations
+// at their boundaries, which differ from region 3's by hundredths of a
+// kelvin's worth) nor the saturated phases (there are none).
+constexpr double kRegion3TrustedLow = if97::kRegion13Temperature + kEquationSwitchMargin;
+
+// That backward T, or NaN where the state is not that far inside.
+template <Quantity Q>
+double backward_well_inside_region3(double p, double y, double T_b23) noexcept {
+  if (p < if97::kCriticalPressure) return kNaN;
+  const double T = backward_temperature<Q>(Qualifier::found, 3, p, y);
+  return T > kRegion3TrustedLow && T < T_b23 - kEquationSwitchMargin ? T : kNaN;
+}
+
+template <Quantity Q>
+bool below_region3ab(double p, double y) noexcept {
+  return y < (Q == Quantity::h ? if97::b3ab_enthalpy(p) : if97::kRegion3abEntropy);
+}
+
+// The bracket of the full location, whose solution stands only a kelvin
+// inside its ends; outside them the location is made in full.
+Location well_inside_region3(double T_backward, double T_b23) noexcept {
+  return Location{3,
+                  Equation::region3,
+                  {if97::kRegion13Temperature - kEquationSwitchMargin,
+                   T_b23 + kEquationSwitchMargin, T_backward},
+                  std::nullopt,
+                  true,
+                  kRegion3TrustedLow,
+                  T_b23 - kEquationSwitchMargin};
+}
+
 bool pressure_within(Scope scope, double p) noexcept {
   switch (scope) {
     case Scope::region1: return within(range(Scope::region1, Variable::pressure), bar(p));
@@ -271,6 +309,11 @@ Location locate_found(double p, double y, bool shortcut) noexcept {
       return solve_from_backward(1, Equation::region1, {T0, Ts + widen, T1});
     }
     const double T_low = saturation_by_regions_1_2 ? Ts : if97::b23_temperature(p);
+    // Below region 3's 3a | 3b boundary no state is of region 2: there
+    // region 3's backward T is tried first.
+    const bool region3_first = p >= if97::kCriticalPressure && below_region3ab<Q>(p, y);
+    double T3 = region3_first ? backward_well_inside_region3<Q>(p, y, T_low) : kNaN;
+    if (!std::isnan(T3)) return well_inside_region3(T3, T_low);
     const double T2 = backward_temperature<Q>(Qualifier::found, 2, p, y);
     if (T2 > T_low + kEquationSwitchMargin &&
         T2 < if97::kRegion2MaxTemperature - kEquationSwitchMargin) {
@@ -278,6 +321,8 @@ Location locate_found(double p, double y, bool shortcut) noexcept {
           2, Equation::region2,
           {T_low - widen, if97::kRegion2MaxTemperature + kEquationSwitchMargin, T2});
     }
+    T3 = region3_first ? kNaN : backward_well_inside_region3<Q>(p, y, T_low);
+    if (!std::isnan(T3)) return well_inside_region3(T3, T_low);
   }
   const double y1_top = first_order<Q>(Equation::region1, p, Ts);
   if (y <= y1_top) {
@@ -385,8 +430,12 @@ Location locate(Qualifier qualifier, double p, double y, bool shortcut) noexcept
                   "region 3")) {
         return outside();
       }
-      const double y1_top = first_order<Q>(Equation::region1, p, T13);
       const double T_b23 = if97::b23_temperature(p);
+      if (shortcut) {
+        const double T3 = backward_well_inside_region3<Q>(p, y, T_b23);
+        if (!std::isnan(T3)) return well_inside_region3(T3, T_b23);
+      }
+      const double y1_top = first_order<Q>(Equation::region1, p, T13);
       const double y_b23 = first_order<Q>(Equation::region2, p, T_b23);
       if (!within_at<Q>(y, y1_top, y_b23, "region 3", p)) return outside();
       return region3_side<Q>(p, y, y1_top, T_b23, y_b23);
@@ -435,36 +484,62 @@ std::optional<if97::State> on_side_of(int region, double T_inside, double p, dou
   return std::nullopt;
 }
 
-// Near the critical point the (p, t) entries' own density iteration, which
-// matches p to the tolerance, moves h and s by about as much as the
-// tolerance; there the state is solved through that same iteration, so that
-// the (p, t) entries give y back.
-bool near_critical_point(double p, double T) noexcept {
-  return p > 0.9 * if97::kCriticalPressure && p < 1.2 * if97::kCriticalPressure &&
-         T > if97::kCriticalTemperature - 10.0 && T < if97::kCriticalTemperature + 15.0;
-}
-
-// Region 3 at once in (v, T) from the backward T(p, y) and v(p, y), by
-// Newton's method on p and y; kept only inside the bracket (the side of
-// the saturation line found). Nothing where it does not converge there; the
-// iteration over T then decides.
+// Region 3 at once in (rho, T) from the backward v(p, y) and the start T,
+// by Newton's method on p and y. Nothing where it does not converge.
 template <Quantity Q>
-std::optional<if97::State> region3_directly(double p, double y, TemperatureBracket bracket,
+std::optional<if97::State> region3_directly(double p, double y, double T_start,
                                             const if97::IterationControl& control) noexcept {
   const double v = Q == Quantity::h ? if97::region3_specific_volume_ph(p, y)
                                     : if97::region3_specific_volume_ps(p, y);
   if (!(v > 0.0)) return std::nullopt;
-  // p a hundred times tighter than y: near the critical point a p within
-  // the tolerance moves y by more than the tolerance, and the (p, t)
-  // entries take p as given.
+  // Both a hundred times tighter than asked, which from a backward start
+  // costs no more steps than the tolerance itself (the steps converge
+  // quadratically) and leaves the (p, t) entries the whole tolerance.
   if97::IterationControl tight = control;
   tight.tolerance *= 1e-2;
-  const auto state = solve_pair<Quantity::p, Q>(
-      [](double volume, double T) -> std::optional<if97::State> {
-        return if97::region3_rho_T<Order::second>(1.0 / volume, T);
-      },
-      p, y, PairStart{v, bracket.start}, true, tight);
-  if (!state || !(state->T >= bracket.low && state->T <= bracket.high)) return std::nullopt;
+  return Q == Quantity::h ? if97::region3_p_h(p, y, 1.0 / v, T_start, tight)
+                          : if97::region3_p_s(p, y, 1.0 / v, T_start, tight);
+}
+
+// Whether the (p, t) entries give y back at the state's T. Their density
+// iteration stops once p matches to the tolerance, which moves their y by
+// up to |dy/dp| at constant T times that; away from the critical point this
+// is far below the tolerance of y, towards it dy/dp grows without bound.
+// The share left for the rounding of the two evaluations and for the
+// curvature of y(p) over that small step is a tenth of the tolerance.
+template <Quantity Q>
+bool given_back_at_its_temperature(const if97::State& state, double p, double y,
+                                   const if97::IterationControl& control) noexcept {
+  const double allowed_p = control.absolute ? control.tolerance : control.tolerance * p;
+  const double allowed_y = control.absolute ? control.tolerance : control.tolerance * std::fabs(y);
+  const double drift = std::fabs(slope_in_p<Q>(state)) * allowed_p;
+  return std::fabs(quantity<Q>(state) - y) + drift <= 0.9 * allowed_y;
+}
+
+// Region 3's state at (p, y) inside the bracket: the solution in (rho, T)
+// where the (p, t) entries are sure to give y back at its T; elsewhere (near
+// the critical point) the iteration in T over the (p, t) entries' own
+// states, which gives y back by construction, started at that T.
+template <Quantity Q>
+std::optional<if97::State> region3_solved(double p, double y, TemperatureBracket bracket,
+                                          const if97::IterationControl& control) noexcept {
+  // One named result throughout, which the caller's return slot holds.
+  std::optional<if97::State> state = region3_directly<Q>(p, y, bracket.start, control);
+  // Kept only inside the bracket (on the side of the saturation line found).
+  const bool inside = state && state->T >= bracket.low && state->T <= bracket.high;
+  if (!inside || !given_back_at_its_temperature<Q>(*state, p, y, control)) {
+    const double backward_start = bracket.start;
+    if (inside) bracket.start = state->T;
+    state = solve_on<Q>(Equation::region3, p, y, bracket, control);
+    // Under a loose tolerance the (p, t) states of y jump by more than it
+    // near the critical point, and which start finds a match is luck: the
+    // backward one is tried as well.
+    if (!state && inside) {
+      clear_last_error();
+      bracket.start = backward_start;
+      state = solve_on<Q>(Equation::region3, p, y, bracket, control);
+    }
+  }
   return state;
 }
 
@@ -507,18 +582,17 @@ std::optional<SolvedState> solved_p_given(Qualifier qualifier, double p, double 
   const double backward = where.start_is_backward
                               ? bracket.start
                               : backward_temperature<Q>(qualifier, where.region, p, y);
-  std::optional<if97::State> state;
-  if (backward > bracket.low && backward < bracket.high) {
-    bracket.start = backward;
-    if (where.region == 3 && !near_critical_point(p, backward)) {
-      state = region3_directly<Q>(p, y, bracket, control);
-    }
-  }
-  if (!state) state = solve_on<Q>(where.equation, p, y, bracket, control);
+  const bool backward_inside = backward > bracket.low && backward < bracket.high;
+  if (backward_inside) bracket.start = backward;
+  std::optional<if97::State> state =
+      where.region == 3 && backward_inside
+          ? region3_solved<Q>(p, y, bracket, control)
+          : solve_on<Q>(where.equation, p, y, bracket, control);
   if (!state) {
     if (last_error_code() == 0 && !shortcut) report_not_converged<Q>(p, y);
     return std::nullopt;
   }
+  if (!(state->T >= where.trusted_low && state->T <= where.trusted_high)) return std::nullopt;
   if (qualifier == Qualifier::found) {
     // The region finder of (p, t) tells the regions by p_s(T) and p_B23(T),
     // the location above by their inverses T_s(p) and T_B23(p); on the line
@@ -564,12 +638,6 @@ std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, doub
 
 template <Quantity Q>
 std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y,
-                                         const if97::IterationControl& control) noexcept {
-  return state_p_given<Q>(qualifier, p_bar, y, control, Order::second);
-}
-
-template <Quantity Q>
-std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y,
                                          Order needed) noexcept {
   return state_p_given<Q>(qualifier, p_bar, y, iteration_control(), needed);
 }
@@ -584,7 +652,8 @@ template std::optional<SolvedState> state_p_given<Quantity::h>(Qualifier, double
 template std::optional<SolvedState> state_p_given<Quantity::s>(Qualifier, double, double,
                                                                Order) noexcept;
 template std::optional<SolvedState> state_p_given<Quantity::s>(Qualifier, double, double,
-                                                               const if97::IterationControl&) noexcept;
+                                                               const if97::IterationControl&,
+                                                               Order) noexcept;
 template int region_p_given<Quantity::h>(double, double) noexcept;
 template int region_p_given<Quantity::s>(double, double) noexcept;
 

@@ -28,7 +28,8 @@ std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, doub
 // that needs its inner one tighter than the settings).
 template <Quantity Q>
 std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y,
-                                         const if97::IterationControl& control) noexcept;
+                                         const if97::IterationControl& control,
+                                         if97::Order needed) noexcept;
 
 // The region of (p, y) without solving for T: 1, 2, 3, 5, 4 two-phase,
 // 0 outside every region (error set).
