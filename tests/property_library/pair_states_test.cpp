@@ -108,6 +108,25 @@ std::vector<PressureTemperature> saturation_band_states(int count) {
   return states;
 }
 
+// Around the critical point, where the (p, t) entries' own density
+// iteration, which matches p to the tolerance, may move y by more than the
+// tolerance: states over p_c - 15 % .. + 25 % and t_c - 12 K .. + 18 K, a
+// small box at the critical point itself, and the band within a millikelvin
+// of the saturation line below it.
+std::vector<PressureTemperature> near_critical_states(int count) {
+  constexpr double kPc = 220.64;
+  constexpr double kTc = 373.946;
+  std::vector<PressureTemperature> states;
+  for (int i = 0; i < count; ++i) {
+    states.push_back({uniform(0.85 * kPc, 1.25 * kPc), uniform(kTc - 12.0, kTc + 18.0)});
+    states.push_back({kPc * (1.0 + uniform(-1e-3, 1e-3)), kTc + uniform(-0.05, 0.05)});
+    const double p = uniform(165.3, kPc - 1e-6);
+    const double ts = saturation_temperature(p);
+    for (double dt : {-1e-3, -1e-6, 1e-6, 1e-3}) states.push_back({p, ts + dt});
+  }
+  return states;
+}
+
 struct Pair {
   const char* given_pt;  // the forward function of the given quantity
   const char* t_of_pair;
@@ -116,6 +135,8 @@ struct Pair {
 };
 const Pair kPh{"kvrHPT", "kvrTPH", "kvrXPH", "kvrHSTX"};
 const Pair kPs{"kvrSPT", "kvrTPS", "kvrXPS", "kvrSSTX"};
+const Pair kPh3{"kvrHPT", "kvrT3PH", "kvrXPH", "kvrHSTX"};
+const Pair kPs3{"kvrSPT", "kvrT3PS", "kvrXPS", "kvrSSTX"};
 
 struct Worst {
   double residual = 0.0;
@@ -183,6 +204,27 @@ TEST_F(PairStates, RoundTripsOverEveryRegionBoundaryAndTheSaturationLine) {
     check_round_trips(pair, saturation_band_states(500), 1e-10, worst);
     std::cout << "[ worst    ] " << pair.t_of_pair << ": " << worst.residual << " at "
               << worst.where << "\n";
+  }
+}
+
+// With the region found and with region 3's equation (the states of
+// region 3 only).
+TEST_F(PairStates, RoundTripsAroundTheCriticalPoint) {
+  const std::vector<PressureTemperature> states = near_critical_states(1500);
+  std::vector<PressureTemperature> region3;
+  for (const PressureTemperature& s : states) {
+    if (code2(ordinal_of("kvrWATERSTATEAREA"), s.p, s.t) == 3) region3.push_back(s);
+  }
+  const struct {
+    Pair pair;
+    const std::vector<PressureTemperature>& states;
+  } cases[] = {{kPh, states}, {kPs, states}, {kPh3, region3}, {kPs3, region3}};
+  for (const auto& [pair, subset] : cases) {
+    SCOPED_TRACE(pair.t_of_pair);
+    Worst worst;
+    check_round_trips(pair, subset, 1e-10, worst);
+    std::cout << "[ worst    ] " << pair.t_of_pair << " near the critical point: "
+              << worst.residual << " at " << worst.where << "\n";
   }
 }
 

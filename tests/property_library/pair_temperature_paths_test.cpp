@@ -3,7 +3,8 @@
 // path must give exactly what the general iteration gives: the same value
 // to the bit, the same error code, over every qualifier, random states of
 // regions 1 and 2 and states next to the lines where a step can land on the
-// other side (saturation, B23, 350 °C, 800 °C, 2b | 2c).
+// other side (saturation, B23, 350 °C, 800 °C, 2b | 2c), and states of
+// region 3, which the step must leave to the general iteration.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -53,6 +54,11 @@ std::vector<Given> states() {
     for (double dT : {1e-9, 1e-6, 1e-3}) given.push_back(at(p_high, T_b23 + dT, false));
     for (double dT : {-1e-6, -1e-3}) given.push_back(at(p_high, 623.15 + dT, true));
     for (double dT : {-1e-6, 1e-6}) given.push_back(at(p_high / 2.0, 1073.15 + dT, false));
+    // h and s of region 3 (the neighbours' equations carried over the
+    // line), where the location also starts at a backward T, region 3's.
+    given.push_back(at(uniform(20.0, 100.0), uniform(623.2, 660.0), true));
+    const double T3 = uniform(650.0, 860.0);
+    given.push_back(at(uniform(if97::b23_pressure(T3), 100.0), T3, false));
   }
   return given;
 }

@@ -86,12 +86,15 @@ inline bool at_round_off_floor(double step, double previous_step, double x) {
 // stability check reads) from the derivatives these need and no other,
 // with the same arithmetic as Order::first and Order::second, so that the
 // value is the same to the last bit. Again only the Gibbs regions give
-// them. Order::enthalpy_and_cp gives p, T, h and cp alone (v NaN), what an
-// iteration on h(T) steps on, without g and g_pi and so without the
-// logarithm of region 2; h as Order::first and cp as Order::first_and_cp
-// give them, to the bit (regions 1 and 2).
+// them. Order::volume gives p, T and v alone, from gamma_pi, which is all
+// that the viscosity reads; region 3, whose v is the root of its iteration,
+// gives its first-order state. Order::enthalpy_and_cp gives p, T, h and cp
+// alone (v NaN), what an iteration on h(T) steps on, without g and g_pi
+// and so without the logarithm of region 2; h as Order::first and cp as
+// Order::first_and_cp give them, to the bit (regions 1 and 2).
 enum class Order {
-  first, first_and_cp, second, transport, enthalpy, heat_capacity, speed_of_sound, enthalpy_and_cp
+  first, first_and_cp, second, transport, enthalpy, heat_capacity, speed_of_sound, volume,
+  enthalpy_and_cp
 };
 
 // Basic equations, each valid in its own region (and usable beyond it).
@@ -123,6 +126,16 @@ std::optional<State> region3_p_T(double p, double T, const IterationControl& con
 template <Order O = Order::second>
 std::optional<State> region3_p_T_from(double p, double T, double rho0,
                                       const IterationControl& control);
+
+// Region 3 from p and h (kJ/kg) or s (kJ/(kg K)): Newton's method in
+// (rho, T) on the basic equation from (rho0, T0) until both match to the
+// control's tolerance, or a step no longer changes them. Empty when it does
+// not converge within the control's limits or meets a mechanically unstable
+// state ((dp/drho)_T <= 0).
+std::optional<State> region3_p_h(double p, double h, double rho0, double T0,
+                                 const IterationControl& control);
+std::optional<State> region3_p_s(double p, double s, double rho0, double T0,
+                                 const IterationControl& control);
 
 // Region 4: the saturation line, 273.15 K <= T <= 647.096 K. Both
 // equations extrapolate smoothly past the critical point (no NaN there);

@@ -36,6 +36,7 @@ constexpr Wanted wanted_for(Order order) {
   if (order == Order::enthalpy_and_cp) return Wanted{false, false, true, false, true, false};
   if (order == Order::heat_capacity) return Wanted{false, true, false, true, true, false};
   if (order == Order::speed_of_sound) return Wanted{false, true, false, true, true, true};
+  if (order == Order::volume) return Wanted{.x = true};
   return kUpToSecondDerivatives;
 }
 
@@ -114,7 +115,7 @@ inline State state_from_gibbs(double p, double T, double p_star, double tau,
   s.v = RT * gamma.g_pi * per_p_star * kKiloJoulesPerJoule;
   constexpr bool kEnthalpy = O == Order::enthalpy || O == Order::enthalpy_and_cp;
   if constexpr (O == Order::transport || kEnthalpy || O == Order::heat_capacity ||
-                O == Order::speed_of_sound) {
+                O == Order::speed_of_sound || O == Order::volume) {
     leave_second_order_unknown(s);
     s.h = s.u = s.s = std::numeric_limits<double>::quiet_NaN();
     if constexpr (O == Order::transport) fill_heat_capacities(s, tau, gamma);
@@ -127,7 +128,9 @@ inline State state_from_gibbs(double p, double T, double p_star, double tau,
     if constexpr (O == Order::speed_of_sound) {
       s.w = speed_of_sound(RT, tau2_g_tautau(tau, gamma), g_pi_minus_tau_g_pitau(tau, gamma), gamma);
     }
-    if constexpr (!kEnthalpy) s.dv_dp_T = dv_dp_T_of(RT, per_p_star, gamma);
+    if constexpr (!kEnthalpy && O != Order::volume) {
+      s.dv_dp_T = dv_dp_T_of(RT, per_p_star, gamma);
+    }
     return s;
   }
   s.h = RT * tau * gamma.g_tau;

@@ -35,6 +35,7 @@ template State region2<Order::transport>(double, double);
 template State region2<Order::enthalpy>(double, double);
 template State region2<Order::heat_capacity>(double, double);
 template State region2<Order::speed_of_sound>(double, double);
+template State region2<Order::volume>(double, double);
 template State region2<Order::enthalpy_and_cp>(double, double);
 template State region2_metastable<Order::first>(double, double);
 template State region2_metastable<Order::second>(double, double);
@@ -42,5 +43,6 @@ template State region2_metastable<Order::transport>(double, double);
 template State region2_metastable<Order::enthalpy>(double, double);
 template State region2_metastable<Order::heat_capacity>(double, double);
 template State region2_metastable<Order::speed_of_sound>(double, double);
+template State region2_metastable<Order::volume>(double, double);
 
 }  // namespace if97

@@ -88,7 +88,72 @@ std::optional<State> iterate_density(double p, double T, double tau, double rho0
   return std::nullopt;
 }
 
+// Newton's method in (rho, T) on p and y = h (or s), from the reduced
+// derivatives of phi; the whole state is made once, at the end.
+template <bool kByEntropy>
+std::optional<State> iterate_pressure_and(double p, double y, double rho, double T,
+                                          const IterationControl& control) {
+  const double allowed_p = control.absolute ? control.tolerance : control.tolerance * std::abs(p);
+  const double allowed_y = control.absolute ? control.tolerance : control.tolerance * std::abs(y);
+  for (int step = 0;; ++step) {
+    if (!(rho > 0.0 && T > 0.0 && std::isfinite(rho) && std::isfinite(T))) break;
+    const double delta = rho / kReducingDensity;
+    const double tau = region3_data::kReducingTemperature / T;
+    const SeriesDerivatives d = evaluate_series<kTerms, kUpToSecondDerivatives>(delta, tau);
+    // delta phi_delta, delta^2 phi_deltadelta (the logarithm's share +-n1),
+    // delta tau phi_deltatau, tau phi_tau and tau^2 phi_tautau.
+    const double a = kLogCoefficient + delta * d.f_x;
+    const double b = -kLogCoefficient + delta * delta * d.f_xx;
+    const double c = delta * tau * d.f_xy;
+    const double e = tau * tau * d.f_yy;
+    const double RT = kGasConstant * T;
+    // rho R T is in kPa; MPa are a thousandth.
+    const double residual_p = rho * RT * a * 1e-3 - p;
+    const double p_rho = RT * (2.0 * a + b) * 1e-3;
+    const double p_T = rho * kGasConstant * (a - c) * 1e-3;
+    // A step on the mechanically unstable branch would lead away from a
+    // state of the phase; give up instead.
+    if (!(p_rho > 0.0)) break;
+    double residual_y, y_rho, y_T;
+    if constexpr (kByEntropy) {
+      residual_y = kGasConstant * (tau * d.f_y - kLogCoefficient * std::log(delta) - d.f) - y;
+      y_rho = -kGasConstant * (a - c) / rho;
+      y_T = -kGasConstant * e / T;
+    } else {
+      residual_y = RT * (tau * d.f_y + a) - y;
+      y_rho = RT * (a + b + c) / rho;
+      y_T = kGasConstant * (a - c - e);
+    }
+    const double determinant = p_rho * y_T - p_T * y_rho;
+    const double d_rho = (-residual_p * y_T + residual_y * p_T) / determinant;
+    const double d_T = (-residual_y * p_rho + residual_p * y_rho) / determinant;
+    // Converged to the tolerance, or as far as round-off lets any tolerance
+    // be met: a step that changes neither variable.
+    if ((std::abs(residual_p) <= allowed_p && std::abs(residual_y) <= allowed_y) ||
+        (within_round_off(d_rho, rho) && within_round_off(d_T, T))) {
+      return state_from_helmholtz<Order::second>(
+          rho, T, delta, tau, with_logarithmic_term<kUpToSecondDerivatives>(delta, d));
+    }
+    if (step >= control.max_iterations) break;
+    double scale = 1.0;
+    while (rho + scale * d_rho <= 0.0 || T + scale * d_T <= 0.0) scale *= 0.5;
+    rho += scale * d_rho;
+    T += scale * d_T;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<State> region3_p_h(double p, double h, double rho0, double T0,
+                                 const IterationControl& control) {
+  return iterate_pressure_and<false>(p, h, rho0, T0, control);
+}
+
+std::optional<State> region3_p_s(double p, double s, double rho0, double T0,
+                                 const IterationControl& control) {
+  return iterate_pressure_and<true>(p, s, rho0, T0, control);
+}
 
 HelmholtzDerivatives region3_helmholtz(double delta, double tau) {
   return with_logarithmic_term<kUpToSecondDerivatives>(delta, evaluate_series<kTerms>(delta, tau));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "core/last_error.h"
 #include "core/number_text.h"
@@ -86,6 +87,10 @@ struct Location {
   Equation equation;
   TemperatureBracket bracket;
   bool start_is_backward;  // the bracket starts at the backward equation's T
+  // Where the range check of y was skipped, the solution stands only
+  // between these temperatures; outside them the location is made in full.
+  double trusted_low = 0.0;
+  double trusted_high = std::numeric_limits<double>::infinity();
 };
 // Filled only where the location is two-phase. A plain struct, not an
 // optional: an empty optional of this size is zeroed in full wherever it is
@@ -244,6 +249,38 @@ Location region3_side(double p, double y, double y1_top, double T_b23, double y_
   return solve_in(3, Equation::region3, between(Ts, vapour, T_b23, y_b23, y, 0.0, kEquationSwitchMargin));
 }
 
+// Region 3 above the critical pressure, where the backward equation puts
+// the state well inside, is solved at once, with neither y at the ends (a
+// kelvin inside them y is beyond the values of the neighbouring equations
+// at their boundaries, which differ from region 3's by hundredths of a
+// kelvin's worth) nor the saturated phases (there are none).
+constexpr double kRegion3TrustedLow = if97::kRegion13Temperature + kEquationSwitchMargin;
+
+// That backward T, or NaN where the state is not that far inside.
+template <Quantity Q>
+double backward_well_inside_region3(double p, double y, double T_b23) noexcept {
+  if (p < if97::kCriticalPressure) return kNaN;
+  const double T = backward_temperature<Q>(Qualifier::found, 3, p, y);
+  return T > kRegion3TrustedLow && T < T_b23 - kEquationSwitchMargin ? T : kNaN;
+}
+
+template <Quantity Q>
+bool below_region3ab(double p, double y) noexcept {
+  return y < (Q == Quantity::h ? if97::b3ab_enthalpy(p) : if97::kRegion3abEntropy);
+}
+
+// The bracket of the full location, whose solution stands only a kelvin
+// inside its ends; outside them the location is made in full.
+Location well_inside_region3(double T_backward, double T_b23) noexcept {
+  return Location{3,
+                  Equation::region3,
+                  {if97::kRegion13Temperature - kEquationSwitchMargin,
+                   T_b23 + kEquationSwitchMargin, T_backward},
+                  true,
+                  kRegion3TrustedLow,
+                  T_b23 - kEquationSwitchMargin};
+}
+
 bool pressure_within(Scope scope, double p) noexcept {
   switch (scope) {
     case Scope::region1: return within(range(Scope::region1, Variable::pressure), bar(p));
@@ -278,6 +315,11 @@ Location locate_found(double p, double y, bool shortcut, TwoPhaseSlot& slot) noe
       return solve_from_backward(1, Equation::region1, {T0, Ts + widen, T1});
     }
     const double T_low = saturation_by_regions_1_2 ? Ts : if97::b23_temperature(p);
+    // Below region 3's 3a | 3b boundary no state is of region 2: there
+    // region 3's backward T is tried first.
+    const bool region3_first = p >= if97::kCriticalPressure && below_region3ab<Q>(p, y);
+    double T3 = region3_first ? backward_well_inside_region3<Q>(p, y, T_low) : kNaN;
+    if (!std::isnan(T3)) return well_inside_region3(T3, T_low);
     const double T2 = backward_temperature<Q>(Qualifier::found, 2, p, y);
     if (T2 > T_low + kEquationSwitchMargin &&
         T2 < if97::kRegion2MaxTemperature - kEquationSwitchMargin) {
@@ -285,6 +327,8 @@ Location locate_found(double p, double y, bool shortcut, TwoPhaseSlot& slot) noe
           2, Equation::region2,
           {T_low - widen, if97::kRegion2MaxTemperature + kEquationSwitchMargin, T2});
     }
+    T3 = region3_first ? kNaN : backward_well_inside_region3<Q>(p, y, T_low);
+    if (!std::isnan(T3)) return well_inside_region3(T3, T_low);
   }
   const double y1_top = first_order<Q>(Equation::region1, p, Ts);
   if (y <= y1_top) {
@@ -395,8 +439,12 @@ Location locate(Qualifier qualifier, double p, double y, bool shortcut,
                   "region 3")) {
         return outside();
       }
-      const double y1_top = first_order<Q>(Equation::region1, p, T13);
       const double T_b23 = if97::b23_temperature(p);
+      if (shortcut) {
+        const double T3 = backward_well_inside_region3<Q>(p, y, T_b23);
+        if (!std::isnan(T3)) return well_inside_region3(T3, T_b23);
+      }
+      const double y1_top = first_order<Q>(Equation::region1, p, T13);
       const double y_b23 = first_order<Q>(Equation::region2, p, T_b23);
       if (!within_at<Q>(y, y1_top, y_b23, "region 3", p)) return outside();
       return region3_side<Q>(p, y, y1_top, T_b23, y_b23, slot);
@@ -445,36 +493,62 @@ std::optional<if97::State> on_side_of(int region, double T_inside, double p, dou
   return std::nullopt;
 }
 
-// Near the critical point the (p, t) entries' own density iteration, which
-// matches p to the tolerance, moves h and s by about as much as the
-// tolerance; there the state is solved through that same iteration, so that
-// the (p, t) entries give y back.
-bool near_critical_point(double p, double T) noexcept {
-  return p > 0.9 * if97::kCriticalPressure && p < 1.2 * if97::kCriticalPressure &&
-         T > if97::kCriticalTemperature - 10.0 && T < if97::kCriticalTemperature + 15.0;
-}
-
-// Region 3 at once in (v, T) from the backward T(p, y) and v(p, y), by
-// Newton's method on p and y; kept only inside the bracket (the side of
-// the saturation line found). Nothing where it does not converge there; the
-// iteration over T then decides.
+// Region 3 at once in (rho, T) from the backward v(p, y) and the start T,
+// by Newton's method on p and y. Nothing where it does not converge.
 template <Quantity Q>
-std::optional<if97::State> region3_directly(double p, double y, TemperatureBracket bracket,
+std::optional<if97::State> region3_directly(double p, double y, double T_start,
                                             const if97::IterationControl& control) noexcept {
   const double v = Q == Quantity::h ? if97::region3_specific_volume_ph(p, y)
                                     : if97::region3_specific_volume_ps(p, y);
   if (!(v > 0.0)) return std::nullopt;
-  // p a hundred times tighter than y: near the critical point a p within
-  // the tolerance moves y by more than the tolerance, and the (p, t)
-  // entries take p as given.
+  // Both a hundred times tighter than asked, which from a backward start
+  // costs no more steps than the tolerance itself (the steps converge
+  // quadratically) and leaves the (p, t) entries the whole tolerance.
   if97::IterationControl tight = control;
   tight.tolerance *= 1e-2;
-  const auto state = solve_pair<Quantity::p, Q>(
-      [](double volume, double T) -> std::optional<if97::State> {
-        return if97::region3_rho_T<Order::second>(1.0 / volume, T);
-      },
-      p, y, PairStart{v, bracket.start}, true, tight);
-  if (!state || !(state->T >= bracket.low && state->T <= bracket.high)) return std::nullopt;
+  return Q == Quantity::h ? if97::region3_p_h(p, y, 1.0 / v, T_start, tight)
+                          : if97::region3_p_s(p, y, 1.0 / v, T_start, tight);
+}
+
+// Whether the (p, t) entries give y back at the state's T. Their density
+// iteration stops once p matches to the tolerance, which moves their y by
+// up to |dy/dp| at constant T times that; away from the critical point this
+// is far below the tolerance of y, towards it dy/dp grows without bound.
+// The share left for the rounding of the two evaluations and for the
+// curvature of y(p) over that small step is a tenth of the tolerance.
+template <Quantity Q>
+bool given_back_at_its_temperature(const if97::State& state, double p, double y,
+                                   const if97::IterationControl& control) noexcept {
+  const double allowed_p = control.absolute ? control.tolerance : control.tolerance * p;
+  const double allowed_y = control.absolute ? control.tolerance : control.tolerance * std::fabs(y);
+  const double drift = std::fabs(slope_in_p<Q>(state)) * allowed_p;
+  return std::fabs(quantity<Q>(state) - y) + drift <= 0.9 * allowed_y;
+}
+
+// Region 3's state at (p, y) inside the bracket: the solution in (rho, T)
+// where the (p, t) entries are sure to give y back at its T; elsewhere (near
+// the critical point) the iteration in T over the (p, t) entries' own
+// states, which gives y back by construction, started at that T.
+template <Quantity Q>
+std::optional<if97::State> region3_solved(double p, double y, TemperatureBracket bracket,
+                                          const if97::IterationControl& control) noexcept {
+  // One named result throughout, which the caller's return slot holds.
+  std::optional<if97::State> state = region3_directly<Q>(p, y, bracket.start, control);
+  // Kept only inside the bracket (on the side of the saturation line found).
+  const bool inside = state && state->T >= bracket.low && state->T <= bracket.high;
+  if (!inside || !given_back_at_its_temperature<Q>(*state, p, y, control)) {
+    const double backward_start = bracket.start;
+    if (inside) bracket.start = state->T;
+    state = solve_on<Q>(Equation::region3, p, y, bracket, control);
+    // Under a loose tolerance the (p, t) states of y jump by more than it
+    // near the critical point, and which start finds a match is luck: the
+    // backward one is tried as well.
+    if (!state && inside) {
+      clear_last_error();
+      bracket.start = backward_start;
+      state = solve_on<Q>(Equation::region3, p, y, bracket, control);
+    }
+  }
   return state;
 }
 
@@ -517,18 +591,17 @@ std::optional<SolvedState> solved_at(const Location& where, TwoPhaseSlot& two_ph
   const double backward = where.start_is_backward
                               ? bracket.start
                               : backward_temperature<Q>(qualifier, where.region, p, y);
-  std::optional<if97::State> state;
-  if (backward > bracket.low && backward < bracket.high) {
-    bracket.start = backward;
-    if (where.region == 3 && !near_critical_point(p, backward)) {
-      state = region3_directly<Q>(p, y, bracket, control);
-    }
-  }
-  if (!state) state = solve_on<Q>(where.equation, p, y, bracket, control);
+  const bool backward_inside = backward > bracket.low && backward < bracket.high;
+  if (backward_inside) bracket.start = backward;
+  std::optional<if97::State> state =
+      where.region == 3 && backward_inside
+          ? region3_solved<Q>(p, y, bracket, control)
+          : solve_on<Q>(where.equation, p, y, bracket, control);
   if (!state) {
     if (last_error_code() == 0 && !shortcut) report_not_converged<Q>(p, y);
     return std::nullopt;
   }
+  if (!(state->T >= where.trusted_low && state->T <= where.trusted_high)) return std::nullopt;
   if (qualifier == Qualifier::found) {
     // The region finder of (p, t) tells the regions by p_s(T) and p_B23(T),
     // the location above by their inverses T_s(p) and T_B23(p); on the line
@@ -572,13 +645,15 @@ std::optional<SolvedState> solved_p_given(Qualifier qualifier, double p, double 
 // own first steps (the same evaluations, the same arithmetic), so T1 is the
 // temperature it would return; it is taken only where that iteration would
 // stop there with nothing more to decide: y matched to the tolerance, T1
-// inside the bracket, and for the region found, the (p, t) region finder
-// naming the same region at T1. NaN otherwise, and the general iteration
+// inside the bracket and the trusted interval, and for the region found,
+// the (p, t) region finder naming the same region at T1. Regions 1 and 2
+// only (region 3 has its own way). NaN otherwise, and the general iteration
 // runs from the location.
 template <Quantity Q>
 double temperature_in_one_step(const Location& where, Qualifier qualifier, double p, double y,
                                const if97::IterationControl& control) noexcept {
-  if (!where.start_is_backward || control.max_iterations < 1) return kNaN;
+  const bool gibbs = where.equation == Equation::region1 || where.equation == Equation::region2;
+  if (!gibbs || !where.start_is_backward || control.max_iterations < 1) return kNaN;
   // The states carry only what the step reads: h needs neither g nor g_pi.
   constexpr bool by_h = Q == Quantity::h;
   constexpr Order kWithSlope = by_h ? Order::enthalpy_and_cp : Order::first_and_cp;
@@ -601,6 +676,7 @@ double temperature_in_one_step(const Location& where, Qualifier qualifier, doubl
     if (!matches(quantity<Q>(check), y, control)) return kNaN;
     T = T1;
   }
+  if (!(T >= where.trusted_low && T <= where.trusted_high)) return kNaN;
   if (qualifier == Qualifier::found && if97::region_p_T(p, T) != where.region) return kNaN;
   return T;
 }
