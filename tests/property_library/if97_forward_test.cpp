@@ -259,4 +259,47 @@ TEST(If97Forward, NarrowOrdersGiveTheirMembersOfTheFullState) {
   }
 }
 
+// The orders of an iteration on h(T): h to the bit as the full state gives
+// it and cp as Order::first_and_cp does (so that they step as the general
+// iteration does), at a state of each region and where a series variable is
+// zero; the rest unknown (v too where the order has no g_pi).
+TEST(If97Forward, EnthalpyOrdersGiveHAndCpOfTheFullState) {
+  struct Case {
+    const char* where;
+    std::function<State(double, double)> h_alone, with_cp, first_and_cp, second;
+    double p, T;
+  };
+  const Case cases[] = {
+      {"region 1", if97::region1<if97::Order::enthalpy>,
+       if97::region1<if97::Order::enthalpy_and_cp>, if97::region1<if97::Order::first_and_cp>,
+       if97::region1<if97::Order::second>, 5.0, 400.0},
+      {"region 1, 7.1 - pi = 0", if97::region1<if97::Order::enthalpy>,
+       if97::region1<if97::Order::enthalpy_and_cp>, if97::region1<if97::Order::first_and_cp>,
+       if97::region1<if97::Order::second>, 7.1 * 16.53, 400.0},
+      {"region 2", if97::region2<if97::Order::enthalpy>,
+       if97::region2<if97::Order::enthalpy_and_cp>, if97::region2<if97::Order::first_and_cp>,
+       if97::region2<if97::Order::second>, 0.5, 600.0},
+      {"region 2, tau - 0.5 = 0", if97::region2<if97::Order::enthalpy>,
+       if97::region2<if97::Order::enthalpy_and_cp>, if97::region2<if97::Order::first_and_cp>,
+       if97::region2<if97::Order::second>, 1.0, 1080.0},
+  };
+  using Member = double State::*;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const State h_alone = c.h_alone(c.p, c.T);
+    const State with_cp = c.with_cp(c.p, c.T);
+    const State full = c.second(c.p, c.T);
+    EXPECT_EQ(h_alone.h, full.h);
+    EXPECT_EQ(with_cp.h, full.h);
+    EXPECT_EQ(with_cp.cp, c.first_and_cp(c.p, c.T).cp);
+    EXPECT_TRUE(std::isnan(h_alone.cp));
+    EXPECT_TRUE(std::isnan(with_cp.v));
+    for (const State& s : {h_alone, with_cp}) {
+      for (Member member : {&State::u, &State::s, &State::cv, &State::dh_dp_T}) {
+        EXPECT_TRUE(std::isnan(s.*member));
+      }
+    }
+  }
+}
+
 }  // namespace

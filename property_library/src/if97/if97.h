@@ -88,9 +88,13 @@ inline bool at_round_off_floor(double step, double previous_step, double x) {
 // value is the same to the last bit. Again only the Gibbs regions give
 // them. Order::volume gives p, T and v alone, from gamma_pi, which is all
 // that the viscosity reads; region 3, whose v is the root of its iteration,
-// gives its first-order state.
+// gives its first-order state. Order::enthalpy_and_cp gives p, T, h and cp
+// alone (v NaN), what an iteration on h(T) steps on, without g and g_pi
+// and so without the logarithm of region 2; h as Order::first and cp as
+// Order::first_and_cp give them, to the bit (regions 1 and 2).
 enum class Order {
-  first, first_and_cp, second, transport, enthalpy, heat_capacity, speed_of_sound, volume
+  first, first_and_cp, second, transport, enthalpy, heat_capacity, speed_of_sound, volume,
+  enthalpy_and_cp
 };
 
 // Basic equations, each valid in its own region (and usable beyond it).

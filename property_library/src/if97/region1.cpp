@@ -26,5 +26,6 @@ template State region1<Order::enthalpy>(double, double);
 template State region1<Order::heat_capacity>(double, double);
 template State region1<Order::speed_of_sound>(double, double);
 template State region1<Order::volume>(double, double);
+template State region1<Order::enthalpy_and_cp>(double, double);
 
 }  // namespace if97

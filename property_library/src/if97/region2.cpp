@@ -36,6 +36,7 @@ template State region2<Order::enthalpy>(double, double);
 template State region2<Order::heat_capacity>(double, double);
 template State region2<Order::speed_of_sound>(double, double);
 template State region2<Order::volume>(double, double);
+template State region2<Order::enthalpy_and_cp>(double, double);
 template State region2_metastable<Order::first>(double, double);
 template State region2_metastable<Order::second>(double, double);
 template State region2_metastable<Order::transport>(double, double);

@@ -44,7 +44,11 @@ template <Property P, Quantity Q, Qualifier Qu>
 double by_p_given(double p, double y) noexcept {
   clear_last_error();
   if (!valid_p_given<Q>(p, y)) return kNaN;
-  return value_or_nan<P>(state_p_given<Q>(Qu, p, y, order_for(P)));
+  if constexpr (P == Property::T) {
+    return temperature_p_given<Q>(Qu, p, y);
+  } else {
+    return value_or_nan<P>(state_p_given<Q>(Qu, p, y, order_for(P)));
+  }
 }
 
 // The vapour fraction from (p, h) or (p, s): 0 or 1 outside the two-phase

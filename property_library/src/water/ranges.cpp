@@ -101,7 +101,7 @@ int extrapolation_region(double p_bar, double t_celsius) noexcept {
 
 }  // namespace
 
-bool within(const Range& row, double value) noexcept {
+bool within_when_outside(const Range& row, double value) noexcept {
   return !range_checks_enabled() || within_checked(row, value);
 }
 

@@ -17,8 +17,17 @@
 
 namespace tulkvr6::water {
 
+// The failing side of within() below: true with CHECKRANGEMODE 0, else
+// the error set and false.
+bool within_when_outside(const validity::Range& range, double value) noexcept;
+
 // value (library units) within the row; skipped with CHECKRANGEMODE 0.
-bool within(const validity::Range& range, double value) noexcept;
+// Inline, so that a value within costs the comparison alone (the row and
+// its units are constants where the callers name them).
+inline bool within(const validity::Range& range, double value) noexcept {
+  return validity::contains(range, validity::to_release_units(range.variable, value)) ||
+         within_when_outside(range, value);
+}
 
 // value not above the row's upper limit, in every mode: for limits beyond
 // which the quantity does not exist (no saturation above the critical point).

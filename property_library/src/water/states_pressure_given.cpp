@@ -78,19 +78,24 @@ std::optional<if97::State> state_of(Equation equation, double p, double T, Order
   }
 }
 
-// Where the solution lies: a two-phase state (done), or an equation and a
-// bracket to solve on; nothing when (p, y) lies outside (error set).
+// Where the solution lies: an equation and a bracket to solve on, or the
+// two-phase region, whose state (done) the location leaves in the caller's
+// slot; region 0 when (p, y) lies outside (error set). It carries no state
+// itself, so the common case never builds nor copies a saturated pair.
 struct Location {
   int region;
   Equation equation;
   TemperatureBracket bracket;
-  std::optional<SolvedState> two_phase_state;
   bool start_is_backward;  // the bracket starts at the backward equation's T
   // Where the range check of y was skipped, the solution stands only
   // between these temperatures; outside them the location is made in full.
   double trusted_low = 0.0;
   double trusted_high = std::numeric_limits<double>::infinity();
 };
+// Filled only where the location is two-phase. A plain struct, not an
+// optional: an empty optional of this size is zeroed in full wherever it is
+// made (~60 instructions), which the common case should not pay.
+using TwoPhaseSlot = SolvedState;
 
 // The start by linear interpolation of y between the bracket's ends.
 TemperatureBracket between(double T_low, double y_low, double T_high, double y_high, double y,
@@ -173,19 +178,20 @@ double backward_temperature(Qualifier qualifier, int region, double p, double y)
   }
 }
 
-Location outside() noexcept { return Location{0, Equation::found, {}, std::nullopt, false}; }
+Location outside() noexcept { return Location{0, Equation::found, {}, false}; }
 Location solve_in(int region, Equation equation, TemperatureBracket bracket) noexcept {
-  return Location{region, equation, bracket, std::nullopt, false};
+  return Location{region, equation, bracket, false};
 }
 // A bracket whose start the location took from the backward equation of
 // the region (of the qualifier), which the solve then need not evaluate
 // again.
 Location solve_from_backward(int region, Equation equation, TemperatureBracket bracket) noexcept {
-  return Location{region, equation, bracket, std::nullopt, true};
+  return Location{region, equation, bracket, true};
 }
-Location mixture(std::optional<SolvedState> state) noexcept {
+Location mixture(TwoPhaseSlot& slot, const std::optional<SolvedState>& state) noexcept {
   if (!state) return outside();
-  return Location{kTwoPhaseRegion, Equation::found, {}, state, false};
+  slot = *state;
+  return Location{kTwoPhaseRegion, Equation::found, {}, false};
 }
 
 // Regions 2 and 5 above the lower end T_low (y_low there) of region 2.
@@ -220,7 +226,8 @@ Location vapour_side(double p, double y, double T_low, double y_low, double wide
 // Region 3 and its part of the two-phase region, between region 1 (y1 at
 // 623.15 K) and region 2 (y at T_B23(p)).
 template <Quantity Q>
-Location region3_side(double p, double y, double y1_top, double T_b23, double y_b23) noexcept {
+Location region3_side(double p, double y, double y1_top, double T_b23, double y_b23,
+                      TwoPhaseSlot& slot) noexcept {
   const double T13 = if97::kRegion13Temperature;
   if (p >= if97::kCriticalPressure) {
     return solve_in(3, Equation::region3,
@@ -237,7 +244,7 @@ Location region3_side(double p, double y, double y1_top, double T_b23, double y_
   }
   if (y <= vapour) {
     const double x = vapour > liquid ? std::clamp((y - liquid) / (vapour - liquid), 0.0, 1.0) : 0.0;
-    return mixture(two_phase(*pair, x));
+    return mixture(slot, two_phase(*pair, x));
   }
   return solve_in(3, Equation::region3, between(Ts, vapour, T_b23, y_b23, y, 0.0, kEquationSwitchMargin));
 }
@@ -269,7 +276,6 @@ Location well_inside_region3(double T_backward, double T_b23) noexcept {
                   Equation::region3,
                   {if97::kRegion13Temperature - kEquationSwitchMargin,
                    T_b23 + kEquationSwitchMargin, T_backward},
-                  std::nullopt,
                   true,
                   kRegion3TrustedLow,
                   T_b23 - kEquationSwitchMargin};
@@ -287,7 +293,7 @@ bool pressure_within(Scope scope, double p) noexcept {
 bool below_highest_pressure(double p) noexcept { return pressure_within(Scope::if97, p); }
 
 template <Quantity Q>
-Location locate_found(double p, double y, bool shortcut) noexcept {
+Location locate_found(double p, double y, bool shortcut, TwoPhaseSlot& slot) noexcept {
   if (!below_highest_pressure(p)) return outside();
   const double T0 = if97::kMinTemperature;
   const double T13 = if97::kRegion13Temperature;
@@ -342,12 +348,12 @@ Location locate_found(double p, double y, bool shortcut) noexcept {
   }
   if (saturation_by_regions_1_2) {
     const double y_vapour = first_order<Q>(Equation::region2, p, Ts);
-    if (y < y_vapour) return mixture(saturated_mixture<Q>(Ts, y));
+    if (y < y_vapour) return mixture(slot, saturated_mixture<Q>(Ts, y));
     return vapour_side<Q>(p, y, Ts, y_vapour, 0.0, shortcut);
   }
   const double T_b23 = if97::b23_temperature(p);
   const double y_b23 = first_order<Q>(Equation::region2, p, T_b23);
-  if (y < y_b23) return region3_side<Q>(p, y, y1_top, T_b23, y_b23);
+  if (y < y_b23) return region3_side<Q>(p, y, y1_top, T_b23, y_b23, slot);
   return vapour_side<Q>(p, y, T_b23, y_b23, kEquationSwitchMargin, shortcut);
 }
 
@@ -375,7 +381,9 @@ Location locate_region2(Qualifier qualifier, double p, double y, bool shortcut) 
   // The 2b | 2c boundary: h_B2bc(p), or s = 5.85 kJ/(kg K).
   const bool split = p > kB2bcLowestPressure &&
                      (qualifier == Qualifier::region2b || qualifier == Qualifier::region2c);
-  const double boundary = Q == Quantity::h ? if97::b2bc_enthalpy(p) : if97::kRegion2bcEntropy;
+  const double boundary = !split                ? kNaN
+                          : Q == Quantity::h ? if97::b2bc_enthalpy(p)
+                                             : if97::kRegion2bcEntropy;
   const bool subregion_side =
       !split || (qualifier == Qualifier::region2b ? y >= boundary : y <= boundary);
   // Well inside the temperatures by the subregion's backward equation, the
@@ -407,12 +415,13 @@ Location locate_region2(Qualifier qualifier, double p, double y, bool shortcut) 
 }
 
 template <Quantity Q>
-Location locate(Qualifier qualifier, double p, double y, bool shortcut) noexcept {
+Location locate(Qualifier qualifier, double p, double y, bool shortcut,
+                TwoPhaseSlot& slot) noexcept {
   const double T0 = if97::kMinTemperature;
   const double T13 = if97::kRegion13Temperature;
   switch (qualifier) {
     case Qualifier::found:
-      return locate_found<Q>(p, y, shortcut);
+      return locate_found<Q>(p, y, shortcut, slot);
     case Qualifier::region1: {
       if (!pressure_within(Scope::region1, p)) return outside();
       const double T_backward = backward_temperature<Q>(qualifier, 1, p, y);
@@ -438,7 +447,7 @@ Location locate(Qualifier qualifier, double p, double y, bool shortcut) noexcept
       const double y1_top = first_order<Q>(Equation::region1, p, T13);
       const double y_b23 = first_order<Q>(Equation::region2, p, T_b23);
       if (!within_at<Q>(y, y1_top, y_b23, "region 3", p)) return outside();
-      return region3_side<Q>(p, y, y1_top, T_b23, y_b23);
+      return region3_side<Q>(p, y, y1_top, T_b23, y_b23, slot);
     }
     case Qualifier::region5: {
       if (!pressure_within(Scope::region5, p)) return outside();
@@ -572,12 +581,12 @@ std::optional<SolvedState> completed(int region, const if97::State& state, doubl
 // equation puts the state well inside; the solve that fails then is
 // repeated without.
 template <Quantity Q>
-std::optional<SolvedState> solved_p_given(Qualifier qualifier, double p, double y,
-                                          bool shortcut, const if97::IterationControl& control,
-                                          Order needed) noexcept {
-  const Location where = locate<Q>(qualifier, p, y, shortcut);
+std::optional<SolvedState> solved_at(const Location& where, TwoPhaseSlot& two_phase,
+                                     Qualifier qualifier, double p, double y, bool shortcut,
+                                     const if97::IterationControl& control,
+                                     Order needed) noexcept {
   if (where.region == 0) return std::nullopt;
-  if (where.region == kTwoPhaseRegion) return where.two_phase_state;
+  if (where.region == kTwoPhaseRegion) return two_phase;
   TemperatureBracket bracket = where.bracket;
   const double backward = where.start_is_backward
                               ? bracket.start
@@ -621,6 +630,57 @@ std::optional<SolvedState> solved_p_given(Qualifier qualifier, double p, double 
   return completed(where.region, *state, p, needed);
 }
 
+template <Quantity Q>
+std::optional<SolvedState> solved_p_given(Qualifier qualifier, double p, double y,
+                                          bool shortcut, const if97::IterationControl& control,
+                                          Order needed) noexcept {
+  TwoPhaseSlot two_phase;
+  const Location where = locate<Q>(qualifier, p, y, shortcut, two_phase);
+  return solved_at<Q>(where, two_phase, qualifier, p, y, shortcut, control, needed);
+}
+
+// The common case at the cost of two evaluations: where the location took
+// the backward equation's T0 as the start, one Newton step on the slope at
+// T0 and the check of y at the new T1. These are the general iteration's
+// own first steps (the same evaluations, the same arithmetic), so T1 is the
+// temperature it would return; it is taken only where that iteration would
+// stop there with nothing more to decide: y matched to the tolerance, T1
+// inside the bracket and the trusted interval, and for the region found,
+// the (p, t) region finder naming the same region at T1. Regions 1 and 2
+// only (region 3 has its own way). NaN otherwise, and the general iteration
+// runs from the location.
+template <Quantity Q>
+double temperature_in_one_step(const Location& where, Qualifier qualifier, double p, double y,
+                               const if97::IterationControl& control) noexcept {
+  const bool gibbs = where.equation == Equation::region1 || where.equation == Equation::region2;
+  if (!gibbs || !where.start_is_backward || control.max_iterations < 1) return kNaN;
+  // The states carry only what the step reads: h needs neither g nor g_pi.
+  constexpr bool by_h = Q == Quantity::h;
+  constexpr Order kWithSlope = by_h ? Order::enthalpy_and_cp : Order::first_and_cp;
+  constexpr Order kCheck = by_h ? Order::enthalpy : Order::first;
+  const bool in_region1 = where.equation == Equation::region1;
+  double low = where.bracket.low;
+  double high = where.bracket.high;
+  const double T0 = where.bracket.start;
+  if (!(T0 > low && T0 < high)) return kNaN;
+  const if97::State start =
+      in_region1 ? if97::region1<kWithSlope>(p, T0) : if97::region2<kWithSlope>(p, T0);
+  double T = T0;
+  if (!matches(quantity<Q>(start), y, control)) {
+    const double residual = quantity<Q>(start) - y;
+    (residual > 0.0 ? high : low) = T0;
+    const double T1 = T0 - residual / slope_in_T<Q>(start);
+    if (!(T1 > low && T1 < high) || if97::within_round_off(T1 - T0, T0)) return kNaN;
+    const if97::State check =
+        in_region1 ? if97::region1<kCheck>(p, T1) : if97::region2<kCheck>(p, T1);
+    if (!matches(quantity<Q>(check), y, control)) return kNaN;
+    T = T1;
+  }
+  if (!(T >= where.trusted_low && T <= where.trusted_high)) return kNaN;
+  if (qualifier == Qualifier::found && if97::region_p_T(p, T) != where.region) return kNaN;
+  return T;
+}
+
 }  // namespace
 
 template <Quantity Q>
@@ -637,6 +697,21 @@ std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, doub
 }
 
 template <Quantity Q>
+double temperature_p_given(Qualifier qualifier, double p_bar, double y) noexcept {
+  const double p = megapascal(p_bar);
+  const if97::IterationControl control = iteration_control();
+  TwoPhaseSlot two_phase;
+  const Location where = locate<Q>(qualifier, p, y, true, two_phase);
+  const double T = temperature_in_one_step<Q>(where, qualifier, p, y, control);
+  if (!std::isnan(T)) return celsius(T);
+  auto state = solved_at<Q>(where, two_phase, qualifier, p, y, true, control, Order::first);
+  if (!state && last_error_code() == 0) {
+    state = solved_p_given<Q>(qualifier, p, y, false, control, Order::first);
+  }
+  return state ? value_of<Property::T>(*state) : kNaN;
+}
+
+template <Quantity Q>
 std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, double y,
                                          Order needed) noexcept {
   return state_p_given<Q>(qualifier, p_bar, y, iteration_control(), needed);
@@ -644,7 +719,8 @@ std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, doub
 
 template <Quantity Q>
 int region_p_given(double p_bar, double y) noexcept {
-  return locate<Q>(Qualifier::found, megapascal(p_bar), y, false).region;
+  TwoPhaseSlot two_phase;
+  return locate<Q>(Qualifier::found, megapascal(p_bar), y, false, two_phase).region;
 }
 
 template std::optional<SolvedState> state_p_given<Quantity::h>(Qualifier, double, double,
@@ -654,6 +730,8 @@ template std::optional<SolvedState> state_p_given<Quantity::s>(Qualifier, double
 template std::optional<SolvedState> state_p_given<Quantity::s>(Qualifier, double, double,
                                                                const if97::IterationControl&,
                                                                Order) noexcept;
+template double temperature_p_given<Quantity::h>(Qualifier, double, double) noexcept;
+template double temperature_p_given<Quantity::s>(Qualifier, double, double) noexcept;
 template int region_p_given<Quantity::h>(double, double) noexcept;
 template int region_p_given<Quantity::s>(double, double) noexcept;
 

@@ -31,6 +31,13 @@ std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, doub
                                          const if97::IterationControl& control,
                                          if97::Order needed) noexcept;
 
+// T in degrees Celsius as the state of state_p_given gives it (the
+// two-phase mean included), NaN with the error set on failure. In the
+// common case, where one Newton step from the backward equation already
+// matches y inside the region, no solved state is built.
+template <Quantity Q>
+double temperature_p_given(Qualifier qualifier, double p_bar, double y) noexcept;
+
 // The region of (p, y) without solving for T: 1, 2, 3, 5, 4 two-phase,
 // 0 outside every region (error set).
 template <Quantity Q>
