@@ -174,6 +174,9 @@ template <std::size_t N, class F>
 // as the wanted derivatives need them (c1 and c2 are y and y^2 times the
 // run's derivatives in y; at() divides once). An iteration in x at fixed y
 // (region 3 at fixed T) makes them once and evaluates at() per step.
+// c0 shares an SSE2 register with c1, or with c2 where no first derivative
+// in y is wanted (cp needs c2 but not c1): the same products and sums in
+// the same order as in a register of their own, so the same bits.
 template <const auto& Terms, Wanted W>
 class SeriesInX {
   using Lanes = series_detail::Lanes;
@@ -181,6 +184,8 @@ class SeriesInX {
   static constexpr auto kStarts = series_detail::run_starts<Terms>();
   static constexpr bool kSlope = W.y || W.xy;
   static constexpr bool kCurvature = W.yy;
+  // The second lane of c01_ holds c2 instead of c1.
+  static constexpr bool kPairCurvature = kCurvature && !kSlope;
   static constexpr ExponentSet kJ = series_detail::exponents_of(Terms, &Term::J);
   static constexpr ExponentSet kI = series_detail::exponents_of(Terms, &Term::I);
   // y = 0 (or x = 0) needs the term-by-term form where a derivative would
@@ -221,9 +226,10 @@ class SeriesInX {
       f_fy += t;
       if constexpr ((V.x || V.xy) && I != 0) fi_fiy += i * t;
       if constexpr (V.xx && I != 0 && I != 1) fii += i * (i - 1.0) * t[0];
-      if constexpr (V.yy) fyy += x_i * c2_[R];
+      if constexpr (V.yy && !kPairCurvature) fyy += x_i * c2_[R];
     });
     const double f = f_fy[0], fy = f_fy[1], fi = fi_fiy[0], fiy = fi_fiy[1];
+    if constexpr (kPairCurvature) fyy = f_fy[1];
     SeriesDerivatives d;
     if constexpr (V.f) d.f = f;
     if constexpr (V.y) d.f_y = fy * per_y_;
@@ -249,9 +255,10 @@ class SeriesInX {
       series_detail::for_each_index<kLength>([&]<std::size_t K>() __attribute__((always_inline)) {
         constexpr Term t = Terms[kStarts[R] + K];
         const double y_j = yp.template get<t.J>();
-        constexpr Lanes n01 = {t.n, t.n * t.J};
+        // A term with J = 0 or 1 adds a zero to c2 here, which changes no sum.
+        constexpr Lanes n01 = {t.n, kPairCurvature ? t.n * t.J * (t.J - 1.0) : t.n * t.J};
         s01 += n01 * y_j;
-        if constexpr (kCurvature && t.J != 0 && t.J != 1) {
+        if constexpr (kCurvature && !kPairCurvature && t.J != 0 && t.J != 1) {
           s2 += t.n * t.J * (t.J - 1.0) * y_j;
         }
       });
@@ -277,7 +284,7 @@ class SeriesInX {
           s2 += t.n * t.J * (t.J - 1.0) * lowered_power<t.J, 2>(yp, y);
         }
       });
-      c01_[R] = Lanes{s0, s1};
+      c01_[R] = Lanes{s0, kPairCurvature ? s2 : s1};
       c2_[R] = s2;
     });
   }
@@ -292,9 +299,10 @@ class SeriesInX {
       constexpr double i = I;
       const double x0 = xp[I];
       const double c0 = c01_[R][0], c1 = c01_[R][1];
+      const double c2 = kPairCurvature ? c1 : c2_[R];
       if constexpr (V.f) d.f += x0 * c0;
       if constexpr (V.y) d.f_y += x0 * c1 * per_y_;
-      if constexpr (V.yy) d.f_yy += x0 * c2_[R] * per_y_ * per_y_;
+      if constexpr (V.yy) d.f_yy += x0 * c2 * per_y_ * per_y_;
       if constexpr (I != 0) {
         const double x1 = lowered_power<I, 1>(xp, x);
         if constexpr (V.x) d.f_x += i * x1 * c0;
