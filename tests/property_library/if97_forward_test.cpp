@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "if97/if97.h"
 #include "verification_csv.h"
@@ -190,33 +191,70 @@ TEST(If97Forward, SeriesVariableAtZeroGivesTheContinuousValues) {
   }
 }
 
-// The order that the iterations in T use: the first-order members and cp
-// as the full state gives them, everything else unknown (a state that
-// claims more than it computed would pass for a complete one).
-TEST(If97Forward, FirstOrderWithCpGivesCpOfTheFullState) {
-  struct Case {
-    const char* region;
-    std::function<State(double, double)> with_cp, second;
+// A region's equation at each narrow order, in the order of the table below.
+template <template <if97::Order> class Region>
+std::vector<std::function<State(double, double)>> narrow_orders() {
+  using if97::Order;
+  return {Region<Order::first_and_cp>::at, Region<Order::transport>::at,
+          Region<Order::volume>::at,       Region<Order::enthalpy>::at,
+          Region<Order::heat_capacity>::at, Region<Order::speed_of_sound>::at};
+}
+template <if97::Order O>
+struct Region1 {
+  static State at(double p, double T) { return if97::region1<O>(p, T); }
+};
+template <if97::Order O>
+struct Region2 {
+  static State at(double p, double T) { return if97::region2<O>(p, T); }
+};
+template <if97::Order O>
+struct Region5 {
+  static State at(double p, double T) { return if97::region5<O>(p, T); }
+};
+
+// The narrow orders: the members each one gives as the full state gives
+// them (first_and_cp forms cp with its products in another order, hence not
+// bit for bit), and every other member unknown (a state that claims more
+// than it computed would pass for a complete one). first_and_cp serves the
+// iterations in T, transport the conductivity, volume the viscosity, the
+// orders of one quantity the h, cp and w entries.
+TEST(If97Forward, NarrowOrdersGiveTheirMembersOfTheFullState) {
+  using if97::Order;
+  using Member = double State::*;
+  struct Narrow {
+    const char* name;
+    std::vector<Member> given, unknown;
+  };
+  // In the order of narrow_orders().
+  const Narrow orders[] = {
+      {"first_and_cp", {&State::v, &State::u, &State::h, &State::s, &State::cp},
+       {&State::cv, &State::w, &State::dv_dp_T, &State::dh_dp_T}},
+      {"transport", {&State::v, &State::cp, &State::cv, &State::dv_dp_T},
+       {&State::h, &State::s, &State::w, &State::dv_dT_p}},
+      {"volume", {&State::p, &State::T, &State::v},
+       {&State::u, &State::h, &State::s, &State::cp, &State::cv, &State::dv_dp_T}},
+      {"enthalpy", {&State::v, &State::h}, {&State::s, &State::cp, &State::dv_dp_T}},
+      {"heat_capacity", {&State::v, &State::cp, &State::dv_dp_T}, {&State::h, &State::cv, &State::w}},
+      {"speed_of_sound", {&State::v, &State::w, &State::dv_dp_T}, {&State::h, &State::cp, &State::cv}},
+  };
+  struct Equations {
+    const char* name;
+    std::vector<std::function<State(double, double)>> narrow;
+    std::function<State(double, double)> second;
     double p, T;
   };
-  const Case cases[] = {
-      {"1", if97::region1<if97::Order::first_and_cp>, if97::region1<if97::Order::second>, 5.0,
-       400.0},
-      {"2", if97::region2<if97::Order::first_and_cp>, if97::region2<if97::Order::second>, 0.5,
-       600.0},
-      {"5", if97::region5<if97::Order::first_and_cp>, if97::region5<if97::Order::second>, 30.0,
-       1500.0},
+  const Equations regions[] = {
+      {"1", narrow_orders<Region1>(), if97::region1<Order::second>, 5.0, 400.0},
+      {"2", narrow_orders<Region2>(), if97::region2<Order::second>, 0.5, 600.0},
+      {"5", narrow_orders<Region5>(), if97::region5<Order::second>, 30.0, 1500.0},
   };
-  using Member = double State::*;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.region);
-    const State with_cp = c.with_cp(c.p, c.T);
-    const State full = c.second(c.p, c.T);
-    for (Member member : {&State::v, &State::u, &State::h, &State::s, &State::cp}) {
-      EXPECT_DOUBLE_EQ(with_cp.*member, full.*member);
-    }
-    for (Member member : {&State::cv, &State::w, &State::dv_dp_T, &State::dh_dp_T}) {
-      EXPECT_TRUE(std::isnan(with_cp.*member));
+  for (const Equations& region : regions) {
+    const State full = region.second(region.p, region.T);
+    for (std::size_t k = 0; k < std::size(orders); ++k) {
+      SCOPED_TRACE(std::string("region ") + region.name + ", " + orders[k].name);
+      const State narrow = region.narrow[k](region.p, region.T);
+      for (Member member : orders[k].given) EXPECT_DOUBLE_EQ(narrow.*member, full.*member);
+      for (Member member : orders[k].unknown) EXPECT_TRUE(std::isnan(narrow.*member));
     }
   }
 }

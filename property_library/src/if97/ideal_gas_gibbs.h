@@ -14,7 +14,11 @@ GibbsDerivatives ideal_plus_residual_gibbs(double pi, double tau, double residua
   constexpr Wanted kWanted = wanted_for(O);
   // The ideal-gas part depends on pi only through ln pi.
   constexpr Wanted kIdealWanted{kWanted.f, false, kWanted.y, false, kWanted.yy, false};
-  const SeriesDerivatives o = evaluate_series<IdealTerms, kIdealWanted>(pi, tau);
+  // Order::volume needs none of it (gamma_pi of the ideal gas is 1 / pi).
+  SeriesDerivatives o;
+  if constexpr (kIdealWanted.f || kIdealWanted.y || kIdealWanted.yy) {
+    o = evaluate_series<IdealTerms, kIdealWanted>(pi, tau);
+  }
   const SeriesDerivatives r = evaluate_series<ResidualTerms, kWanted>(pi, residual_tau);
   const double per_pi = 1.0 / pi;
   GibbsDerivatives gamma{};

@@ -86,8 +86,12 @@ inline bool at_round_off_floor(double step, double previous_step, double x) {
 // stability check reads) from the derivatives these need and no other,
 // with the same arithmetic as Order::first and Order::second, so that the
 // value is the same to the last bit. Again only the Gibbs regions give
-// them.
-enum class Order { first, first_and_cp, second, transport, enthalpy, heat_capacity, speed_of_sound };
+// them. Order::volume gives p, T and v alone, from gamma_pi, which is all
+// that the viscosity reads; region 3, whose v is the root of its iteration,
+// gives its first-order state.
+enum class Order {
+  first, first_and_cp, second, transport, enthalpy, heat_capacity, speed_of_sound, volume
+};
 
 // Basic equations, each valid in its own region (and usable beyond it).
 // Through ln(pi), regions 2 and 5 give an infinite v and s at p = 0 and NaN

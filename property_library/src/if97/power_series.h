@@ -153,6 +153,37 @@ consteval bool any_exponent_but_zero(int Term::*exponent) {
   return false;
 }
 
+// The first term of a sum is its start value: 0.0 + a is a but for the
+// sign of a zero, and it would cost one addition on the sum's chain.
+template <bool First, class T>
+[[gnu::always_inline]] inline void add_term(T& sum, T term) {
+  if constexpr (First) {
+    sum = term;
+  } else {
+    sum += term;
+  }
+}
+
+// The first run whose I is at least `lowest` (the x-derivatives skip the
+// runs whose factor I or I (I - 1) is zero), and within run R the first
+// term whose J is at least `lowest`. constexpr, not consteval: Clang 14
+// refuses the run starts, a static member, as arguments of an immediate
+// call; the constexpr variables that take them are evaluated all the same.
+template <const auto& Terms, std::size_t Runs>
+constexpr std::size_t first_run_from(const std::array<std::size_t, Runs + 1>& starts, int lowest) {
+  for (std::size_t r = 0; r < Runs; ++r) {
+    if (Terms[starts[r]].I >= lowest) return r;
+  }
+  return Runs;
+}
+template <const auto& Terms>
+constexpr std::size_t first_term_from(std::size_t begin, std::size_t end, int lowest) {
+  for (std::size_t k = begin; k < end; ++k) {
+    if (Terms[k].J >= lowest || Terms[k].J < 0) return k - begin;
+  }
+  return end - begin;
+}
+
 // Two doubles in one SSE2 register, for sums that run side by side (c0 and
 // c1 of a run take the same power of y, and the same power of x later).
 using Lanes = double __attribute__((vector_size(16)));
@@ -174,9 +205,6 @@ template <std::size_t N, class F>
 // as the wanted derivatives need them (c1 and c2 are y and y^2 times the
 // run's derivatives in y; at() divides once). An iteration in x at fixed y
 // (region 3 at fixed T) makes them once and evaluates at() per step.
-// c0 shares an SSE2 register with c1, or with c2 where no first derivative
-// in y is wanted (cp needs c2 but not c1): the same products and sums in
-// the same order as in a register of their own, so the same bits.
 template <const auto& Terms, Wanted W>
 class SeriesInX {
   using Lanes = series_detail::Lanes;
@@ -184,8 +212,6 @@ class SeriesInX {
   static constexpr auto kStarts = series_detail::run_starts<Terms>();
   static constexpr bool kSlope = W.y || W.xy;
   static constexpr bool kCurvature = W.yy;
-  // The second lane of c01_ holds c2 instead of c1.
-  static constexpr bool kPairCurvature = kCurvature && !kSlope;
   static constexpr ExponentSet kJ = series_detail::exponents_of(Terms, &Term::J);
   static constexpr ExponentSet kI = series_detail::exponents_of(Terms, &Term::I);
   // y = 0 (or x = 0) needs the term-by-term form where a derivative would
@@ -215,21 +241,35 @@ class SeriesInX {
     }
     const ChainedPowers<kI> xp(x);
     // The sums with c0 and with c1 side by side: one product and one sum
-    // serve both, which halves the work in SSE2.
+    // serve both, which halves the work in SSE2. Without c1 the lanes would
+    // only cost the copies into them: the sums of c0 alone, the same
+    // products and sums as the first lane.
     Lanes f_fy = {0.0, 0.0}, fi_fiy = {0.0, 0.0};
-    double fii = 0.0, fyy = 0.0;
+    double f0 = 0.0, fi0 = 0.0, fii = 0.0, fyy = 0.0;
+    using series_detail::add_term;
+    // The runs are in rising I, I >= 0: the sums with the factor I start at
+    // the first run with I >= 1, those with I (I - 1) at the first with I >= 2.
+    constexpr std::size_t kFirstSloped = series_detail::first_run_from<Terms, kRuns>(kStarts, 1);
+    constexpr std::size_t kFirstCurved = series_detail::first_run_from<Terms, kRuns>(kStarts, 2);
     series_detail::for_each_index<kRuns>([&]<std::size_t R>() __attribute__((always_inline)) {
       constexpr int I = Terms[kStarts[R]].I;
       constexpr double i = I;
       const double x_i = xp.template get<I>();
-      const Lanes t = x_i * c01_[R];
-      f_fy += t;
-      if constexpr ((V.x || V.xy) && I != 0) fi_fiy += i * t;
-      if constexpr (V.xx && I != 0 && I != 1) fii += i * (i - 1.0) * t[0];
-      if constexpr (V.yy && !kPairCurvature) fyy += x_i * c2_[R];
+      if constexpr (kSlope) {
+        const Lanes t = x_i * c01_[R];
+        add_term<R == 0>(f_fy, t);
+        if constexpr ((V.x || V.xy) && I != 0) add_term<R == kFirstSloped>(fi_fiy, i * t);
+        if constexpr (V.xx && I != 0 && I != 1) add_term<R == kFirstCurved>(fii, i * (i - 1.0) * t[0]);
+      } else {
+        const double t = x_i * c01_[R][0];
+        add_term<R == 0>(f0, t);
+        if constexpr (V.x && I != 0) add_term<R == kFirstSloped>(fi0, i * t);
+        if constexpr (V.xx && I != 0 && I != 1) add_term<R == kFirstCurved>(fii, i * (i - 1.0) * t);
+      }
+      if constexpr (V.yy) add_term<R == 0>(fyy, x_i * c2_[R]);
     });
-    const double f = f_fy[0], fy = f_fy[1], fi = fi_fiy[0], fiy = fi_fiy[1];
-    if constexpr (kPairCurvature) fyy = f_fy[1];
+    const double f = kSlope ? f_fy[0] : f0, fy = f_fy[1];
+    const double fi = kSlope ? fi_fiy[0] : fi0, fiy = fi_fiy[1];
     SeriesDerivatives d;
     if constexpr (V.f) d.f = f;
     if constexpr (V.y) d.f_y = fy * per_y_;
@@ -250,19 +290,26 @@ class SeriesInX {
     const ChainedPowers<kJ> yp(y);
     series_detail::for_each_index<kRuns>([&]<std::size_t R>() __attribute__((always_inline)) {
       Lanes s01 = {0.0, 0.0};
-      double s2 = 0.0;
+      double s0 = 0.0, s2 = 0.0;
       constexpr std::size_t kLength = kStarts[R + 1] - kStarts[R];
+      // J (J - 1) vanishes for J = 0 and 1 alone.
+      constexpr std::size_t kFirstCurved =
+          series_detail::first_term_from<Terms>(kStarts[R], kStarts[R + 1], 2);
       series_detail::for_each_index<kLength>([&]<std::size_t K>() __attribute__((always_inline)) {
+        using series_detail::add_term;
         constexpr Term t = Terms[kStarts[R] + K];
         const double y_j = yp.template get<t.J>();
-        // A term with J = 0 or 1 adds a zero to c2 here, which changes no sum.
-        constexpr Lanes n01 = {t.n, kPairCurvature ? t.n * t.J * (t.J - 1.0) : t.n * t.J};
-        s01 += n01 * y_j;
-        if constexpr (kCurvature && !kPairCurvature && t.J != 0 && t.J != 1) {
-          s2 += t.n * t.J * (t.J - 1.0) * y_j;
+        if constexpr (kSlope) {
+          constexpr Lanes n01 = {t.n, t.n * t.J};
+          add_term<K == 0>(s01, n01 * y_j);
+        } else {
+          add_term<K == 0>(s0, t.n * y_j);
+        }
+        if constexpr (kCurvature && t.J != 0 && t.J != 1) {
+          add_term<K == kFirstCurved>(s2, t.n * t.J * (t.J - 1.0) * y_j);
         }
       });
-      c01_[R] = s01;
+      c01_[R] = kSlope ? s01 : Lanes{s0, 0.0};
       c2_[R] = s2;
     });
     if constexpr (kSlope || kCurvature) per_y_ = 1.0 / y;
@@ -284,7 +331,7 @@ class SeriesInX {
           s2 += t.n * t.J * (t.J - 1.0) * lowered_power<t.J, 2>(yp, y);
         }
       });
-      c01_[R] = Lanes{s0, kPairCurvature ? s2 : s1};
+      c01_[R] = Lanes{s0, s1};
       c2_[R] = s2;
     });
   }
@@ -299,10 +346,9 @@ class SeriesInX {
       constexpr double i = I;
       const double x0 = xp[I];
       const double c0 = c01_[R][0], c1 = c01_[R][1];
-      const double c2 = kPairCurvature ? c1 : c2_[R];
       if constexpr (V.f) d.f += x0 * c0;
       if constexpr (V.y) d.f_y += x0 * c1 * per_y_;
-      if constexpr (V.yy) d.f_yy += x0 * c2 * per_y_ * per_y_;
+      if constexpr (V.yy) d.f_yy += x0 * c2_[R] * per_y_ * per_y_;
       if constexpr (I != 0) {
         const double x1 = lowered_power<I, 1>(xp, x);
         if constexpr (V.x) d.f_x += i * x1 * c0;

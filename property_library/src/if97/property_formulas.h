@@ -35,6 +35,7 @@ constexpr Wanted wanted_for(Order order) {
   if (order == Order::enthalpy) return Wanted{false, true, true, false, false, false};
   if (order == Order::heat_capacity) return Wanted{false, true, false, true, true, false};
   if (order == Order::speed_of_sound) return Wanted{false, true, false, true, true, true};
+  if (order == Order::volume) return Wanted{.x = true};
   return kUpToSecondDerivatives;
 }
 
@@ -112,7 +113,7 @@ inline State state_from_gibbs(double p, double T, double p_star, double tau,
   // v = R T gamma_pi / p*, in m^3/kg once kJ/MPa is turned into m^3.
   s.v = RT * gamma.g_pi * per_p_star * kKiloJoulesPerJoule;
   if constexpr (O == Order::transport || O == Order::enthalpy || O == Order::heat_capacity ||
-                O == Order::speed_of_sound) {
+                O == Order::speed_of_sound || O == Order::volume) {
     leave_second_order_unknown(s);
     s.h = s.u = s.s = std::numeric_limits<double>::quiet_NaN();
     if constexpr (O == Order::transport) fill_heat_capacities(s, tau, gamma);
@@ -121,7 +122,9 @@ inline State state_from_gibbs(double p, double T, double p_star, double tau,
     if constexpr (O == Order::speed_of_sound) {
       s.w = speed_of_sound(RT, tau2_g_tautau(tau, gamma), g_pi_minus_tau_g_pitau(tau, gamma), gamma);
     }
-    if constexpr (O != Order::enthalpy) s.dv_dp_T = dv_dp_T_of(RT, per_p_star, gamma);
+    if constexpr (O != Order::enthalpy && O != Order::volume) {
+      s.dv_dp_T = dv_dp_T_of(RT, per_p_star, gamma);
+    }
     return s;
   }
   s.h = RT * tau * gamma.g_tau;

@@ -25,5 +25,6 @@ template State region1<Order::transport>(double, double);
 template State region1<Order::enthalpy>(double, double);
 template State region1<Order::heat_capacity>(double, double);
 template State region1<Order::speed_of_sound>(double, double);
+template State region1<Order::volume>(double, double);
 
 }  // namespace if97

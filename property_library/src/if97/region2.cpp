@@ -35,11 +35,13 @@ template State region2<Order::transport>(double, double);
 template State region2<Order::enthalpy>(double, double);
 template State region2<Order::heat_capacity>(double, double);
 template State region2<Order::speed_of_sound>(double, double);
+template State region2<Order::volume>(double, double);
 template State region2_metastable<Order::first>(double, double);
 template State region2_metastable<Order::second>(double, double);
 template State region2_metastable<Order::transport>(double, double);
 template State region2_metastable<Order::enthalpy>(double, double);
 template State region2_metastable<Order::heat_capacity>(double, double);
 template State region2_metastable<Order::speed_of_sound>(double, double);
+template State region2_metastable<Order::volume>(double, double);
 
 }  // namespace if97

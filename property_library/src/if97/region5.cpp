@@ -23,5 +23,6 @@ template State region5<Order::transport>(double, double);
 template State region5<Order::enthalpy>(double, double);
 template State region5<Order::heat_capacity>(double, double);
 template State region5<Order::speed_of_sound>(double, double);
+template State region5<Order::volume>(double, double);
 
 }  // namespace if97

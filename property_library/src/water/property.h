@@ -58,14 +58,15 @@ constexpr if97::Order order_for(Property p) noexcept {
 }
 
 // At (p, t) the conductivity and the Prandtl number take the narrower
-// transport state, and h, cp and w the state of their own order, which
-// computes only what they need (the other entries' states are built at
+// transport state, the viscosities the volume alone, and h, cp and w the
+// state of their own order, which computes only what they need (the other entries' states are built at
 // runtime orders that know only the three above).
 constexpr if97::Order order_at_pt(Property p) noexcept {
   if (p == Property::THERMCOND || p == Property::PRANDTLE) return if97::Order::transport;
   if (p == Property::H) return if97::Order::enthalpy;
   if (p == Property::CP) return if97::Order::heat_capacity;
   if (p == Property::W) return if97::Order::speed_of_sound;
+  if (p == Property::DYNVIS || p == Property::KINVIS) return if97::Order::volume;
   return order_for(p);
 }
 

@@ -139,12 +139,12 @@ int region_outside_if97(double p_bar, double t_celsius) noexcept {
   return 0;
 }
 
-bool admits_viscosity_release(double p_bar, double t_celsius) noexcept {
-  return !range_checks_enabled() || in_rectangle_checked(rectangle(Scope::viscosity), p_bar, t_celsius);
+bool report_outside_viscosity_release(double p_bar, double t_celsius) noexcept {
+  return in_rectangle_checked(rectangle(Scope::viscosity), p_bar, t_celsius);
 }
 
-bool admits_conductivity_release(double p_bar, double t_celsius) noexcept {
-  return !range_checks_enabled() || in_rectangle_checked(rectangle(Scope::conductivity), p_bar, t_celsius);
+bool report_outside_conductivity_release(double p_bar, double t_celsius) noexcept {
+  return in_rectangle_checked(rectangle(Scope::conductivity), p_bar, t_celsius);
 }
 
 bool admits_viscosity_release_rho_t(double rho, double t_celsius) noexcept {

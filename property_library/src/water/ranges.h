@@ -7,6 +7,7 @@
 // extrapolate, except where a limit says that no state exists beyond it.
 #pragma once
 
+#include "core/settings.h"
 #include "if97/if97.h"
 #include "if97/region_finder.h"
 #include "ranges/range_table.h"
@@ -103,11 +104,21 @@ inline int region_of(double p_bar, double t_celsius) noexcept {
 bool admits_region3_temperature(double t_celsius) noexcept;
 
 // The ranges of validity of the transport releases at a state (p, t).
-bool admits_viscosity_release(double p_bar, double t_celsius) noexcept;
-bool admits_conductivity_release(double p_bar, double t_celsius) noexcept;
+// Inline, with the report out of line: every transport entry passes here.
+bool report_outside_viscosity_release(double p_bar, double t_celsius) noexcept;
+bool report_outside_conductivity_release(double p_bar, double t_celsius) noexcept;
 
-// The viscosity release at (rho, t), where no equation of state gives p:
-// its temperatures, and densities up to its densest state.
+inline bool admits_viscosity_release(double p_bar, double t_celsius) noexcept {
+  return !range_checks_enabled() ||
+         in_rectangle(rectangle(validity::Scope::viscosity), p_bar, t_celsius) ||
+         report_outside_viscosity_release(p_bar, t_celsius);
+}
+inline bool admits_conductivity_release(double p_bar, double t_celsius) noexcept {
+  return !range_checks_enabled() ||
+         in_rectangle(rectangle(validity::Scope::conductivity), p_bar, t_celsius) ||
+         report_outside_conductivity_release(p_bar, t_celsius);
+}
+
 bool admits_viscosity_release_rho_t(double rho, double t_celsius) noexcept;
 
 // The saturation line: temperatures and pressures from its lower end to the

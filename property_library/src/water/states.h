@@ -57,7 +57,7 @@ constexpr const char* equation_name(Equation equation) noexcept {
 // for it than the full ones.
 constexpr if97::Order region3_order(if97::Order order) noexcept {
   using if97::Order;
-  if (order == Order::first || order == Order::enthalpy) return Order::first;
+  if (order == Order::first || order == Order::enthalpy || order == Order::volume) return Order::first;
   return Order::second;
 }
 
