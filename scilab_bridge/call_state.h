@@ -12,6 +12,10 @@
 #include "host_layout.h"
 #include "stack_arena.h"
 
+namespace types {
+class InternalType;
+}
+
 namespace tulkvr6::bridge {
 
 // Room of stack_, in doubles (256 MiB); see README.md for what fits.
@@ -29,12 +33,12 @@ struct Variable {
 };
 
 struct CallState {
-  void* context = nullptr;    // Scilab's per-call environment
+  void* context = nullptr;    // the environment the C API's calls take
   const char* name = nullptr; // the name the function was called under
   int input_count = 0;        // inputs Scilab actually passed, named ones included
-  int** inputs = nullptr;     // Scilab's positional input variables
+  types::InternalType* const* inputs = nullptr;  // Scilab's positional input values
   int positional_count = 0;   // how many of those there are
-  int** outputs = nullptr;    // where Scilab takes the output variables
+  std::vector<types::InternalType*>* outputs = nullptr;  // where Scilab takes the results
   // Set by the bridge's sci_gateway. Scilab 6 exports a sci_gateway too, and
   // a gateway bound to that one would still run its wrappers; this is how
   // the entry knows that the call went the bridge's way.

@@ -14,13 +14,15 @@
 
 extern "C" {
 #include "Scierror.h"
-#include "api_scilab.h"
 #include "c_gateway_prototype.h"
 #include "addfunction.h"
 #include "lasterror.h"
 }
 
+#include "context.hxx"
 #include "double.hxx"
+#include "function.hxx"
+#include "gatewaystruct.hxx"
 
 #include "call_state.h"
 #include "call_trampoline.h"
@@ -32,32 +34,37 @@ namespace tulkvr6::bridge {
 
 namespace {
 
-// What Scilab hands a function registered with addCFunction.
+// What Scilab hands a function of its own kind (types::OptFunction).
 struct CallInterface {
-  scilabEnv env;
   int input_count;  // named arguments included
-  scilabVar* inputs;
+  types::InternalType* const* inputs;
   int positional_count;
-  int output_count;  // 0 for a bare call
-  scilabVar* outputs;
+  int output_count;
+  types::typed_list* outputs;
 };
 
 void end_call();
 
-// Creates Scilab's output j from the variable the gateway mapped to it.
-void deliver_output(const CallState& call, int j, const Variable& variable) {
+// Appends Scilab's next output, made from the variable the gateway mapped to it.
+void deliver_output(const CallState& call, const Variable& variable) {
   // Integer results reach the user as real matrices, as under Scilab 5.
   double* data = nullptr;
   auto* output = new types::Double(variable.rows, variable.columns, &data);
   const std::size_t count =
       static_cast<std::size_t>(variable.rows) * static_cast<std::size_t>(variable.columns);
   if (variable.type == 'd') {
-    if (count > 0) std::memcpy(data, stack_doubles(variable.offset), count * sizeof(double));
+    // A scalar, the most frequent result, without a call of memcpy.
+    if (count == 1) {
+      *data = *stack_doubles(variable.offset);
+    } else if (count > 0) {
+      std::memcpy(data, stack_doubles(variable.offset), count * sizeof(double));
+    }
   } else {
     const int* integers = stack_int32s(variable.offset);
     for (std::size_t k = 0; k < count; ++k) data[k] = integers[k];
   }
-  call.outputs[j - 1] = reinterpret_cast<scilabVar>(static_cast<types::InternalType*>(output));
+  // Room for every output was reserved, so this cannot throw and leak it.
+  call.outputs->push_back(output);
 }
 
 // False after an error, with nothing given to Scilab.
@@ -75,18 +82,17 @@ bool deliver_outputs(CallState& call, int requested) {
       return false;
     }
   }
-  int delivered = 0;
+  types::typed_list& outputs = *call.outputs;
   try {
-    for (; delivered < requested; ++delivered) {
-      const int position = intersci_[kOutputMapBase + delivered + 1];
-      deliver_output(call, delivered + 1, call.variables[static_cast<std::size_t>(position)]);
+    outputs.reserve(static_cast<std::size_t>(requested));
+    for (int j = 1; j <= requested; ++j) {
+      const int position = intersci_[kOutputMapBase + j];
+      deliver_output(call, call.variables[static_cast<std::size_t>(position)]);
     }
   } catch (const std::bad_alloc&) {
     // No partial result: what was made is dropped again.
-    for (int j = 0; j < delivered; ++j) {
-      delete reinterpret_cast<types::InternalType*>(call.outputs[j]);
-      call.outputs[j] = nullptr;
-    }
+    for (types::InternalType* output : outputs) delete output;
+    outputs.clear();
     throw;
   }
   return true;
@@ -95,20 +101,23 @@ bool deliver_outputs(CallState& call, int requested) {
 // The state of the call in progress. There is one call at a time, so one
 // record serves them all, and the room its texts took stays for the next.
 CallState g_call_state;
+// What the C API's calls take as their environment (the host reads integer
+// and text inputs through them); Scilab's own functions get none.
+types::GatewayCStruct g_c_api_environment;
 
 // Runs the call and tells whether it ended without an error; Scilab takes
 // the outputs only then.
 bool run_call(const char* fname, int row, const CallInterface& scilab) {
   CallState& call = g_call_state;
-  call.context = scilab.env;
+  call.context = &g_c_api_environment;
   call.name = fname;
   call.input_count = scilab.input_count;
   call.inputs = scilab.inputs;
   call.positional_count = scilab.positional_count;
   call.outputs = scilab.outputs;
   call.dispatched = false;
-  // A bare call asks for no output; the gateway counts it as one, as its
-  // Scilab 5 hosts did, and the result becomes ans.
+  // A bare call counts as asking for one output, as under Scilab 5 hosts;
+  // the result becomes ans.
   const int requested = std::max(scilab.output_count, 1);
 
   com_[kComFunctionIndex] = row;
@@ -152,9 +161,8 @@ bool first_call(const char* fname) {
   return false;
 }
 
-// Runs the call of gateway row `row`; 0 when it succeeded, 1 after an error,
-// as Scilab's C functions answer.
-int call_row(int row, const CallInterface& scilab) {
+// Runs the call of gateway row `row`; false after an error.
+bool call_row(int row, const CallInterface& scilab) {
   const char* fname = member_catalog()[static_cast<std::size_t>(row - 1)].name;
   bool succeeded = false;
   if (first_call(fname)) {
@@ -167,28 +175,37 @@ int call_row(int row, const CallInterface& scilab) {
     }
     g_busy = false;
   }
-  if (succeeded) return 0;
+  if (succeeded) return true;
   // Scilab raises the error from the message Scierror recorded; the flag
   // that tells this call had an error is the bridge's to clear, so that the
   // next call starts without one.
   resetError();
-  return 1;
+  return false;
 }
 
 // One function per gateway row, chosen when its name is registered, so that
 // a call knows its row without looking its name up.
 constexpr int kRowFunctions = 512;
 
+// Registered as Scilab registers its own functions: Scilab hands these the
+// list of its input values and nothing else to set up per call (its
+// C-function wrapper would build an environment record with a copy of the
+// name, and size the output list, on every call).
 template <int Row>
-int row_function(scilabEnv env, int nin, scilabVar* in, int nopt, scilabOpt, int nout, scilabVar* out) {
+types::Function::ReturnValue row_function(types::typed_list& in, types::optional_list& named,
+                                          int output_count, types::typed_list& out) {
   // Named arguments count as inputs, as they did for Scilab's stack-style
   // functions: one too many fails the count check, and one in the place of
   // a positional input is missing when the gateway fetches it.
-  return call_row(Row, CallInterface{env, nin + nopt, in, nin, nout, out});
+  const int positional = static_cast<int>(in.size());
+  const CallInterface scilab{positional + static_cast<int>(named.size()), in.data(), positional,
+                             output_count, &out};
+  return call_row(Row, scilab) ? types::Function::OK : types::Function::Error;
 }
 
 template <std::size_t... I>
-constexpr std::array<GW_C_FUNC, sizeof...(I)> row_functions(std::index_sequence<I...>) {
+constexpr std::array<types::Function::GW_FUNC_OPT, sizeof...(I)> row_functions(
+    std::index_sequence<I...>) {
   return {&row_function<static_cast<int>(I) + 1>...};
 }
 constexpr auto kFunctionOfRow = row_functions(std::make_index_sequence<kRowFunctions>{});
@@ -228,7 +245,8 @@ extern "C" __attribute__((visibility("default"))) void tulkvr6_scilab_entry(wcha
   using namespace tulkvr6::bridge;
   const int row = row_of_registered(name);
   if (row >= 1 && row <= kRowFunctions) {
-    addCFunction(name, kFunctionOfRow[static_cast<std::size_t>(row - 1)], L"tulkvr6");
+    symbol::Context::getInstance()->addFunction(types::Function::createFunction(
+        std::wstring(name), kFunctionOfRow[static_cast<std::size_t>(row - 1)], L"tulkvr6"));
   } else {
     addCStackFunction(name, &call_trampoline, L"tulkvr6");
   }

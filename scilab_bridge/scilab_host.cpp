@@ -1,8 +1,8 @@
-// The host operations of the gateway interface, on top of Scilab 6's C API
-// for functions registered with addCFunction. Inputs are copied from Scilab
-// onto stack_ (the gateway reads them there in place), outputs are created
-// on stack_ and handed to Scilab by the entry once the gateway has mapped
-// them.
+// The host operations of the gateway interface, on top of Scilab 6's own
+// classes for real matrices and its C API for the other types. Inputs are
+// copied from Scilab onto stack_ (the gateway reads them there in place),
+// outputs are created on stack_ and handed to Scilab by the entry once the
+// gateway has mapped them.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -79,7 +79,8 @@ void refuse_scilab_error(int position) {
 
 // Scilab's variable of input `position`; the caller has checked the position.
 scilabVar input_variable(int position) {
-  return g_call->inputs[static_cast<std::size_t>(position - 1)];
+  // The C API's variables are Scilab's values under another name.
+  return reinterpret_cast<scilabVar>(g_call->inputs[static_cast<std::size_t>(position - 1)]);
 }
 
 scilabEnv environment() { return static_cast<scilabEnv>(g_call->context); }
@@ -97,12 +98,16 @@ bool dimensions_of(scilabVar variable, int& rows, int& columns) {
 
 // Scilab's real matrix behind `input`, or null for any other value. Read
 // through the interpreter's own class: a few loads, where the C API's
-// checked calls cost more than the rest of a scalar call.
+// checked calls cost more than the rest of a scalar call. Once the value is
+// known to be a Double, its members are read by their class's own inline
+// definitions: called virtually, each would be a call into Scilab, as the
+// copies of those definitions here are never the ones its tables point to.
 types::Double* real_matrix(scilabVar input) {
   auto* value = reinterpret_cast<types::InternalType*>(input);
   if (!value->isDouble()) return nullptr;
   auto* matrix = value->getAs<types::Double>();
-  return matrix->isComplex() || matrix->getDims() > 2 ? nullptr : matrix;
+  return matrix->types::Double::isComplex() || matrix->types::GenericType::getDims() > 2 ? nullptr
+                                                                                        : matrix;
 }
 
 bool fetch_real(int position, Variable& variable) {
@@ -112,15 +117,20 @@ bool fetch_real(int position, Variable& variable) {
              position);
     return false;
   }
-  const int rows = matrix->getRows();
-  const int columns = matrix->getCols();
+  const int rows = matrix->types::GenericType::getRows();
+  const int columns = matrix->types::GenericType::getCols();
   const std::size_t count = element_count(rows, columns);
   const auto offset = g_arena.reserve_doubles(count);
   if (!offset) {
     refuse_size("input", position, rows, columns);
     return false;
   }
-  if (count > 0) std::memcpy(stack_doubles(*offset), matrix->get(), count * sizeof(double));
+  // A scalar, the most frequent input, without a call of memcpy.
+  if (count == 1) {
+    *stack_doubles(*offset) = *matrix->get();
+  } else if (count > 0) {
+    std::memcpy(stack_doubles(*offset), matrix->get(), count * sizeof(double));
+  }
   // Field by field: the texts of an unused position are empty already.
   variable.type = 'd';
   variable.rows = rows;
@@ -173,7 +183,9 @@ bool convert_any(int precision, scilabVar input, std::size_t count, int* target,
   }
 }
 
-bool fetch_integer(int position, Variable& variable) {
+// Out of line, as fetch_texts: their frames and spills stay out of the
+// path of real inputs, the hot one.
+[[gnu::noinline]] bool fetch_integer(int position, Variable& variable) {
   scilabVar input = input_variable(position);
   scilabEnv env = environment();
   const int type = scilab_getType(env, input);
@@ -226,7 +238,7 @@ void append_utf8(const wchar_t* text, std::vector<std::string>& texts) {
   std::free(bytes);
 }
 
-bool fetch_texts(int position, Variable& variable) {
+[[gnu::noinline]] bool fetch_texts(int position, Variable& variable) {
   scilabVar input = input_variable(position);
   scilabEnv env = environment();
   const int type = scilab_getType(env, input);
@@ -254,6 +266,9 @@ bool fetch_texts(int position, Variable& variable) {
   for (std::string& text : variable.texts) variable.text_addresses.push_back(text.data());
   return true;
 }
+
+// Unused again, after a fetch that failed.
+[[gnu::cold, gnu::noinline]] void forget(Variable& variable) { variable = Variable{}; }
 
 }  // namespace
 
@@ -306,7 +321,7 @@ int getrhsvar_(int* number, char* type, int* m, int* n, int* lr, unsigned long t
       Scierror(999, "%s: not enough memory for input argument #%d.\n", call_name(), position);
     }
     if (!fetched) {
-      variable = Variable{};
+      forget(variable);
       return 0;
     }
     g_call->note_position(static_cast<std::size_t>(position));

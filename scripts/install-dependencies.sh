@@ -12,6 +12,8 @@ packages=(
   # test_run in full Scilab, the diagrams exported to PNG.
   scilab xvfb xauth
   libxml2-utils binutils
+  # benchmarks/compare_suites.sh reads Google Benchmark's JSON output with it
+  jq
 )
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi

@@ -29,14 +29,19 @@ function [p, t] = grid_of(p_low, p_high, t_low, t_high)
     [t, p] = meshgrid(t_low + (t_high - t_low) * steps, p_low + (p_high - p_low) * steps);
 endfunction
 
-function e = per_element(p, t, repeats)
+// Per element, in wall-clock time (tic/toc) and in the process's CPU time
+// (timer): on a loaded machine the CPU time leaves out the time that other
+// processes held the core.
+function [e, cpu] = per_element(p, t, repeats)
     times = zeros(1, repeats);
+    cpu_times = zeros(1, repeats);
     for r = 1:repeats
-        tic(); h = kvrHPT(p, t); times(r) = toc();
+        timer(); tic(); h = kvrHPT(p, t); times(r) = toc(); cpu_times(r) = timer();
     end
     // The first call faults the data stack's pages in; the later ones show
     // the cost that stays.
     e = median(times(2:$)) / size(p, "*");
+    cpu = median(cpu_times(2:$)) / size(p, "*");
 endfunction
 
 n = 100000;
@@ -55,7 +60,9 @@ mprintf("scalar_empty_loop %.1f ns\n", 1e9 * s(5));
 mprintf("ratio_kvrHPT_to_atan %.3f x\n", median(scalar(:, 1) ./ scalar(:, 2)));
 
 [p, t] = grid_of(200, 900, 20, 300);
-mprintf("matrix_region1_kvrHPT %.2f ns\n", 1e9 * per_element(p, t, 8));
+[e, cpu] = per_element(p, t, 8);
+mprintf("matrix_region1_kvrHPT %.2f ns\ncpu_matrix_region1_kvrHPT %.2f ns\n", 1e9 * e, 1e9 * cpu);
 [p, t] = grid_of(1, 10, 300, 800);
-mprintf("matrix_region2_kvrHPT %.2f ns\n", 1e9 * per_element(p, t, 8));
+[e, cpu] = per_element(p, t, 8);
+mprintf("matrix_region2_kvrHPT %.2f ns\ncpu_matrix_region2_kvrHPT %.2f ns\n", 1e9 * e, 1e9 * cpu);
 exit(0);

@@ -4,7 +4,9 @@
 # built), and prints, per case, the median over the sessions (in the format
 # of ../median_over_processes.sh). extra_region* is a session's Scilab time
 # per element less the C loop's of the same round, so that the machine's
-# slower and faster phases fall on both alike.
+# slower and faster phases fall on both alike; cpu_extra_region* is the same
+# in CPU time, which leaves out the time other processes held the core (but
+# not their contention for caches and memory).
 #
 # Usage: call_cost.sh [build directory] [sessions]
 set -eu
@@ -28,12 +30,16 @@ while [ "$i" -lt "$sessions" ]; do
     c=$("$c_loop" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
           --benchmark_format=csv 2>/dev/null |
         awk -F, '$1 ~ /_median"$/ { gsub(/"/, "", $1); sub(/hpt_over_matrix\//, "", $1);
-                                    sub(/_median$/, "", $1); print "c_loop_" $1, $3, "ns" }')
+                                    sub(/_median$/, "", $1); print "c_loop_" $1, $3, "ns";
+                                    print "cpu_c_loop_" $1, $4, "ns" }')
     echo "$c"
     printf '%s\n%s\n' "$scilab" "$c" | awk '
-      $1 ~ /^matrix_region/ { sub(/^matrix_/, "", $1); sub(/_kvrHPT$/, "", $1); s[$1] = $2 }
-      $1 ~ /^c_loop_/ { sub(/^c_loop_/, "", $1); c[$1] = $2 }
-      END { for (r in s) if (r in c) printf "extra_%s %.2f ns\n", r, s[r] - c[r] }'
+      { clock = sub(/^cpu_/, "", $1) ? "cpu_" : "" }
+      $1 ~ /^matrix_region/ { sub(/^matrix_/, "", $1); sub(/_kvrHPT$/, "", $1); s[clock $1] = $2 }
+      $1 ~ /^c_loop_/ { sub(/^c_loop_/, "", $1); c[clock $1] = $2 }
+      END { for (r in s) if (r in c) printf "%sextra_%s %.2f ns\n",
+                                             substr(r, 1, 4) == "cpu_" ? "cpu_" : "",
+                                             substr(r, 1, 4) == "cpu_" ? substr(r, 5) : r, s[r] - c[r] }'
   fi
   i=$((i + 1))
 done | sort -k1,1 -k2,2g | awk -v runs=sessions -f "$here/../median_per_case.awk"

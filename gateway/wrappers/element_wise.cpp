@@ -37,10 +37,11 @@ void raise_named(char* fname, const char* pattern, Parts... parts) {
 bool check_argument_counts(char* fname, int inputs, int outputs) {
   int minimum = inputs;
   int maximum = inputs;
-  if (checkrhs_(fname, &minimum, &maximum, name_length(fname)) == 0) return false;
+  const unsigned long length = name_length(fname);
+  if (checkrhs_(fname, &minimum, &maximum, length) == 0) return false;
   minimum = outputs;
   maximum = outputs;
-  return checklhs_(fname, &minimum, &maximum, name_length(fname)) != 0;
+  return checklhs_(fname, &minimum, &maximum, length) != 0;
 }
 
 bool fetch_inputs(char* fname, std::span<const char> letters,
