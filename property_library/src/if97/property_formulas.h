@@ -78,9 +78,12 @@ inline double g_pi_minus_tau_g_pitau(double tau, const GibbsDerivatives& gamma) 
   return gamma.g_pi - tau * gamma.g_pitau;
 }
 inline double heat_capacity_p(double tau2_gtt) { return -kGasConstant * tau2_gtt; }
+// w^2 = R T g_pi^2 / ((g_pi - tau g_pitau)^2 / (tau^2 g_tautau) - g_pipi),
+// with numerator and denominator times tau^2 g_tautau: one division instead
+// of two on the path to the root (a few units in the last place apart).
 inline double speed_of_sound(double RT, double tau2_gtt, double a, const GibbsDerivatives& gamma) {
-  return std::sqrt(kJoulesPerKiloJoule * RT * gamma.g_pi * gamma.g_pi /
-                   (a * a / tau2_gtt - gamma.g_pipi));
+  return std::sqrt(kJoulesPerKiloJoule * RT * gamma.g_pi * gamma.g_pi * tau2_gtt /
+                   (a * a - gamma.g_pipi * tau2_gtt));
 }
 inline double dv_dp_T_of(double RT, double per_p_star, const GibbsDerivatives& gamma) {
   return RT * gamma.g_pipi * per_p_star * per_p_star * kKiloJoulesPerJoule;
