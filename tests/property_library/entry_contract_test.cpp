@@ -65,6 +65,12 @@ TEST_F(EntryContract, FiniteWithCodeZeroOrAnErrorWithItsCode) {
       // Extrapolation that reaches no state: a negative specific volume.
       {"kvrHPT", {1e5, 100.0}, 0, 1, "v = -2.195"},
       {"kvrHPT", {1100.0, 100.0}, 0, kSuccess, ""},
+      // The same from (p, s), where the iteration once matched s on region
+      // 1's equation at such a state: T, cv and a negative conductivity
+      // came back with code 0.
+      {"kvrTPS", {3225.0, 3356.0}, 0, 1, "no state of region 1 at p = 3225 bar"},
+      {"kvrT1PS", {3225.0, 3356.0}, 0, 1, "no state of region 1 at p = 3225 bar"},
+      {"kvrTHERMCONDPS", {3225.0, 3356.0}, 0, 1, "its equation gives v = -"},
       // No saturation above the critical point, in either mode.
       {"kvrPST", {500.0}, 0, 1, "upper limit of the saturation line"},
       {"kvrDPDTST", {500.0}, 0, 1, "upper limit of the saturation line"},

@@ -571,6 +571,13 @@ namespace {
 // needed.
 std::optional<SolvedState> completed(int region, const if97::State& state, double p,
                                      Order needed) noexcept {
+  // Extrapolated far beyond its range (CHECKRANGEMODE 0), an equation can
+  // match y at a temperature where it gives a volume not above zero, i.e.
+  // no state; the (p, t) entries refuse that state, and so do these.
+  if (!(state.v > 0.0) && !std::isnan(state.v)) [[unlikely]] {
+    report_no_state(equation_name(equation_of_region(region)), bar(p), celsius(state.T), state.v);
+    return std::nullopt;
+  }
   if (needed == Order::first || !lacks_second_derivatives(state)) return one_phase(region, state);
   const auto full = second_order(equation_of_region(region), p, state.T);
   if (!full) return std::nullopt;
@@ -666,6 +673,7 @@ double temperature_in_one_step(const Location& where, Qualifier qualifier, doubl
   const if97::State start =
       in_region1 ? if97::region1<kWithSlope>(p, T0) : if97::region2<kWithSlope>(p, T0);
   double T = T0;
+  double v = start.v;
   if (!matches(quantity<Q>(start), y, control)) {
     const double residual = quantity<Q>(start) - y;
     (residual > 0.0 ? high : low) = T0;
@@ -675,7 +683,11 @@ double temperature_in_one_step(const Location& where, Qualifier qualifier, doubl
         in_region1 ? if97::region1<kCheck>(p, T1) : if97::region2<kCheck>(p, T1);
     if (!matches(quantity<Q>(check), y, control)) return kNaN;
     T = T1;
+    v = check.v;
   }
+  // A volume not known here (h's slope order has none) or not above zero:
+  // the general iteration decides, and refuses a state without volume.
+  if (!(v > 0.0)) return kNaN;
   if (!(T >= where.trusted_low && T <= where.trusted_high)) return kNaN;
   if (qualifier == Qualifier::found && if97::region_p_T(p, T) != where.region) return kNaN;
   return T;
