@@ -215,8 +215,10 @@ class SeriesInX {
   static constexpr bool kCurvature = W.yy;
   // With both second derivatives wanted, c2 is summed beside a second c0
   // (the same products and sums as c0 beside c1), so that the x-pass takes
-  // I (I - 1) c0 and c2 with one product: {c0, c2} in one register.
-  static constexpr bool kPairedCurvatures = W.xx && W.yy;
+  // I (I - 1) c0 and c2 with one product: {c0, c2} in one register. Not
+  // with f as well (the whole second order): there the x-pass has the sums
+  // of c0 in lanes anyway, and pairing measured a few instructions more.
+  static constexpr bool kPairedCurvatures = W.xx && W.yy && !W.f;
   using C2 = std::conditional_t<kPairedCurvatures, Lanes, double>;
   static constexpr ExponentSet kJ = series_detail::exponents_of(Terms, &Term::J);
   static constexpr ExponentSet kI = series_detail::exponents_of(Terms, &Term::I);
