@@ -137,9 +137,11 @@ bool admits_viscosity_release_rho_t(double rho, double t_celsius) noexcept;
 // upper limit itself, no allowance there); the rest out of line.
 bool saturation_temperature_by_mode(double t_celsius) noexcept;
 bool saturation_pressure_by_mode(double p_bar) noexcept;
+// Not above the upper limit itself implies within its allowance, so the
+// upper half of contains() is left out (NaN fails the lower half).
 constexpr bool on_line_range(const validity::Range& row, double value) noexcept {
   const double in_row_units = validity::to_release_units(row.variable, value);
-  return !(in_row_units > row.high) && validity::contains(row, in_row_units);
+  return in_row_units <= row.high && validity::not_below_low(row.low, in_row_units);
 }
 inline bool admits_saturation_temperature(double t_celsius) noexcept {
   constexpr const validity::Range& kTemperatures =
