@@ -52,12 +52,25 @@ consteval Rectangle rectangle(validity::Scope scope) {
 
 // (p, t) within the rectangle, compared as the checks compare (in the row's
 // units, with the allowance for printed limits). Sets no error.
-[[gnu::always_inline]] constexpr bool in_rectangle(const Rectangle& rectangle, double p_bar, double t_celsius) noexcept {
-  using validity::Variable;
+[[gnu::always_inline]] constexpr bool in_temperatures(const Rectangle& rectangle, double t_celsius) noexcept {
   return validity::contains(rectangle.temperatures,
-                            validity::to_release_units(Variable::temperature, t_celsius)) &&
+                            validity::to_release_units(validity::Variable::temperature, t_celsius));
+}
+[[gnu::always_inline]] constexpr bool in_rectangle(const Rectangle& rectangle, double p_bar, double t_celsius) noexcept {
+  return in_temperatures(rectangle, t_celsius) &&
          validity::contains(rectangle.pressures,
-                            validity::to_release_units(Variable::pressure, p_bar));
+                            validity::to_release_units(validity::Variable::pressure, p_bar));
+}
+
+// in_rectangle() for a pressure known to be above 0: where the rectangle's
+// pressures start at 0 or below, such a pressure (p / 10 is then not below
+// 0) passes the lower limit without a compare.
+[[gnu::always_inline]] constexpr bool in_rectangle_above_zero_pressure(const Rectangle& rectangle, double p_bar,
+                                                                        double t_celsius) noexcept {
+  const double p = validity::to_release_units(validity::Variable::pressure, p_bar);
+  return in_temperatures(rectangle, t_celsius) &&
+         (rectangle.pressures.low <= 0.0 || validity::not_below_low(rectangle.pressures.low, p)) &&
+         validity::not_above_high(rectangle.pressures.high, p);
 }
 
 // The rectangle of a named equation of the Gibbs regions (not region 3, whose
