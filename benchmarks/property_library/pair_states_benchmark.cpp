@@ -51,7 +51,7 @@ void expansion(benchmark::State& state) {
 
 constexpr int kTPH = 29, kTPS = 30, kT1PH = 151, kT1PS = 152, kT2PH = 159, kT2PS = 160,
               kT3PH = 161, kT3PS = 162, kXPH = 301, kPHS = 262, kTHS = 263, kP1HS = 254,
-              kP2HS = 256, kP3HS = 258, kXHS = 300;
+              kP2HS = 256, kP3HS = 258, kXHS = 300, kXPS = 302;
 
 // (p bar, h kJ/kg) and (p bar, s kJ/(kg K)) of region 1 (50 bar, 100 .. 115 °C),
 // region 2 (5 bar, 300 .. 315 °C) and region 3 (250 bar, 380 .. 395 °C).
@@ -62,6 +62,20 @@ constexpr std::array<Pair, 4> kRegion1Ps{{{50, 1.30}, {50.5, 1.31}, {51, 1.32}, 
 constexpr std::array<Pair, 4> kRegion2Ps{{{5, 7.46}, {5.5, 7.47}, {6, 7.48}, {6.5, 7.49}}};
 constexpr std::array<Pair, 4> kRegion3Ps{{{250, 4.0}, {252, 4.05}, {254, 4.1}, {256, 4.15}}};
 constexpr std::array<Pair, 4> kTwoPhasePh{{{10, 1500}, {10.5, 1600}, {11, 1700}, {11.5, 1800}}};
+// States that cost many times the common case where a location's first
+// guess is wrong: region 3b 10-20 K below B23 (where region 2's backward T,
+// extrapolated, names region 2), region 3 below the critical pressure next
+// to the critical point, and two-phase at 150 bar (where region 1's
+// backward T, extrapolated, names region 1).
+constexpr std::array<Pair, 4> kRegion3bBandPh{
+    {{250, 2328.37}, {230, 2312.40}, {270, 2357.17}, {240, 2379.40}}};
+constexpr std::array<Pair, 4> kRegion3bBandPs{
+    {{250, 4.7642}, {230, 4.7529}, {270, 4.7950}, {240, 4.8483}}};
+constexpr std::array<Pair, 4> kNearCriticalPh{
+    {{215, 2309.81}, {216, 2312.04}, {217, 2314.23}, {218, 2316.40}}};
+constexpr std::array<Pair, 4> kTwoPhase150Ps{{{150, 4.0}, {150.5, 4.3}, {151, 4.6}, {151.5, 4.9}}};
+constexpr std::array<Pair, 4> kTwoPhase150Hs{
+    {{1810.3, 4.0097}, {2010.4, 4.335}, {2210.6, 4.6603}, {2410.7, 4.9855}}};
 // (h, s) of the same three regions.
 constexpr std::array<Pair, 4> kRegion1Hs{{{422.7, 1.30}, {427, 1.31}, {431.2, 1.32}, {435.4, 1.33}}};
 constexpr std::array<Pair, 4> kRegion2Hs{{{3064.6, 7.46}, {3074, 7.47}, {3083, 7.48}, {3092, 7.49}}};
@@ -94,6 +108,11 @@ BENCHMARK_CAPTURE(pair_entry, PHS_region2, kPHS, kRegion2Hs);
 BENCHMARK_CAPTURE(pair_entry, THS_region3, kTHS, kRegion3Hs);
 BENCHMARK_CAPTURE(pair_entry, PHS_region5, kPHS, kRegion5Hs);
 BENCHMARK_CAPTURE(pair_entry, XHS_two_phase, kXHS, kTwoPhaseHs);
+BENCHMARK_CAPTURE(pair_entry, TPH_region3b_band, kTPH, kRegion3bBandPh);
+BENCHMARK_CAPTURE(pair_entry, TPS_region3b_band, kTPS, kRegion3bBandPs);
+BENCHMARK_CAPTURE(pair_entry, TPH_near_critical, kTPH, kNearCriticalPh);
+BENCHMARK_CAPTURE(pair_entry, XPS_two_phase_150bar, kXPS, kTwoPhase150Ps);
+BENCHMARK_CAPTURE(pair_entry, XHS_two_phase_150bar, kXHS, kTwoPhase150Hs);
 BENCHMARK(expansion);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "core/last_error.h"
 #include "if97/if97.h"
 
 namespace tulkvr6::water {
@@ -76,13 +77,36 @@ struct TemperatureBracket {
 // and a step that does not goes back to a fresh slope.
 inline constexpr double kChordStep = 0.1;  // K
 
+// Whether the residual of Q at the bracket's end T_end has the sign given
+// (that of the other end, sign > 0: positive), so that no solution lies
+// between: a bracket that a location took from a guess
+// (a backward equation extrapolated into the neighbouring region, a phase
+// that the state is not in) is given up at the cost of one evaluation
+// instead of being bisected down to its end. An end that cannot be
+// evaluated decides nothing (and leaves no error).
+template <Quantity Q, typename Evaluate>
+bool end_has_sign(Evaluate& evaluate, double T_end, double target, double sign,
+                  const if97::IterationControl& control) noexcept {
+  if (last_error_code() != 0) return false;
+  const std::optional<if97::State> end = evaluate(T_end, if97::Order::first);
+  if (!end) {
+    clear_last_error();
+    return false;
+  }
+  const double residual = quantity<Q>(*end) - target;
+  return sign * residual > 0.0 && !matches(quantity<Q>(*end), target, control) &&
+         !within_rounding<Q>(residual, target);
+}
+
 // T at fixed p such that the quantity Q of evaluate(T, order) is the
 // target: Newton's method on the monotone Q(T), kept inside the bracket by
 // bisection; once its steps are small, with the slope of the last state
 // that had cp (so the later evaluations need only first-order states).
-// evaluate returns a state of at least the order asked or nothing (its
-// error set). The state returned may lack the second derivatives; empty
-// when it does not converge.
+// Where a Newton step first leaves the bracket past an end not yet
+// evaluated, that end is checked against the other, evaluated one; with
+// the same sign at both there is no solution to bisect for. evaluate returns a state of at least the
+// order asked or nothing (its error set). The state returned may lack the
+// second derivatives; empty when it does not converge.
 template <Quantity Q, typename Evaluate>
 std::optional<if97::State> solve_temperature(Evaluate&& evaluate, double target,
                                              TemperatureBracket bracket,
@@ -93,6 +117,10 @@ std::optional<if97::State> solve_temperature(Evaluate&& evaluate, double target,
   double slope = 0.0;
   bool reuse_slope = false;
   double last_residual = 0.0;
+  // Whether the sign of the residual at each end is known (from a state
+  // evaluated there or from the check).
+  bool low_known = false;
+  bool high_known = false;
   for (int step = 0; step <= control.max_iterations; ++step) {
     const std::optional<if97::State> state =
         evaluate(T, reuse_slope ? if97::Order::first : if97::Order::first_and_cp);
@@ -100,6 +128,7 @@ std::optional<if97::State> solve_temperature(Evaluate&& evaluate, double target,
     const double residual = quantity<Q>(*state) - target;
     if (matches(quantity<Q>(*state), target, control)) return state;
     (residual > 0.0 ? high : low) = T;
+    (residual > 0.0 ? high_known : low_known) = true;
     // A state with cp gives the slope (region 3's always do); a step on the
     // old slope that did not shrink the residual a hundredfold takes a fresh
     // one next.
@@ -110,7 +139,16 @@ std::optional<if97::State> solve_temperature(Evaluate&& evaluate, double target,
         !on_old_slope || std::fabs(residual) <= 1e-2 * std::fabs(last_residual);
     double next = T - residual / slope;
     const bool newton = next > low && next < high;
-    if (!newton) next = 0.5 * (low + high);
+    if (!newton) {
+      if (next <= low && !low_known && high_known) {
+        low_known = true;
+        if (end_has_sign<Q>(evaluate, low, target, 1.0, control)) return std::nullopt;
+      } else if (next >= high && !high_known && low_known) {
+        high_known = true;
+        if (end_has_sign<Q>(evaluate, high, target, -1.0, control)) return std::nullopt;
+      }
+      next = 0.5 * (low + high);
+    }
     if (if97::within_round_off(next - T, T)) {
       if (within_rounding<Q>(residual, target)) return state;
       return std::nullopt;
