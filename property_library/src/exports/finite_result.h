@@ -64,18 +64,21 @@ struct ArgumentsText {
 template <auto Fn, typename Function> struct FiniteOrFailure;
 template <auto Fn, typename Result, typename... Arguments>
 struct FiniteOrFailure<Fn, Result(Arguments...)> {
+  // A good result is returned whatever the code says, so the code is read
+  // only on the way to a failure, out of line: the common call reads no
+  // thread-local state after the entry.
   static Result call(Arguments... arguments) noexcept {
     const Result result = Fn(arguments...);
-    if (last_error_code() != 0) return result;
     if (finite_result::good(result) && (finite_result::good_output(arguments) && ...)) [[likely]] {
       return result;
     }
-    return fail(arguments...);
+    return not_good(result, arguments...);
   }
 
  private:
   // Out of line, so that the call above keeps no frame for the text.
-  [[gnu::cold, gnu::noinline]] static Result fail(Arguments... arguments) noexcept {
+  [[gnu::cold, gnu::noinline]] static Result not_good(Result result, Arguments... arguments) noexcept {
+    if (last_error_code() != 0) return result;
     (finite_result::poison(arguments), ...);
     finite_result::ArgumentsText state;
     (state(arguments), ...);

@@ -73,11 +73,18 @@ struct Range {
 // allowance of the limit, and counts as on it.
 inline constexpr double kPrintedLimitAllowance = 1e-9;
 
+// The two halves of contains(): at or above low, at or below high, each with
+// the allowance. NaN is neither.
+constexpr double limit_magnitude(double x) noexcept { return x < 0.0 ? -x : x; }
+constexpr bool not_below_low(double low, double value) noexcept {
+  return value >= low - kPrintedLimitAllowance * limit_magnitude(low);
+}
+constexpr bool not_above_high(double high, double value) noexcept {
+  return value <= high + kPrintedLimitAllowance * limit_magnitude(high);
+}
 // Within low .. high, both included, with the allowance. NaN is never within.
 constexpr bool contains(double low, double high, double value) noexcept {
-  const auto magnitude = [](double x) { return x < 0.0 ? -x : x; };
-  return value >= low - kPrintedLimitAllowance * magnitude(low) &&
-         value <= high + kPrintedLimitAllowance * magnitude(high);
+  return not_below_low(low, value) && not_above_high(high, value);
 }
 constexpr bool contains(const Range& range, double value) noexcept {
   return contains(range.low, range.high, value);

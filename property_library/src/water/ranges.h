@@ -52,12 +52,25 @@ consteval Rectangle rectangle(validity::Scope scope) {
 
 // (p, t) within the rectangle, compared as the checks compare (in the row's
 // units, with the allowance for printed limits). Sets no error.
-[[gnu::always_inline]] constexpr bool in_rectangle(const Rectangle& rectangle, double p_bar, double t_celsius) noexcept {
-  using validity::Variable;
+[[gnu::always_inline]] constexpr bool in_temperatures(const Rectangle& rectangle, double t_celsius) noexcept {
   return validity::contains(rectangle.temperatures,
-                            validity::to_release_units(Variable::temperature, t_celsius)) &&
+                            validity::to_release_units(validity::Variable::temperature, t_celsius));
+}
+[[gnu::always_inline]] constexpr bool in_rectangle(const Rectangle& rectangle, double p_bar, double t_celsius) noexcept {
+  return in_temperatures(rectangle, t_celsius) &&
          validity::contains(rectangle.pressures,
-                            validity::to_release_units(Variable::pressure, p_bar));
+                            validity::to_release_units(validity::Variable::pressure, p_bar));
+}
+
+// in_rectangle() for a pressure known to be above 0: where the rectangle's
+// pressures start at 0 or below, such a pressure (p / 10 is then not below
+// 0) passes the lower limit without a compare.
+[[gnu::always_inline]] constexpr bool in_rectangle_above_zero_pressure(const Rectangle& rectangle, double p_bar,
+                                                                        double t_celsius) noexcept {
+  const double p = validity::to_release_units(validity::Variable::pressure, p_bar);
+  return in_temperatures(rectangle, t_celsius) &&
+         (rectangle.pressures.low <= 0.0 || validity::not_below_low(rectangle.pressures.low, p)) &&
+         validity::not_above_high(rectangle.pressures.high, p);
 }
 
 // The rectangle of a named equation of the Gibbs regions (not region 3, whose
@@ -137,9 +150,11 @@ bool admits_viscosity_release_rho_t(double rho, double t_celsius) noexcept;
 // upper limit itself, no allowance there); the rest out of line.
 bool saturation_temperature_by_mode(double t_celsius) noexcept;
 bool saturation_pressure_by_mode(double p_bar) noexcept;
+// Not above the upper limit itself implies within its allowance, so the
+// upper half of contains() is left out (NaN fails the lower half).
 constexpr bool on_line_range(const validity::Range& row, double value) noexcept {
   const double in_row_units = validity::to_release_units(row.variable, value);
-  return !(in_row_units > row.high) && validity::contains(row, in_row_units);
+  return in_row_units <= row.high && validity::not_below_low(row.low, in_row_units);
 }
 inline bool admits_saturation_temperature(double t_celsius) noexcept {
   constexpr const validity::Range& kTemperatures =

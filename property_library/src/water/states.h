@@ -137,7 +137,7 @@ template <if97::Order O, Equation E, class Use, class None>
     return use_state_in_region<O>(region, p_bar, t_celsius, use, none);
   } else {
     const bool inside = E != Equation::region3 && p_bar > 0.0 &&
-                        in_rectangle(rectangle_of(E), p_bar, t_celsius);
+                        in_rectangle_above_zero_pressure(rectangle_of(E), p_bar, t_celsius);
     if (!inside && !checked_pt(E, p_bar, t_celsius)) [[unlikely]] return none;
     return use_state_of_equation<O, E>(p_bar, t_celsius, use, none);
   }
