@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "if97/if97.h"
@@ -213,8 +214,10 @@ struct Region5 {
 };
 
 // The narrow orders: the members each one gives as the full state gives
-// them (first_and_cp forms cp with its products in another order, hence not
-// bit for bit), and every other member unknown (a state that claims more
+// them, bit for bit (first_and_cp forms cp with its products in another
+// order, hence only nearly; cp and w sum the series with the second
+// derivatives paired in SSE2 lanes, the full state one by one, with the
+// same products and sums), and every other member unknown (a state that claims more
 // than it computed would pass for a complete one). first_and_cp serves the
 // iterations in T, transport the conductivity, volume the viscosity, the
 // orders of one quantity the h, cp and w entries.
@@ -224,11 +227,13 @@ TEST(If97Forward, NarrowOrdersGiveTheirMembersOfTheFullState) {
   struct Narrow {
     const char* name;
     std::vector<Member> given, unknown;
+    bool bitwise = true;
   };
   // In the order of narrow_orders().
   const Narrow orders[] = {
       {"first_and_cp", {&State::v, &State::u, &State::h, &State::s, &State::cp},
-       {&State::cv, &State::w, &State::dv_dp_T, &State::dh_dp_T}},
+       {&State::cv, &State::w, &State::dv_dp_T, &State::dh_dp_T},
+       false},
       {"transport", {&State::v, &State::cp, &State::cv, &State::dv_dp_T},
        {&State::h, &State::s, &State::w, &State::dv_dT_p}},
       {"volume", {&State::p, &State::T, &State::v},
@@ -241,20 +246,33 @@ TEST(If97Forward, NarrowOrdersGiveTheirMembersOfTheFullState) {
     const char* name;
     std::vector<std::function<State(double, double)>> narrow;
     std::function<State(double, double)> second;
-    double p, T;
+    std::vector<std::pair<double, double>> states;  // (p in MPa, T in K)
   };
+  // Corners and the middle of each region's range.
   const Equations regions[] = {
-      {"1", narrow_orders<Region1>(), if97::region1<Order::second>, 5.0, 400.0},
-      {"2", narrow_orders<Region2>(), if97::region2<Order::second>, 0.5, 600.0},
-      {"5", narrow_orders<Region5>(), if97::region5<Order::second>, 30.0, 1500.0},
+      {"1", narrow_orders<Region1>(), if97::region1<Order::second>,
+       {{5.0, 400.0}, {0.1, 273.15}, {100.0, 273.15}, {100.0, 623.15}, {16.6, 623.15}}},
+      {"2", narrow_orders<Region2>(), if97::region2<Order::second>,
+       {{0.5, 600.0}, {1e-3, 273.15}, {1e-3, 1073.15}, {100.0, 1073.15}, {16.5, 623.15}}},
+      {"5", narrow_orders<Region5>(), if97::region5<Order::second>,
+       {{30.0, 1500.0}, {1e-3, 1073.15}, {50.0, 1073.15}, {50.0, 2273.15}, {1e-3, 2273.15}}},
   };
   for (const Equations& region : regions) {
-    const State full = region.second(region.p, region.T);
-    for (std::size_t k = 0; k < std::size(orders); ++k) {
-      SCOPED_TRACE(std::string("region ") + region.name + ", " + orders[k].name);
-      const State narrow = region.narrow[k](region.p, region.T);
-      for (Member member : orders[k].given) EXPECT_DOUBLE_EQ(narrow.*member, full.*member);
-      for (Member member : orders[k].unknown) EXPECT_TRUE(std::isnan(narrow.*member));
+    for (const auto& [p, T] : region.states) {
+      const State full = region.second(p, T);
+      for (std::size_t k = 0; k < std::size(orders); ++k) {
+        SCOPED_TRACE(std::string("region ") + region.name + ", " + orders[k].name + " at p " +
+                     std::to_string(p) + " MPa, T " + std::to_string(T) + " K");
+        const State narrow = region.narrow[k](p, T);
+        for (Member member : orders[k].given) {
+          if (orders[k].bitwise) {
+            EXPECT_EQ(narrow.*member, full.*member);
+          } else {
+            EXPECT_DOUBLE_EQ(narrow.*member, full.*member);
+          }
+        }
+        for (Member member : orders[k].unknown) EXPECT_TRUE(std::isnan(narrow.*member));
+      }
     }
   }
 }

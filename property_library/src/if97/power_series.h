@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 #include "if97/power_chain.h"
@@ -212,6 +213,13 @@ class SeriesInX {
   static constexpr auto kStarts = series_detail::run_starts<Terms>();
   static constexpr bool kSlope = W.y || W.xy;
   static constexpr bool kCurvature = W.yy;
+  // With both second derivatives wanted, c2 is summed beside a second c0
+  // (the same products and sums as c0 beside c1), so that the x-pass takes
+  // I (I - 1) c0 and c2 with one product: {c0, c2} in one register. Not
+  // with f as well (the whole second order): there the x-pass has the sums
+  // of c0 in lanes anyway, and pairing measured a few instructions more.
+  static constexpr bool kPairedCurvatures = W.xx && W.yy && !W.f;
+  using C2 = std::conditional_t<kPairedCurvatures, Lanes, double>;
   static constexpr ExponentSet kJ = series_detail::exponents_of(Terms, &Term::J);
   static constexpr ExponentSet kI = series_detail::exponents_of(Terms, &Term::I);
   // y = 0 (or x = 0) needs the term-by-term form where a derivative would
@@ -246,6 +254,10 @@ class SeriesInX {
     // products and sums as the first lane.
     Lanes f_fy = {0.0, 0.0}, fi_fiy = {0.0, 0.0};
     double f0 = 0.0, fi0 = 0.0, fii = 0.0, fyy = 0.0;
+    // Paired, the runs before the first with I >= 2 add to fyy alone, so
+    // that the x-curvature starts at its first term, as it would unpaired.
+    constexpr bool kPaired = kPairedCurvatures && V.xx && V.yy;
+    Lanes fii_fyy = {0.0, 0.0};
     using series_detail::add_term;
     // The runs are in rising I, I >= 0: the sums with the factor I start at
     // the first run with I >= 1, those with I (I - 1) at the first with I >= 2.
@@ -259,15 +271,38 @@ class SeriesInX {
         const Lanes t = x_i * c01_[R];
         add_term<R == 0>(f_fy, t);
         if constexpr ((V.x || V.xy) && I != 0) add_term<R == kFirstSloped>(fi_fiy, i * t);
-        if constexpr (V.xx && I != 0 && I != 1) add_term<R == kFirstCurved>(fii, i * (i - 1.0) * t[0]);
+        if constexpr (!kPaired && V.xx && I != 0 && I != 1) {
+          add_term<R == kFirstCurved>(fii, i * (i - 1.0) * t[0]);
+        }
       } else {
         const double t = x_i * c01_[R][0];
         add_term<R == 0>(f0, t);
         if constexpr (V.x && I != 0) add_term<R == kFirstSloped>(fi0, i * t);
-        if constexpr (V.xx && I != 0 && I != 1) add_term<R == kFirstCurved>(fii, i * (i - 1.0) * t);
+        if constexpr (!kPaired && V.xx && I != 0 && I != 1) {
+          add_term<R == kFirstCurved>(fii, i * (i - 1.0) * t);
+        }
       }
-      if constexpr (V.yy) add_term<R == 0>(fyy, x_i * c2_[R]);
+      if constexpr (kPaired) {
+        const Lanes u = x_i * c2_[R];
+        if constexpr (R < kFirstCurved) {
+          add_term<R == 0>(fyy, u[1]);
+        } else {
+          constexpr Lanes kFactors = {i * (i - 1.0), 1.0};
+          if constexpr (R == kFirstCurved && R != 0) {
+            // -0.0 leaves every sum as it is, +0.0 included.
+            fii_fyy = kFactors * u + Lanes{-0.0, fyy};
+          } else {
+            add_term<R == 0>(fii_fyy, kFactors * u);
+          }
+        }
+      } else if constexpr (V.yy) {
+        add_term<R == 0>(fyy, x_i * c2_of(R));
+      }
     });
+    if constexpr (kPaired && kFirstCurved < kRuns) {
+      fii = fii_fyy[0];
+      fyy = fii_fyy[1];
+    }
     const double f = kSlope ? f_fy[0] : f0, fy = f_fy[1];
     const double fi = kSlope ? fi_fiy[0] : fi0, fiy = fi_fiy[1];
     SeriesDerivatives d;
@@ -289,7 +324,10 @@ class SeriesInX {
   void sum_runs(double y) {
     const ChainedPowers<kJ> yp(y);
     series_detail::for_each_index<kRuns>([&]<std::size_t R>() __attribute__((always_inline)) {
-      Lanes s01 = {0.0, 0.0};
+      // Paired, the terms with J = 0 or 1 add J (J - 1) y^J = +-0 to c2,
+      // which changes no sum but one of zeros alone (y^J of them is 1 or y,
+      // never infinite).
+      Lanes s01 = {0.0, 0.0}, s02 = {0.0, 0.0};
       double s0 = 0.0, s2 = 0.0;
       constexpr std::size_t kLength = kStarts[R + 1] - kStarts[R];
       // J (J - 1) vanishes for J = 0 and 1 alone.
@@ -302,15 +340,27 @@ class SeriesInX {
         if constexpr (kSlope) {
           constexpr Lanes n01 = {t.n, t.n * t.J};
           add_term<K == 0>(s01, n01 * y_j);
-        } else {
-          add_term<K == 0>(s0, t.n * y_j);
         }
-        if constexpr (kCurvature && t.J != 0 && t.J != 1) {
-          add_term<K == kFirstCurved>(s2, t.n * t.J * (t.J - 1.0) * y_j);
+        if constexpr (kPairedCurvatures) {
+          constexpr Lanes n02 = {t.n, t.n * t.J * (t.J - 1.0)};
+          add_term<K == 0>(s02, n02 * y_j);
+        } else {
+          if constexpr (!kSlope) add_term<K == 0>(s0, t.n * y_j);
+          if constexpr (kCurvature && t.J != 0 && t.J != 1) {
+            add_term<K == kFirstCurved>(s2, t.n * t.J * (t.J - 1.0) * y_j);
+          }
         }
       });
-      c01_[R] = kSlope ? s01 : Lanes{s0, 0.0};
-      c2_[R] = s2;
+      if constexpr (kSlope) {
+        c01_[R] = s01;
+      } else {
+        c01_[R] = Lanes{kPairedCurvatures ? s02[0] : s0, 0.0};
+      }
+      if constexpr (kPairedCurvatures) {
+        c2_[R] = s02;
+      } else {
+        c2_[R] = s2;
+      }
     });
     if constexpr (kSlope || kCurvature) per_y_ = 1.0 / y;
   }
@@ -332,7 +382,11 @@ class SeriesInX {
         }
       });
       c01_[R] = Lanes{s0, s1};
-      c2_[R] = s2;
+      if constexpr (kPairedCurvatures) {
+        c2_[R] = Lanes{s0, s2};
+      } else {
+        c2_[R] = s2;
+      }
     });
   }
 
@@ -348,7 +402,7 @@ class SeriesInX {
       const double c0 = c01_[R][0], c1 = c01_[R][1];
       if constexpr (V.f) d.f += x0 * c0;
       if constexpr (V.y) d.f_y += x0 * c1 * per_y_;
-      if constexpr (V.yy) d.f_yy += x0 * c2_[R] * per_y_ * per_y_;
+      if constexpr (V.yy) d.f_yy += x0 * c2_of(R) * per_y_ * per_y_;
       if constexpr (I != 0) {
         const double x1 = lowered_power<I, 1>(xp, x);
         if constexpr (V.x) d.f_x += i * x1 * c0;
@@ -361,9 +415,17 @@ class SeriesInX {
     return d;
   }
 
+  double c2_of(std::size_t run) const {
+    if constexpr (kPairedCurvatures) {
+      return c2_[run][1];
+    } else {
+      return c2_[run];
+    }
+  }
+
   // Sums that W does not need stay zero, and the compiler drops them.
   std::array<Lanes, kRuns> c01_;
-  std::array<double, kRuns> c2_;
+  std::array<C2, kRuns> c2_;
   double per_y_ = 1.0;
 };
 
