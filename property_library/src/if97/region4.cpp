@@ -1,33 +1,13 @@
 // Region 4: the saturation line, from the triple point to the critical point.
-#include <cmath>
-
 #include "if97/if97.h"
 #include "if97/region3_saturation.h"
-#include "if97/region4_coefficients.h"
+#include "if97/saturation_line.h"
 
 namespace if97 {
 
-double saturation_pressure(double T) {
-  const auto& n = region4_data::kN;
-  const double theta = T + n[9] / (T - n[10]);
-  const double A = theta * theta + n[1] * theta + n[2];
-  const double B = n[3] * theta * theta + n[4] * theta + n[5];
-  const double C = n[6] * theta * theta + n[7] * theta + n[8];
-  const double root = 2.0 * C / (-B + std::sqrt(B * B - 4.0 * A * C));
-  const double root2 = root * root;
-  return root2 * root2;
-}
+double saturation_pressure(double T) { return saturation_line::pressure(T); }
 
-double saturation_temperature(double p) {
-  const auto& n = region4_data::kN;
-  const double beta = std::sqrt(std::sqrt(p));
-  const double E = beta * beta + n[3] * beta + n[6];
-  const double F = n[1] * beta * beta + n[4] * beta + n[7];
-  const double G = n[2] * beta * beta + n[5] * beta + n[8];
-  const double D = 2.0 * G / (-F - std::sqrt(F * F - 4.0 * E * G));
-  const double sum = n[10] + D;
-  return 0.5 * (sum - std::sqrt(sum * sum - 4.0 * (n[9] + n[10] * D)));
-}
+double saturation_temperature(double p) { return saturation_line::temperature(p); }
 
 std::optional<SaturatedPair> saturated_states(double T, const IterationControl& control) {
   // Written so that NaN fails the comparison: no saturation above Tc.

@@ -5,6 +5,7 @@
 #include "core/failure_value.h"
 #include "core/last_error.h"
 #include "if97/if97.h"
+#include "if97/saturation_line.h"
 #include "water/input_checks.h"
 #include "water/ranges.h"
 #include "water/units.h"
@@ -16,10 +17,10 @@ namespace tulkvr6::water {
 bool checked_saturation_temperature(double t) noexcept;
 bool checked_saturation_pressure(double p) noexcept;
 
-// PST: bar. TSP: °C. Inline, as their equations are a few operations and
-// the checks around them should cost no more than that: an argument within
-// the line's range is finite, above absolute zero and positive, so that
-// one test decides every check for it.
+// PST: bar. TSP: °C. Inline, equations included, as these are a few
+// operations and the checks around them should cost no more than that: an
+// argument within the line's range is finite, above absolute zero and
+// positive, so that one test decides every check for it.
 inline double saturation_pressure_at(double t) noexcept {
   constexpr const validity::Range& kTemperatures =
       validity::range(validity::Scope::saturation, validity::Variable::temperature);
@@ -27,14 +28,14 @@ inline double saturation_pressure_at(double t) noexcept {
   if (!on_line_range(kTemperatures, t) && !checked_saturation_temperature(t)) [[unlikely]] {
     return kNaN;
   }
-  return bar(if97::saturation_pressure(kelvin(t)));
+  return bar(if97::saturation_line::pressure(kelvin(t)));
 }
 inline double saturation_temperature_at(double p) noexcept {
   constexpr const validity::Range& kPressures =
       validity::range(validity::Scope::saturation, validity::Variable::pressure);
   clear_last_error();
   if (!on_line_range(kPressures, p) && !checked_saturation_pressure(p)) [[unlikely]] return kNaN;
-  return celsius(if97::saturation_temperature(megapascal(p)));
+  return celsius(if97::saturation_line::temperature(megapascal(p)));
 }
 double latent_heat_at(double t) noexcept;             // RST: h'' - h', kJ/kg
 double saturation_slope_at(double t) noexcept;        // DPDTST: dp_s/dt, bar/K
