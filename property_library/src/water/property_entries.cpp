@@ -11,13 +11,13 @@ double viscosity_rho_t(double rho, double t) noexcept {
   return transport::viscosity(rho, kelvin(t));
 }
 
-void report_unstable(const char* quantity, const if97::State& s) noexcept {
+void report_unstable(const char* quantity, double p_mpa, double T, double v) noexcept {
   report_error(ErrorCode::kOutOfRange,
                "%s is undefined at p = %s bar, t = %s \u00b0C, rho = %s kg/m^3: IF97 gives "
                "no stable state there ((drho/dp)_T is not positive; at the critical point the "
                "heat capacity, the speed of sound and the conductivity diverge)",
-               quantity, number_text(bar(s.p)).c_str(), number_text(celsius(s.T)).c_str(),
-               number_text(1.0 / s.v).c_str());
+               quantity, number_text(bar(p_mpa)).c_str(), number_text(celsius(T)).c_str(),
+               number_text(1.0 / v).c_str());
 }
 
 void report_x_undefined(double t) noexcept {

@@ -26,11 +26,13 @@ namespace tulkvr6::water {
 // state, (drho/dp)_T > 0; at the critical point, where IF97 gives none, they
 // diverge, and a number there would be made up. Sets code 1 otherwise, naming
 // the quantity, whatever CHECKRANGEMODE. Inline, with the report out of
-// line, as cp and w pass here on every call.
-void report_unstable(const char* quantity, const if97::State& s) noexcept;
+// line, as cp and w pass here on every call. The report takes the three
+// members it names by value: a state whose address reached it would have to
+// be written out whole on every call.
+void report_unstable(const char* quantity, double p_mpa, double T, double v) noexcept;
 inline bool stable_for(const char* quantity, const if97::State& s) noexcept {
   if (s.dv_dp_T < 0.0) return true;
-  report_unstable(quantity, s);
+  report_unstable(quantity, s.p, s.T, s.v);
   return false;
 }
 
