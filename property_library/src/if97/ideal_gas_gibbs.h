@@ -9,8 +9,10 @@
 
 namespace if97 {
 
+// Always inline, as the series below are (power_series.h).
 template <const auto& IdealTerms, const auto& ResidualTerms, Order O>
-GibbsDerivatives ideal_plus_residual_gibbs(double pi, double tau, double residual_tau) {
+[[gnu::always_inline]] inline GibbsDerivatives ideal_plus_residual_gibbs(double pi, double tau,
+                                                                         double residual_tau) {
   constexpr Wanted kWanted = wanted_for(O);
   // The ideal-gas part depends on pi only through ln pi.
   constexpr Wanted kIdealWanted{kWanted.f, false, kWanted.y, false, kWanted.yy, false};

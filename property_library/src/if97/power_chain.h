@@ -104,7 +104,7 @@ class ChainedPowers {
   static_assert(Wanted.lo <= 0 && Wanted.hi >= 0 && Wanted.hi - Wanted.lo < ExponentSet::kMaxSpan);
 
  public:
-  explicit ChainedPowers(double x) {
+  [[gnu::always_inline]] explicit ChainedPowers(double x) {
     at<0>() = 1.0;
     if constexpr (Wanted.hi >= 1) at<1>() = x;
     if constexpr (Wanted.lo <= -1) at<-1>() = 1.0 / x;
