@@ -1,31 +1,17 @@
 // Region 2: superheated vapour, and the metastable-vapour equation used for
 // supercooled vapour below the saturation line (p <= 10 MPa).
-#include "if97/ideal_gas_gibbs.h"
-#include "if97/if97.h"
-#include "if97/property_formulas.h"
-#include "if97/region2_coefficients.h"
+#include "if97/region2_equation.h"
 
 namespace if97 {
 
 template <Order O>
 State region2(double p, double T) {
-  using namespace region2_data;
-  const double pi = p / kReducingPressure;
-  const double tau = kReducingTemperature / T;
-  const GibbsDerivatives gamma =
-      ideal_plus_residual_gibbs<kIdealTerms, kResidualTerms, O>(pi, tau, tau - kTauShift);
-  return state_from_gibbs<O>(p, T, kReducingPressure, tau, gamma);
+  return region2_in_place<O>(p, T);
 }
 
 template <Order O>
 State region2_metastable(double p, double T) {
-  using namespace region2_data;
-  const double pi = p / kReducingPressure;
-  const double tau = kReducingTemperature / T;
-  const GibbsDerivatives gamma =
-      ideal_plus_residual_gibbs<kMetastableIdealTerms, kMetastableResidualTerms, O>(
-          pi, tau, tau - kTauShift);
-  return state_from_gibbs<O>(p, T, kReducingPressure, tau, gamma);
+  return region2_metastable_in_place<O>(p, T);
 }
 
 template State region2<Order::first>(double, double);

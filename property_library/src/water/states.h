@@ -8,6 +8,9 @@
 #include <optional>
 
 #include "if97/if97.h"
+#include "if97/region1_equation.h"
+#include "if97/region2_equation.h"
+#include "if97/region5_equation.h"
 #include "water/equation.h"
 #include "water/ranges.h"
 #include "water/units.h"
@@ -19,16 +22,37 @@ namespace tulkvr6::water {
 template <if97::Order O>
 std::optional<if97::State> region3_pt(double p_bar, double t_celsius) noexcept;
 
+// Where a state is built: by a call of the equation, or in the caller's own
+// frame (the equation inline), where only the members it reads are left.
+// The entries of a named equation take the second: there the equation is
+// all the entry computes, and the call with its state of 17 members through
+// memory would be a good part of the cost. Everything else calls, so that
+// the equations are not copied into every entry that finds a region.
+enum class Placement { call, in_place };
+
 // (p, t) by the basic equation named (not region 3, which iterates),
 // filled to the derivative order O; the range checks are the caller's.
-template <if97::Order O, Equation E>
-if97::State basic_state(double p_bar, double t_celsius) noexcept {
+template <if97::Order O, Equation E, Placement Where = Placement::call>
+[[gnu::always_inline]] inline if97::State basic_state(double p_bar, double t_celsius) noexcept {
   const double p_mpa = megapascal(p_bar);
   const double temperature = kelvin(t_celsius);
-  if constexpr (E == Equation::region1) return if97::region1<O>(p_mpa, temperature);
-  if constexpr (E == Equation::region2) return if97::region2<O>(p_mpa, temperature);
-  if constexpr (E == Equation::region5) return if97::region5<O>(p_mpa, temperature);
-  if constexpr (E == Equation::metastable) return if97::region2_metastable<O>(p_mpa, temperature);
+  constexpr bool kInPlace = Where == Placement::in_place;
+  if constexpr (E == Equation::region1) {
+    if constexpr (kInPlace) return if97::region1_in_place<O>(p_mpa, temperature);
+    else return if97::region1<O>(p_mpa, temperature);
+  }
+  if constexpr (E == Equation::region2) {
+    if constexpr (kInPlace) return if97::region2_in_place<O>(p_mpa, temperature);
+    else return if97::region2<O>(p_mpa, temperature);
+  }
+  if constexpr (E == Equation::region5) {
+    if constexpr (kInPlace) return if97::region5_in_place<O>(p_mpa, temperature);
+    else return if97::region5<O>(p_mpa, temperature);
+  }
+  if constexpr (E == Equation::metastable) {
+    if constexpr (kInPlace) return if97::region2_metastable_in_place<O>(p_mpa, temperature);
+    else return if97::region2_metastable<O>(p_mpa, temperature);
+  }
   static_assert(E != Equation::found && E != Equation::region3);
 }
 
@@ -66,14 +90,14 @@ constexpr if97::Order region3_order(if97::Order order) noexcept {
 // this frame, and never copied; region 3 comes from its iteration. Always
 // inline: every (p, t) entry passes here, and its `use` (the selection of
 // one property) then reads the state where the equation wrote it.
-template <if97::Order O, Equation E, class Use, class None>
+template <if97::Order O, Equation E, Placement Where = Placement::call, class Use, class None>
 [[gnu::always_inline]] inline auto use_state_of_equation(double p_bar, double t_celsius, Use use,
                                                          None none) noexcept {
   if constexpr (E == Equation::region3) {
     const auto state = region3_pt<region3_order(O)>(p_bar, t_celsius);
     return state ? use(*state) : none;
   } else {
-    const if97::State state = basic_state<O, E>(p_bar, t_celsius);
+    const if97::State state = basic_state<O, E, Where>(p_bar, t_celsius);
     if (!(state.v > 0.0) && !std::isnan(state.v)) [[unlikely]] {
       report_no_state(equation_name(E), p_bar, t_celsius, state.v);
       return none;
@@ -139,7 +163,7 @@ template <if97::Order O, Equation E, class Use, class None>
     const bool inside = E != Equation::region3 && p_bar > 0.0 &&
                         in_rectangle_above_zero_pressure(rectangle_of(E), p_bar, t_celsius);
     if (!inside && !checked_pt(E, p_bar, t_celsius)) [[unlikely]] return none;
-    return use_state_of_equation<O, E>(p_bar, t_celsius, use, none);
+    return use_state_of_equation<O, E, Placement::in_place>(p_bar, t_celsius, use, none);
   }
 }
 

@@ -1,0 +1,25 @@
+// Region 1's basic equation, inline: region1.cpp makes region1<O> of it
+// for the library, and the entries of the named equation build the state
+// in their own frame, where only the members they read are left.
+#pragma once
+
+#include "if97/if97.h"
+#include "if97/power_series.h"
+#include "if97/property_formulas.h"
+#include "if97/region1_coefficients.h"
+
+namespace if97 {
+
+template <Order O>
+[[gnu::always_inline]] inline State region1_in_place(double p, double T) {
+  using namespace region1_data;
+  const double pi = p / kReducingPressure;
+  const double tau = kReducingTemperature / T;
+  // The series runs in (7.1 - pi, tau - 1.222): d/dpi is minus d/dx.
+  const SeriesDerivatives d =
+      evaluate_series<kTerms, wanted_for(O)>(kPiShift - pi, tau - kTauShift);
+  const GibbsDerivatives gamma{d.f, -d.f_x, d.f_xx, d.f_y, d.f_yy, -d.f_xy};
+  return state_from_gibbs<O>(p, T, kReducingPressure, tau, gamma);
+}
+
+}  // namespace if97

@@ -1,0 +1,35 @@
+// Region 2's basic equation and its metastable-vapour form, inline:
+// region2.cpp makes region2<O> and region2_metastable<O> of them for the
+// library, and the entries of the named equation build the state in their
+// own frame, where only the members they read are left.
+#pragma once
+
+#include "if97/ideal_gas_gibbs.h"
+#include "if97/if97.h"
+#include "if97/property_formulas.h"
+#include "if97/region2_coefficients.h"
+
+namespace if97 {
+
+template <Order O>
+[[gnu::always_inline]] inline State region2_in_place(double p, double T) {
+  using namespace region2_data;
+  const double pi = p / kReducingPressure;
+  const double tau = kReducingTemperature / T;
+  const GibbsDerivatives gamma =
+      ideal_plus_residual_gibbs<kIdealTerms, kResidualTerms, O>(pi, tau, tau - kTauShift);
+  return state_from_gibbs<O>(p, T, kReducingPressure, tau, gamma);
+}
+
+template <Order O>
+[[gnu::always_inline]] inline State region2_metastable_in_place(double p, double T) {
+  using namespace region2_data;
+  const double pi = p / kReducingPressure;
+  const double tau = kReducingTemperature / T;
+  const GibbsDerivatives gamma =
+      ideal_plus_residual_gibbs<kMetastableIdealTerms, kMetastableResidualTerms, O>(
+          pi, tau, tau - kTauShift);
+  return state_from_gibbs<O>(p, T, kReducingPressure, tau, gamma);
+}
+
+}  // namespace if97

@@ -1,0 +1,23 @@
+// Region 5's basic equation, inline: region5.cpp makes region5<O> of it
+// for the library, and the entries of the named equation build the state
+// in their own frame, where only the members they read are left.
+#pragma once
+
+#include "if97/ideal_gas_gibbs.h"
+#include "if97/if97.h"
+#include "if97/property_formulas.h"
+#include "if97/region5_coefficients.h"
+
+namespace if97 {
+
+template <Order O>
+[[gnu::always_inline]] inline State region5_in_place(double p, double T) {
+  using namespace region5_data;
+  const double pi = p / kReducingPressure;
+  const double tau = kReducingTemperature / T;
+  const GibbsDerivatives gamma =
+      ideal_plus_residual_gibbs<kIdealTerms, kResidualTerms, O>(pi, tau, tau);
+  return state_from_gibbs<O>(p, T, kReducingPressure, tau, gamma);
+}
+
+}  // namespace if97
