@@ -3,7 +3,9 @@
 // states, the state codes and the property sets. All through the table.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -65,6 +67,38 @@ TEST(Qualifiers, ComputeTheirEquationOutsideTheirRegion) {
   EXPECT_EQ(last_error_code(), 0);
   EXPECT_TRUE(std::isfinite(vapour_equation));
   EXPECT_GT(std::fabs(vapour_equation - liquid), 100.0);
+}
+
+// The entries of a named equation build its state in their own frame, the
+// entries that find the region call the library's copy of the equation:
+// both are one equation, and within the region they must agree to the last
+// bit (a build option that let one copy contract products differently
+// would part them), for every property and at the corners of the region.
+TEST(Qualifiers, AgreeBitForBitWithTheRegionFoundInsideTheirRegion) {
+  struct Region {
+    const char* digit;
+    double p_low, p_high, t_low, t_high;  // bar, degrees C, inside the region
+  };
+  const Region regions[] = {{"1", 200.0, 1000.0, 0.5, 349.0},
+                            {"2", 0.01, 90.0, 310.0, 799.0},
+                            {"5", 0.01, 500.0, 801.0, 2000.0}};
+  const char* properties[] = {"V", "U", "S", "H", "CP", "CV", "W", "JOULETHOMPSON", "D"};
+  for (const Region& r : regions) {
+    for (const char* property : properties) {
+      const std::string named = std::string("kvr") + property + r.digit + "PT";
+      const std::string found = std::string("kvr") + property + "PT";
+      for (double p : {r.p_low, 0.5 * (r.p_low + r.p_high), r.p_high}) {
+        for (double t : {r.t_low, 0.5 * (r.t_low + r.t_high), r.t_high}) {
+          const double by_name = call2(named, p, t);
+          const double by_region = call2(found, p, t);
+          ASSERT_TRUE(std::isfinite(by_name)) << named << " at " << p << " bar, " << t << " C";
+          EXPECT_EQ(std::bit_cast<std::uint64_t>(by_name), std::bit_cast<std::uint64_t>(by_region))
+              << named << " " << by_name << " against " << found << " " << by_region << " at " << p
+              << " bar, " << t << " C";
+        }
+      }
+    }
+  }
 }
 
 // Saturated states, checked against an independent IF97 implementation
