@@ -45,35 +45,38 @@ constexpr bool needs_stability() noexcept {
 
 // What a code's value needs of a state beyond IF97's range: the range of the
 // transport release it comes from (the Prandtl number needs both), and for
-// the conductivity a stable state.
-template <Property P>
+// the conductivity a stable state. A state known to be stable (states.h,
+// use_physical_state) skips that test.
+template <Property P, bool kKnownStable = false>
 bool admits_state(const if97::State& s) noexcept {
   const double p = bar(s.p), t = celsius(s.T);
+  const auto stable = [&s] { return kKnownStable || stable_for(property_name<P>().symbol, s); };
   if constexpr (P == Property::DYNVIS || P == Property::KINVIS) {
     return admits_viscosity_release(p, t);
   } else if constexpr (P == Property::THERMCOND) {
-    return admits_conductivity_release(p, t) && stable_for(property_name<P>().symbol, s);
+    return admits_conductivity_release(p, t) && stable();
   } else if constexpr (P == Property::PRANDTLE) {
-    return admits_viscosity_release(p, t) && admits_conductivity_release(p, t) &&
-           stable_for(property_name<P>().symbol, s);
+    return admits_viscosity_release(p, t) && admits_conductivity_release(p, t) && stable();
   } else if constexpr (needs_stability<P>()) {
-    return stable_for(property_name<P>().symbol, s);
+    return stable();
   } else {
     return true;
   }
 }
 
-template <Property P>
+template <Property P, bool kKnownStable = false>
 double selected(const if97::State& state) noexcept {
-  return admits_state<P>(state) ? select<P>(state) : kNaN;
+  return admits_state<P, kKnownStable>(state) ? select<P>(state) : kNaN;
 }
 template <Property P>
 double selected(const std::optional<if97::State>& state) noexcept {
   return state ? selected<P>(*state) : kNaN;
 }
 // selected<P> as one callable, for use_state_pt.
-template <Property P>
-inline constexpr auto kSelect = [](const if97::State& state) noexcept { return selected<P>(state); };
+template <Property P, bool kKnownStable = false>
+inline constexpr auto kSelect = [](const if97::State& state) noexcept {
+  return selected<P, kKnownStable>(state);
+};
 
 // The two-phase mean, when both saturated phases admit the code.
 template <Property P>
@@ -87,7 +90,7 @@ double mean_of(const std::optional<if97::SaturatedPair>& pair, double x) noexcep
 template <Property P, Equation E>
 [[gnu::always_inline]] inline double by_pt(double p, double t) noexcept {
   clear_last_error();
-  return use_state_pt_entry<order_at_pt(P), E>(p, t, kSelect<P>, kNaN);
+  return use_state_pt_entry<order_at_pt(P), E>(p, t, kSelect<P>, kSelect<P, true>, kNaN);
 }
 
 // (rho, t), region 3.

@@ -24,10 +24,11 @@ std::optional<if97::State> region3_pt(double p_bar, double t_celsius) noexcept;
 
 // Where a state is built: by a call of the equation, or in the caller's own
 // frame (the equation inline), where only the members it reads are left.
-// The entries of a named equation take the second: there the equation is
-// all the entry computes, and the call with its state of 17 members through
-// memory would be a good part of the cost. Everything else calls, so that
-// the equations are not copied into every entry that finds a region.
+// The (p, t) entries take the second for the states nearly every call
+// meets: there the equation is all the entry computes, and the call with its
+// state of 17 members through memory would be a good part of the cost.
+// Everything else calls, so that the equations are not copied into every
+// path of every entry.
 enum class Placement { call, in_place };
 
 // (p, t) by the basic equation named (not region 3, which iterates),
@@ -145,25 +146,63 @@ int checked_region_pt(double p_bar, double t_celsius) noexcept;
 // The same checks and the range of the equation named (not found).
 bool checked_pt(Equation equation, double p_bar, double t_celsius) noexcept;
 
+// Where an equation is known to give a physical state: a positive volume
+// and (dv/dp)_T < 0, so that neither the test of the volume nor the
+// stability test of the codes that need one can fail there. Region 1's and
+// region 5's equations throughout their rectangles (region 2's and the
+// metastable-vapour equation's rectangles reach liquid states where they
+// give neither), and the equation of each of regions 1, 2 and 5 in its own
+// region. physical_states_test.cpp scans these domains densely.
+constexpr bool physical_throughout_rectangle(Equation equation) noexcept {
+  return equation == Equation::region1 || equation == Equation::region5;
+}
+
+// The state of a Gibbs region's equation where it is known to be physical,
+// built in place and handed to use_physical (the selection without the
+// stability test): where the entry reads neither, the volume and its
+// derivative are not even computed.
+template <if97::Order O, Equation E, class Use>
+[[gnu::always_inline]] inline auto use_physical_state(double p_bar, double t_celsius,
+                                                      Use use_physical) noexcept {
+  return use_physical(basic_state<O, E, Placement::in_place>(p_bar, t_celsius));
+}
+
 // use_state_pt for an entry with the arguments unchecked. A state that the
 // region finder places in IF97, or that lies within the named equation's
 // rectangle with a positive pressure, has passed every argument check on
 // the way (a NaN or an infinity fails both; so does a temperature at or
 // below absolute zero): such states, nearly every call, go straight to the
 // equation, and only the others through the checks out of line, which
-// report as the checks always have.
-template <if97::Order O, Equation E, class Use, class None>
+// report as the checks always have. use_physical is `use` without the
+// stability test, for the states known to be physical.
+template <if97::Order O, Equation E, class Use, class UsePhysical, class None>
 [[gnu::always_inline]] inline auto use_state_pt_entry(double p_bar, double t_celsius, Use use,
+                                                      UsePhysical use_physical,
                                                       None none) noexcept {
   if constexpr (E == Equation::found) {
-    int region = if97::find_region_p_T(megapascal(p_bar), kelvin(t_celsius));
-    if (region == 0) [[unlikely]] region = checked_region_pt(p_bar, t_celsius);
-    return use_state_in_region<O>(region, p_bar, t_celsius, use, none);
+    const int region = if97::find_region_p_T(megapascal(p_bar), kelvin(t_celsius));
+    switch (region) {
+      case 1: return use_physical_state<O, Equation::region1>(p_bar, t_celsius, use_physical);
+      case 2: return use_physical_state<O, Equation::region2>(p_bar, t_celsius, use_physical);
+      case 5: return use_physical_state<O, Equation::region5>(p_bar, t_celsius, use_physical);
+      case 3: return use_state_of_equation<O, Equation::region3>(p_bar, t_celsius, use, none);
+      default: break;
+    }
+    // Outside IF97, or an argument to refuse: the checks, and with
+    // CHECKRANGEMODE 0 the equation that extrapolates, with every test.
+    return use_state_in_region<O>(checked_region_pt(p_bar, t_celsius), p_bar, t_celsius, use,
+                                  none);
   } else {
     const bool inside = E != Equation::region3 && p_bar > 0.0 &&
                         in_rectangle_above_zero_pressure(rectangle_of(E), p_bar, t_celsius);
-    if (!inside && !checked_pt(E, p_bar, t_celsius)) [[unlikely]] return none;
-    return use_state_of_equation<O, E, Placement::in_place>(p_bar, t_celsius, use, none);
+    if constexpr (physical_throughout_rectangle(E)) {
+      if (inside) [[likely]] return use_physical_state<O, E>(p_bar, t_celsius, use_physical);
+      if (!checked_pt(E, p_bar, t_celsius)) return none;
+      return use_state_of_equation<O, E>(p_bar, t_celsius, use, none);
+    } else {
+      if (!inside && !checked_pt(E, p_bar, t_celsius)) [[unlikely]] return none;
+      return use_state_of_equation<O, E, Placement::in_place>(p_bar, t_celsius, use, none);
+    }
   }
 }
 
