@@ -4,14 +4,15 @@
 
 #include <cmath>
 
+#include "if97/inline_always.h"
 #include "if97/power_series.h"
 #include "if97/property_formulas.h"
 
 namespace if97 {
 
-// Always inline, as the series below are (power_series.h).
+// Always inline, as the series below are (inline_always.h).
 template <const auto& IdealTerms, const auto& ResidualTerms, Order O>
-[[gnu::always_inline]] inline GibbsDerivatives ideal_plus_residual_gibbs(double pi, double tau,
+TULKVR6_INLINE_ALWAYS inline GibbsDerivatives ideal_plus_residual_gibbs(double pi, double tau,
                                                                          double residual_tau) {
   constexpr Wanted kWanted = wanted_for(O);
   // The ideal-gas part depends on pi only through ln pi.

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "if97/inline_always.h"
+
 namespace if97 {
 
 // Whether an exponent belongs to a set. Neither value is zero: GCC 12
@@ -104,7 +106,7 @@ class ChainedPowers {
   static_assert(Wanted.lo <= 0 && Wanted.hi >= 0 && Wanted.hi - Wanted.lo < ExponentSet::kMaxSpan);
 
  public:
-  [[gnu::always_inline]] explicit ChainedPowers(double x) {
+  TULKVR6_INLINE_ALWAYS explicit ChainedPowers(double x) {
     at<0>() = 1.0;
     if constexpr (Wanted.hi >= 1) at<1>() = x;
     if constexpr (Wanted.lo <= -1) at<-1>() = 1.0 / x;

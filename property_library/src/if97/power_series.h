@@ -24,6 +24,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "if97/inline_always.h"
 #include "if97/power_chain.h"
 
 namespace if97 {
@@ -229,7 +230,7 @@ class SeriesInX {
       ((kSlope || kCurvature) && series_detail::any_exponent_but_zero<Terms>(&Term::J));
 
  public:
-  [[gnu::always_inline]] explicit SeriesInX(double y) {
+  TULKVR6_INLINE_ALWAYS explicit SeriesInX(double y) {
     if constexpr (kYCanDivideByZero) {
       if (y == 0.0) {
         sum_runs_at_zero(y);
@@ -240,7 +241,7 @@ class SeriesInX {
   }
 
   template <Wanted V = W>
-  [[gnu::always_inline]] SeriesDerivatives at(double x) const {
+  TULKVR6_INLINE_ALWAYS SeriesDerivatives at(double x) const {
     static_assert(covers(W, V), "the runs were summed for fewer derivatives");
     constexpr bool divides = kI.lo < 0 || ((V.x || V.xx || V.xy) &&
                                            series_detail::any_exponent_but_zero<Terms>(&Term::I));
@@ -321,7 +322,7 @@ class SeriesInX {
   }
 
  private:
-  [[gnu::always_inline]] void sum_runs(double y) {
+  TULKVR6_INLINE_ALWAYS void sum_runs(double y) {
     const ChainedPowers<kJ> yp(y);
     series_detail::for_each_index<kRuns>([&]<std::size_t R>() __attribute__((always_inline)) {
       // Paired, the terms with J = 0 or 1 add J (J - 1) y^J = +-0 to c2,
@@ -429,13 +430,13 @@ class SeriesInX {
   double per_y_ = 1.0;
 };
 
-// Always inline, with every step of SeriesInX and the power chains: a
-// series is most of its equation's cost, and GCC, left to choose, keeps
-// parts of it as calls (with their results through memory) wherever a
-// translation unit has grown past its inlining limits, as the export
-// table's has.
+// Always inline (inline_always.h), with every step of SeriesInX and the
+// power chains: a series is most of its equation's cost, and GCC, left to
+// choose, keeps parts of it as calls (with their results through memory)
+// wherever a translation unit has grown past its inlining limits, as the
+// export table's has.
 template <const auto& Terms, Wanted W = kUpToSecondDerivatives>
-[[gnu::always_inline]] inline SeriesDerivatives evaluate_series(double x, double y) {
+TULKVR6_INLINE_ALWAYS inline SeriesDerivatives evaluate_series(double x, double y) {
   return SeriesInX<Terms, W>(y).template at<W>(x);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "if97/if97.h"
+#include "if97/inline_always.h"
 #include "if97/power_series.h"
 #include "if97/property_formulas.h"
 #include "if97/region1_coefficients.h"
@@ -11,7 +12,7 @@
 namespace if97 {
 
 template <Order O>
-[[gnu::always_inline]] inline State region1_in_place(double p, double T) {
+TULKVR6_INLINE_ALWAYS inline State region1_in_place(double p, double T) {
   using namespace region1_data;
   const double pi = p / kReducingPressure;
   const double tau = kReducingTemperature / T;

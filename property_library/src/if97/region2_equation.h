@@ -6,13 +6,14 @@
 
 #include "if97/ideal_gas_gibbs.h"
 #include "if97/if97.h"
+#include "if97/inline_always.h"
 #include "if97/property_formulas.h"
 #include "if97/region2_coefficients.h"
 
 namespace if97 {
 
 template <Order O>
-[[gnu::always_inline]] inline State region2_in_place(double p, double T) {
+TULKVR6_INLINE_ALWAYS inline State region2_in_place(double p, double T) {
   using namespace region2_data;
   const double pi = p / kReducingPressure;
   const double tau = kReducingTemperature / T;
@@ -22,7 +23,7 @@ template <Order O>
 }
 
 template <Order O>
-[[gnu::always_inline]] inline State region2_metastable_in_place(double p, double T) {
+TULKVR6_INLINE_ALWAYS inline State region2_metastable_in_place(double p, double T) {
   using namespace region2_data;
   const double pi = p / kReducingPressure;
   const double tau = kReducingTemperature / T;

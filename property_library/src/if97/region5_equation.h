@@ -5,13 +5,14 @@
 
 #include "if97/ideal_gas_gibbs.h"
 #include "if97/if97.h"
+#include "if97/inline_always.h"
 #include "if97/property_formulas.h"
 #include "if97/region5_coefficients.h"
 
 namespace if97 {
 
 template <Order O>
-[[gnu::always_inline]] inline State region5_in_place(double p, double T) {
+TULKVR6_INLINE_ALWAYS inline State region5_in_place(double p, double T) {
   using namespace region5_data;
   const double pi = p / kReducingPressure;
   const double tau = kReducingTemperature / T;

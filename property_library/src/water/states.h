@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "if97/if97.h"
+#include "if97/inline_always.h"
 #include "if97/region1_equation.h"
 #include "if97/region2_equation.h"
 #include "if97/region5_equation.h"
@@ -28,7 +29,8 @@ std::optional<if97::State> region3_pt(double p_bar, double t_celsius) noexcept;
 // meets: there the equation is all the entry computes, and the call with its
 // state of 17 members through memory would be a good part of the cost.
 // Everything else calls, so that the equations are not copied into every
-// path of every entry.
+// path of every entry; so does everything in a build with a sanitizer
+// (if97::kEquationsInPlace).
 enum class Placement { call, in_place };
 
 // (p, t) by the basic equation named (not region 3, which iterates),
@@ -37,7 +39,7 @@ template <if97::Order O, Equation E, Placement Where = Placement::call>
 [[gnu::always_inline]] inline if97::State basic_state(double p_bar, double t_celsius) noexcept {
   const double p_mpa = megapascal(p_bar);
   const double temperature = kelvin(t_celsius);
-  constexpr bool kInPlace = Where == Placement::in_place;
+  constexpr bool kInPlace = Where == Placement::in_place && if97::kEquationsInPlace;
   if constexpr (E == Equation::region1) {
     if constexpr (kInPlace) return if97::region1_in_place<O>(p_mpa, temperature);
     else return if97::region1<O>(p_mpa, temperature);
