@@ -69,11 +69,12 @@ TEST(Qualifiers, ComputeTheirEquationOutsideTheirRegion) {
   EXPECT_GT(std::fabs(vapour_equation - liquid), 100.0);
 }
 
-// The entries of a named equation build its state in their own frame, the
-// entries that find the region call the library's copy of the equation:
-// both are one equation, and within the region they must agree to the last
-// bit (a build option that let one copy contract products differently
-// would part them), for every property and at the corners of the region.
+// A named equation's entry and the entry that finds the region compute one
+// equation, each either in its own frame or by a call of the library's copy
+// (region 2: the named entry calls, the other builds in place). Within the
+// region they must agree to the last bit (a build option that let one copy
+// contract products differently would part them), for every property and at
+// the corners of the region.
 TEST(Qualifiers, AgreeBitForBitWithTheRegionFoundInsideTheirRegion) {
   struct Region {
     const char* digit;

@@ -25,11 +25,14 @@ std::optional<if97::State> region3_pt(double p_bar, double t_celsius) noexcept;
 
 // Where a state is built: by a call of the equation, or in the caller's own
 // frame (the equation inline), where only the members it reads are left.
-// The (p, t) entries take the second for the states nearly every call
-// meets: there the equation is all the entry computes, and the call with its
-// state of 17 members through memory would be a good part of the cost.
-// Everything else calls, so that the equations are not copied into every
-// path of every entry; so does everything in a build with a sanitizer
+// The (p, t) entries take the second where the state is known to be
+// physical (use_physical_state), the states nearly every call meets: there
+// the equation is all the entry computes, the tests that would read the
+// volume and its derivative are left out, and the call with its state of 17
+// members through memory would be a good part of the cost. Everything else
+// calls, so that the equations are not copied into every path of every
+// entry (measured, the named region-2 entries, which keep the volume test,
+// gained nothing in place); so does everything in a build with a sanitizer
 // (if97::kEquationsInPlace).
 enum class Placement { call, in_place };
 
@@ -93,14 +96,14 @@ constexpr if97::Order region3_order(if97::Order order) noexcept {
 // this frame, and never copied; region 3 comes from its iteration. Always
 // inline: every (p, t) entry passes here, and its `use` (the selection of
 // one property) then reads the state where the equation wrote it.
-template <if97::Order O, Equation E, Placement Where = Placement::call, class Use, class None>
+template <if97::Order O, Equation E, class Use, class None>
 [[gnu::always_inline]] inline auto use_state_of_equation(double p_bar, double t_celsius, Use use,
                                                          None none) noexcept {
   if constexpr (E == Equation::region3) {
     const auto state = region3_pt<region3_order(O)>(p_bar, t_celsius);
     return state ? use(*state) : none;
   } else {
-    const if97::State state = basic_state<O, E, Where>(p_bar, t_celsius);
+    const if97::State state = basic_state<O, E>(p_bar, t_celsius);
     if (!(state.v > 0.0) && !std::isnan(state.v)) [[unlikely]] {
       report_no_state(equation_name(E), p_bar, t_celsius, state.v);
       return none;
@@ -203,7 +206,7 @@ template <if97::Order O, Equation E, class Use, class UsePhysical, class None>
       return use_state_of_equation<O, E>(p_bar, t_celsius, use, none);
     } else {
       if (!inside && !checked_pt(E, p_bar, t_celsius)) [[unlikely]] return none;
-      return use_state_of_equation<O, E, Placement::in_place>(p_bar, t_celsius, use, none);
+      return use_state_of_equation<O, E>(p_bar, t_celsius, use, none);
     }
   }
 }
