@@ -1,6 +1,7 @@
 // Region 1's basic equation, inline: region1.cpp makes region1<O> of it
-// for the library, and the entries of the named equation build the state
-// in their own frame, where only the members they read are left.
+// for the library, and the (p, t) entries build the state in their own
+// frame where it is known to be physical (water/states.h), so that only the
+// members they read are left.
 #pragma once
 
 #include "if97/if97.h"

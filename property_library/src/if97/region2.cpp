@@ -11,7 +11,13 @@ State region2(double p, double T) {
 
 template <Order O>
 State region2_metastable(double p, double T) {
-  return region2_metastable_in_place<O>(p, T);
+  using namespace region2_data;
+  const double pi = p / kReducingPressure;
+  const double tau = kReducingTemperature / T;
+  const GibbsDerivatives gamma =
+      ideal_plus_residual_gibbs<kMetastableIdealTerms, kMetastableResidualTerms, O>(
+          pi, tau, tau - kTauShift);
+  return state_from_gibbs<O>(p, T, kReducingPressure, tau, gamma);
 }
 
 template State region2<Order::first>(double, double);

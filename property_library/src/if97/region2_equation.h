@@ -1,7 +1,7 @@
-// Region 2's basic equation and its metastable-vapour form, inline:
-// region2.cpp makes region2<O> and region2_metastable<O> of them for the
-// library, and the entries of the named equation build the state in their
-// own frame, where only the members they read are left.
+// Region 2's basic equation, inline: region2.cpp makes region2<O> of it for
+// the library, and the (p, t) entries build the state in their own frame
+// where it is known to be physical (water/states.h), so that only the
+// members they read are left.
 #pragma once
 
 #include "if97/ideal_gas_gibbs.h"
@@ -19,17 +19,6 @@ TULKVR6_INLINE_ALWAYS inline State region2_in_place(double p, double T) {
   const double tau = kReducingTemperature / T;
   const GibbsDerivatives gamma =
       ideal_plus_residual_gibbs<kIdealTerms, kResidualTerms, O>(pi, tau, tau - kTauShift);
-  return state_from_gibbs<O>(p, T, kReducingPressure, tau, gamma);
-}
-
-template <Order O>
-TULKVR6_INLINE_ALWAYS inline State region2_metastable_in_place(double p, double T) {
-  using namespace region2_data;
-  const double pi = p / kReducingPressure;
-  const double tau = kReducingTemperature / T;
-  const GibbsDerivatives gamma =
-      ideal_plus_residual_gibbs<kMetastableIdealTerms, kMetastableResidualTerms, O>(
-          pi, tau, tau - kTauShift);
   return state_from_gibbs<O>(p, T, kReducingPressure, tau, gamma);
 }
 

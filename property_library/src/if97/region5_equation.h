@@ -1,6 +1,7 @@
 // Region 5's basic equation, inline: region5.cpp makes region5<O> of it
-// for the library, and the entries of the named equation build the state
-// in their own frame, where only the members they read are left.
+// for the library, and the (p, t) entries build the state in their own
+// frame where it is known to be physical (water/states.h), so that only the
+// members they read are left.
 #pragma once
 
 #include "if97/ideal_gas_gibbs.h"

@@ -55,10 +55,9 @@ template <if97::Order O, Equation E, Placement Where = Placement::call>
     if constexpr (kInPlace) return if97::region5_in_place<O>(p_mpa, temperature);
     else return if97::region5<O>(p_mpa, temperature);
   }
-  if constexpr (E == Equation::metastable) {
-    if constexpr (kInPlace) return if97::region2_metastable_in_place<O>(p_mpa, temperature);
-    else return if97::region2_metastable<O>(p_mpa, temperature);
-  }
+  // The metastable-vapour equation is never known to give a physical state,
+  // so it is always called.
+  if constexpr (E == Equation::metastable) return if97::region2_metastable<O>(p_mpa, temperature);
   static_assert(E != Equation::found && E != Equation::region3);
 }
 
