@@ -64,6 +64,83 @@ TEST(TransportEntries, FamiliesAgreeWithOneAnother) {
   EXPECT_GT(pt("kvrPRANDTLEMSPT", 10.0, 170.0), 0.0);
 }
 
+struct ErrorCase {
+  const char* function;
+  double a, b;
+  int code;
+  const char* text;  // a part of the error text
+};
+
+// The conductivity at (rho, t) is that of the state of the IF97 region
+// holding rho at t: each (p, t) state of a grid over regions 1, 2, 3 and 5,
+// both sides of the saturation line and of the B23 line and the ends of
+// each region included, gives at its density the conductivity of (p, t).
+TEST(TransportEntries, ConductivityAtDensityIsThatOfTheStateAtPressure) {
+  const int by_density = ordinal_of("kvrTHERMCONDRT"), by_pressure = ordinal_of("kvrTHERMCONDPT");
+  const int density = ordinal_of("kvrDPT");
+  const double p_critical = of_t("kvrPST", 373.946);
+  std::vector<double> temperatures = {0.0,   0.01,  25.0,  100.0, 200.0,  300.0,  349.99, 350.0,
+                                      350.01, 360.0, 370.0, 373.0, 373.9,  374.0,  380.0,  400.0,
+                                      450.0,  500.0, 589.99, 590.0, 590.01, 700.0,  800.0,  800.01,
+                                      850.0,  900.0};
+  int compared = 0;
+  for (const double t : temperatures) {
+    std::vector<double> pressures;
+    for (double p = 0.01; p <= 1000.0; p *= 1.4) pressures.push_back(p);
+    pressures.push_back(1000.0);
+    const auto both_sides = [&](double line) {
+      for (const double f : {1.0 - 1e-6, 1.0 - 1e-9, 1.0, 1.0 + 1e-9, 1.0 + 1e-6}) {
+        if (line * f <= 1000.0) pressures.push_back(line * f);
+      }
+    };
+    if (t < 373.946) both_sides(of_t("kvrPST", t));
+    if (t >= 350.0 && t <= 590.0) both_sides(of_t("kvrP23T", t));
+    for (const double p : pressures) {
+      // The critical point's neighbourhood is the iteration's at (p, t),
+      // not this one's: its density is known there to TOLERANCE only.
+      if (std::fabs(t - 373.946) < 0.1 && std::fabs(p / p_critical - 1.0) < 0.01) continue;
+      double expected = call2(by_pressure, p, t);
+      if (last_error_code() != 0) continue;  // outside the release, or in region 5 above 50 bar
+      const double rho = call2(density, p, t);
+      // Regions 2 and 3 overlap a little on the B23 line: a density that
+      // both have is region 3's where its pressure lies above the line.
+      if (t > 350.0 && t <= 590.0 && p <= of_t("kvrP23T", t)) {
+        const double p3 = call2(ordinal_of("kvrP3RT"), rho, t);
+        if (p3 > of_t("kvrP23T", t)) expected = call2(by_pressure, p3, t);
+      }
+      SCOPED_TRACE("p = " + std::to_string(p) + " bar, t = " + std::to_string(t) +
+                   " C, rho = " + std::to_string(rho));
+      const double got = call2(by_density, rho, t);
+      ASSERT_EQ(last_error_code(), 0) << last_error_text();
+      EXPECT_LT(relative(got, expected), 1e-9);
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 500);
+}
+
+// Where (rho, t) fixes no state of IF97's range: two-phase densities, denser
+// than the upper pressure allows, beyond its temperatures.
+TEST(TransportEntries, ConductivityAtDensityRefusesDensitiesOfNoState) {
+  const double liquid = of_t("kvrDSWT", 200.0), vapour = of_t("kvrDSST", 200.0);
+  const ErrorCase cases[] = {
+      {"kvrTHERMCONDRT", 0.5 * (liquid + vapour), 200.0, 1, "two-phase"},
+      {"kvrTHERMCONDRT", 300.0, 365.0, 1, "two-phase"},
+      {"kvrTHERMCONDRT", 1100.0, 25.0, 1, "the density of region 1 at p = 1000 bar"},
+      {"kvrTHERMCONDRT", 800.0, 400.0, 1, "above 1000 bar, the upper limit of region 3"},
+      {"kvrTHERMCONDRT", 500.0, 700.0, 1, "the density of region 2 at p = 1000 bar"},
+      {"kvrTHERMCONDRT", 1.0, 2100.0, 1, "the upper limit of IF97"},
+      {"kvrTHERMCONDRT", 1.0, 950.0, 1, "the thermal conductivity release"},
+      {"kvrTHERMCONDRT", 0.0, 25.0, 3, "rho = 0"},
+  };
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(std::string(c.function) + "(" + std::to_string(c.a) + ", " + std::to_string(c.b) + ")");
+    EXPECT_TRUE(std::isnan(pt(c.function, c.a, c.b)));
+    EXPECT_EQ(last_error_code(), c.code);
+    EXPECT_NE(last_error_text().find(c.text), std::string::npos) << last_error_text();
+  }
+}
+
 struct Code {
   const char* swt;
   const char* sst;
@@ -109,13 +186,6 @@ TEST(TransportEntries, TwoPhaseValuesAreMassWeightedMeansAndXstInvertsThem) {
   }
 }
 
-struct ErrorCase {
-  const char* function;
-  double a, b;
-  int code;
-  const char* text;  // a part of the error text
-};
-
 TEST(TransportEntries, BadAndOutOfRangeInputsAreErrorsWithTexts) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const ErrorCase cases[] = {
@@ -128,7 +198,6 @@ TEST(TransportEntries, BadAndOutOfRangeInputsAreErrorsWithTexts) {
       {"kvrTHERMCONDPT", 10.0, 950.0, 1, "the upper limit of the thermal conductivity release"},
       {"kvrPRANDTLEPT", 10.0, 950.0, 1, "release"},
       {"kvrDYNVISPT", 1001.0, 20.0, 1, "1000 bar"},
-      {"kvrTHERMCONDRT", 998.0, 25.0, 1, "region 3"},
       {"kvrTHERMCONDSTX", 100.0, 1.5, 3, "x = 1.5"},
       {"kvrXSTDYNVIS", 100.0, 1.0, 1, "outside the two-phase range"},
       {"kvrXSTTHERMCOND", 373.946, 0.3, 1, "x is undefined at t = 373.946"},

@@ -79,7 +79,7 @@ inline constexpr ExportRow kRows[] = {
     entry<Form::d_dd, &by_pt<P::KINVIS, Eq::metastable>>(95, "kvrKINVISMSPT"),
     entry<Form::d_dd, &by_pt<P::K, Eq::metastable>>(96, "kvrKMSPT"),
     entry<Form::d_dd, &by_pt<P::JOULETHOMPSON, Eq::metastable>>(97, "kvrJOULETHOMPSONMSPT"),
-    entry<Form::d_dd, &by_rho_t<P::THERMCOND>>(102, "kvrTHERMCONDRT"),
+    entry<Form::d_dd, &by_rho_t_found<P::THERMCOND>>(102, "kvrTHERMCONDRT"),
     entry<Form::d_dd, &viscosity_rho_t>(103, "kvrDYNVISRT"),
     entry<Form::d_dd, &by_pt<P::V, Eq::region1>>(104, "kvrV1PT"),
     entry<Form::d_dd, &by_pt<P::U, Eq::region1>>(105, "kvrU1PT"),

@@ -16,6 +16,7 @@
 #include "water/property.h"
 #include "water/ranges.h"
 #include "water/states.h"
+#include "water/states_rho_t.h"
 #include "water/units.h"
 
 namespace tulkvr6::water {
@@ -93,12 +94,21 @@ template <Property P, Equation E>
   return use_state_pt_entry<order_at_pt(P), E>(p, t, kSelect<P>, kSelect<P, true>, kNaN);
 }
 
-// (rho, t), region 3.
+// (rho, t) by the equation of region 3 (the members qualified 3).
 template <Property P>
 double by_rho_t(double rho, double t) noexcept {
   clear_last_error();
   if (!finite(density(rho), temperature_celsius(t)) || !positive(density(rho))) return kNaN;
   return selected<P>(state_rho_t<order_for(P)>(rho, t));
+}
+
+// (rho, t) in the IF97 region that holds the density at t
+// (states_rho_t.h), the state the (p, t) entries give at its pressure.
+template <Property P>
+double by_rho_t_found(double rho, double t) noexcept {
+  clear_last_error();
+  if (!finite(density(rho), temperature_celsius(t)) || !positive(density(rho))) return kNaN;
+  return selected<P>(state_rho_t_found<order_at_pt(P)>(rho, t));
 }
 
 // (rho, t) for the dynamic viscosity, which is a function of (rho, T)

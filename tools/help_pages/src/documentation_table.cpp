@@ -33,7 +33,11 @@ constexpr auto kWaterQuantities = std::to_array<QuantityDoc>({
      "formulation: IF97 densities, heat capacities and compressibility in the critical "
      "enhancement, with the industrial viscosity. Its range is 0 °C to 900 °C up to "
      "1000 bar; at the critical point, where the conductivity diverges, the library "
-     "reports error 1. From density and temperature it uses the equation of region 3."},
+     "reports error 1. From density and temperature the state is that of the IF97 region "
+     "(1, 2, 3 or 5) that has this density at this temperature, the state that pressure "
+     "and temperature give at its pressure (where regions 2 and 3 overlap on the B23 "
+     "line, region 3's); a density between those of saturated steam and saturated "
+     "water, or one above that of the region's upper pressure, is error 1."},
     {"PRANDTLE", "Pr", "Prandtl number", "",
      "The Prandtl number is η·cp/λ, with η and λ from the IAPWS 2008 and 2011 releases "
      "in their forms for industrial use, valid from 0 °C to 900 °C."},
