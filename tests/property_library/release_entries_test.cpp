@@ -96,6 +96,7 @@ TEST(ReleaseEntries, RefusedInEveryMode) {
       {"kvrRIRTL", {1000.0, 20.0, 0.0}, 3, "wavelength = 0 \u00b5m is not positive"},
       {"kvrRIPTL", {1.0, kNaN, 0.5}, 3, "t = nan is not a finite number"},
       {"kvrPKWRT", {-1.0, 25.0}, 3, "rho = -1 kg/m^3 is negative"},
+      {"kvrRIRTL", {-1.0, 25.0, 0.5}, 3, "rho = -1 kg/m^3 is negative"},
       {"kvrPKWPT", {0.0, 25.0}, 3, "p = 0 bar is not positive"},
       {"kvrDCPT", {kInfinity, 25.0}, 3, "p = inf is not a finite number"},
       {"kvrPSUBT", {-300.0}, 3, "t = -300 \u00b0C is not above absolute zero"},
@@ -154,6 +155,17 @@ TEST(ReleaseEntries, IonizationConstantFromPressureUsesTheIf97Density) {
   const double ideal_gas = by_density(0.0, 500.0);
   EXPECT_EQ(last_error_code(), 0);
   EXPECT_GT(ideal_gas, by_density(1e-3, 500.0));
+}
+
+// The refractive-index release's densities start at 0, the vacuum, where
+// n is 1 at every temperature and wavelength of its range.
+TEST(ReleaseEntries, RefractiveIndexInVacuumIsOne) {
+  const auto by_density = entry_named<Form::d_ddd>("kvrRIRTL");
+  for (const auto& [t, wavelength] : {std::pair{-12.0, 0.2}, {25.0, 0.589}, {500.0, 1.1}}) {
+    SCOPED_TRACE("t = " + std::to_string(t) + ", wavelength = " + std::to_string(wavelength));
+    EXPECT_EQ(by_density(0.0, t, wavelength), 1.0);
+    EXPECT_EQ(last_error_code(), 0) << last_error_text();
+  }
 }
 
 }  // namespace

@@ -152,7 +152,8 @@ double refractive_index_ptl(double p, double t, double wavelength) noexcept {
 double refractive_index_rtl(double rho, double t, double wavelength) noexcept {
   clear_last_error();
   const Argument lambda = wavelength_argument(wavelength);
-  if (!finite(density(rho), lambda) || !valid_temperature(t) || !positive(density(rho)) ||
+  // The release holds down to rho = 0, the vacuum (n = 1).
+  if (!finite(density(rho), lambda) || !valid_temperature(t) || !not_negative(density(rho)) ||
       !positive(lambda) || !within(kRefractiveTemperatures, t) ||
       !within(kRefractiveWavelengths, wavelength)) {
     return kNaN;
