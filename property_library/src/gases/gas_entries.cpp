@@ -13,6 +13,7 @@
 #include "gases/mixture.h"
 #include "gases/registry.h"
 #include "gases/gas_specification_cache.h"
+#include "ranges/range_table.h"
 
 namespace tulkvr6::gases {
 namespace {
@@ -84,7 +85,10 @@ bool temperature_usable(const Mixture& gas, double t) noexcept {
   if (!range_checks_enabled()) return true;
   double t_low, t_high;
   gas_range(gas, t_low, t_high);
-  if (T < t_low || T > t_high) {
+  // The range's ends with the allowance for printed limits, so that a
+  // temperature given as printed (t_low - 273.15 comes back as t_low give or
+  // take an ulp) counts as on them.
+  if (!validity::contains(t_low, t_high, T)) {
     report_error(ErrorCode::kOutOfRange,
                  "t = %s °C is outside %s °C to %s °C, the range of the gas's polynomial data",
                  number_text(t).c_str(), number_text(t_low - kKelvinOffset).c_str(),
@@ -164,15 +168,21 @@ double rising_root(double target, double low, double high, Value value, Slope sl
   const double tolerance = setting(settings().tolerance);
   const bool absolute = setting(settings().tolerance_mode) == 1;
   const int steps = setting(settings().max_iteration);
-  // A value beyond those at the range's ends has no temperature in it.
-  if (!(value(low) <= target && target <= value(high))) {
+  // A value beyond those at the range's ends has no temperature in it; one
+  // at an end, or beyond it by no more than the allowance for printed
+  // limits (as another evaluation of the same polynomial may give it), has
+  // that end's.
+  const double at_low = value(low), at_high = value(high);
+  if (!validity::contains(at_low, at_high, target)) {
     report_error(ErrorCode::kOutOfRange,
                  "%s = %s is outside %s to %s, its values from %s °C to %s °C", what,
-                 number_text(given).c_str(), number_text(value(low)).c_str(),
-                 number_text(value(high)).c_str(), number_text(low - kKelvinOffset).c_str(),
+                 number_text(given).c_str(), number_text(at_low).c_str(),
+                 number_text(at_high).c_str(), number_text(low - kKelvinOffset).c_str(),
                  number_text(high - kKelvinOffset).c_str());
     return kNaN;
   }
+  if (target <= at_low) return low;
+  if (target >= at_high) return high;
   double T = 0.5 * (low + high);
   for (int i = 0; i < steps; ++i) {
     const double f = value(T) - target;
