@@ -199,6 +199,8 @@ class InEquilibrium : public ::testing::Test {
     settings_entries::set_calc_diss_mode(0);
     settings_entries::set_max_iteration(100);
     settings_entries::set_check_range_mode(1);
+    settings_entries::set_tolerance(1e-10);
+    settings_entries::set_tolerance_mode(0);
   }
   static constexpr const char* kText = "N2=0.72; CO2=0.09; H2O=0.08; O2=0.11";
 };
@@ -256,6 +258,47 @@ TEST_F(InEquilibrium, TooFewStepsAreCodeTwo) {
   EXPECT_NE(std::strstr(last_error_text(), "chemical equilibrium"), nullptr) << last_error_text();
   EXPECT_TRUE(std::isnan(t_by_text_h(kText, 3000.0)));
   EXPECT_EQ(last_error_code(), 2);
+}
+
+// The finest tolerance, relative or absolute, is met at round-off: every
+// inverse stops there instead of running to MAXITERATION.
+TEST_F(InEquilibrium, InversesStopAtRoundOffUnderTheFinestTolerance) {
+  const struct {
+    const char* gas;
+    double t, p;
+  } states[] = {{"AIR", 40.0, 0.000344}, {"AIR", 500.0, 100.0},       {"AIR", 3500.0, 7.0},
+                {"H2=0.5;O2=0.5", 40.0, 7.0}, {"H2=0.5;O2=0.5", 2500.0, 0.000344},
+                {"CO2", 2500.0, 1.0},     {"H2O", 3500.0, 0.000344}, {kText, 2500.0, 100.0}};
+  for (const int mode : {1, 0}) {
+    for (const auto& state : states) {
+      SCOPED_TRACE(std::string(state.gas) + " at " + std::to_string(state.t) + " °C, " +
+                   std::to_string(state.p) + " bar, TOLERANCEMODE " + std::to_string(mode));
+      settings_entries::set_tolerance(1e-10);
+      settings_entries::set_tolerance_mode(0);
+      const double s = property_by_text_pt<GasProperty::S>(state.gas, state.p, state.t);
+      const double h = property_by_text_t<GasProperty::H>(state.gas, state.t);
+      settings_entries::set_tolerance_mode(mode);
+      settings_entries::set_tolerance(1e-15);
+      EXPECT_NEAR(p_by_text_ts(state.gas, state.t, s), state.p, 1e-9 * state.p);
+      EXPECT_EQ(last_error_code(), 0) << last_error_text();
+      EXPECT_NEAR(t_by_text_ps(state.gas, state.p, s), state.t, 1e-9 * (state.t + 273.15));
+      EXPECT_EQ(last_error_code(), 0) << last_error_text();
+      EXPECT_NEAR(t_by_text_h(state.gas, h), state.t, 1e-9 * (state.t + 273.15));
+      EXPECT_EQ(last_error_code(), 0) << last_error_text();
+    }
+  }
+}
+
+// Methane with air at 40 °C is its burnt products, whose entropy here lies
+// at about 1e-133 bar, more than a hundred decades from the frozen mixture's
+// answer: the pressure takes a few steps, not one per factor e^2 (about 80).
+TEST_F(InEquilibrium, PressureOfEntropyTakesFewSteps) {
+  const char* fuel = "CH4=0.1; AIR=0.9";
+  settings_entries::set_max_iteration(50);  // the equilibria themselves take up to 40
+  const double p = p_by_text_ts(fuel, 40.0, 139.1884);
+  ASSERT_EQ(last_error_code(), 0) << last_error_text();
+  EXPECT_NEAR(property_by_text_pt<GasProperty::S>(fuel, p, 40.0), 139.1884, 1e-10 * 139.1884);
+  EXPECT_LT(p, 1e-130);
 }
 
 }  // namespace

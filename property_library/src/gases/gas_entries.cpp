@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "core/failure_value.h"
 #include "core/last_error.h"
@@ -13,6 +14,7 @@
 #include "gases/mixture.h"
 #include "gases/registry.h"
 #include "gases/gas_specification_cache.h"
+#include "if97/if97.h"
 #include "ranges/range_table.h"
 
 namespace tulkvr6::gases {
@@ -158,10 +160,21 @@ double gas_constant_of_gas(const Mixture& gas) noexcept {
 
 // --- inverse functions: h and s rise with T, so each has one root ---
 
+// A residual of a gas's h or s at the rounding level of the equations and
+// of the equilibrium composition: relative to the value's size, which the
+// value itself or its slope times T gives (h and s pass through 0 at the
+// reference state).
+bool residual_at_round_off(double residual, double target, double size) noexcept {
+  return std::fabs(residual) <= 1e-12 * (std::fabs(target) + std::fabs(size));
+}
+
 // The temperature (K) where f(T) = target, f rising: Newton's steps kept in
-// a bracket that halves whenever a step would leave it, until the value
-// matches to TOLERANCE or a step no longer changes T; code 2 after
-// MAXITERATION steps.
+// a bracket whose ends' values lie on either side of the target, halving it
+// whenever a step would leave it or no longer shrinks, until the value
+// matches to TOLERANCE, a Newton step at round-off leaves the residual at
+// its rounding level, or the bracket is down to round-off (where the data's
+// two polynomials meet with a step of their own, the target lies in that
+// step); code 2 after MAXITERATION steps.
 template <typename Value, typename Slope>
 double rising_root(double target, double low, double high, Value value, Slope slope,
                    const char* what, double given) noexcept {
@@ -183,16 +196,23 @@ double rising_root(double target, double low, double high, Value value, Slope sl
   }
   if (target <= at_low) return low;
   if (target >= at_high) return high;
+  const double allowed = absolute ? tolerance : tolerance * std::fabs(target);
   double T = 0.5 * (low + high);
+  double previous_step = std::numeric_limits<double>::infinity();
   for (int i = 0; i < steps; ++i) {
     const double f = value(T) - target;
-    const double allowed = absolute ? tolerance : tolerance * std::fabs(target);
     if (std::fabs(f) <= allowed) return T;
     if (f > 0) high = T;
     else low = T;
-    double next = T - f / slope(T);
-    if (!(next > low && next < high)) next = 0.5 * (low + high);
-    if (next == T) return T;  // converged at round-off
+    const double rate = slope(T);
+    double next = T - f / rate;
+    const double step = next - T;
+    if (if97::within_round_off(step, T) && residual_at_round_off(f, target, rate * T)) return T;
+    if (!(next > low && next < high) || if97::at_round_off_floor(step, previous_step, T)) {
+      next = 0.5 * (low + high);
+    }
+    if (next == T || if97::within_round_off(high - low, T)) return T;
+    previous_step = step;
     T = next;
   }
   report_error(ErrorCode::kNotConverged, "the temperature of %s = %s did not converge in %d steps",
@@ -268,38 +288,74 @@ bool finite_positive_pressure(double p, double t, double given) noexcept {
 }
 
 // In equilibrium s falls with p at the rate (ds/dln p)_T = -p (dv/dT)_p,
-// which includes the shift of the composition: Newton's steps in ln p from
-// the frozen answer, each at most a factor e^2, until s matches to
-// TOLERANCE or a step no longer changes p; code 2 after MAXITERATION steps.
-double p_in_equilibrium(const Mixture& gas, double T, double p, double given) noexcept {
+// which includes the shift of the composition: Newton's steps in ln p, kept
+// by bisection inside a bracket that each evaluation narrows (s falls
+// strictly with p), within the pressures a double holds, until s matches to
+// TOLERANCE, a Newton step at round-off leaves the residual at its rounding
+// level, or the bracket between a pressure below and one above the answer
+// is down to round-off; code 2 after MAXITERATION steps. The start is the
+// full Newton step from the equilibrium at 1 bar, exact where the
+// composition does not shift with p.
+double p_in_equilibrium(const Mixture& gas, double T, double given) noexcept {
   const double tolerance = setting(settings().tolerance);
   const bool absolute = setting(settings().tolerance_mode) == 1;
   const int steps = setting(settings().max_iteration);
   const double allowed = absolute ? tolerance : tolerance * std::fabs(given);
-  double ln_p = std::log(p);
+  EquilibriumState at_one_bar;
+  if (!equilibrium_of(gas, T, 1.0, at_one_bar)) return kNaN;
+  static const double kLowest = std::log(std::numeric_limits<double>::min());
+  static const double kHighest = std::log(std::numeric_limits<double>::max());
+  double low = kLowest, high = kHighest;
+  bool below_found = false, above_found = false;
+  double ln_p = std::clamp((at_one_bar.s - given) / (at_one_bar.gas_constant * at_one_bar.expansion),
+                           low, high);
+  double previous_step = std::numeric_limits<double>::infinity();
   for (int i = 0; i < steps; ++i) {
     EquilibriumState e;
     if (!equilibrium_of(gas, T, std::exp(ln_p), e)) return kNaN;
     const double f = e.s - given;
     if (std::fabs(f) <= allowed) return std::exp(ln_p);
-    const double step = std::clamp(f / (e.gas_constant * e.expansion), -2.0, 2.0);
-    if (ln_p + step == ln_p) return std::exp(ln_p);
-    ln_p += step;
-    if (!finite_positive_pressure(std::exp(ln_p), T - kKelvinOffset, given)) return kNaN;
+    // s above the given one: the answer lies at a higher pressure.
+    if (f > 0) {
+      low = ln_p;
+      below_found = true;
+    } else {
+      high = ln_p;
+      above_found = true;
+    }
+    if ((f > 0 && ln_p >= kHighest) || (f < 0 && ln_p <= kLowest)) {
+      finite_positive_pressure(kNaN, T - kKelvinOffset, given);
+      return kNaN;
+    }
+    const double rate = e.gas_constant * e.expansion;
+    double next = ln_p + f / rate;
+    const double step = next - ln_p;
+    // A step in ln p is the relative change of p.
+    if (if97::within_round_off(step, 1.0) && residual_at_round_off(f, given, rate)) {
+      return std::exp(ln_p);
+    }
+    if (!(next > low && next < high) || if97::at_round_off_floor(step, previous_step, 1.0)) {
+      next = 0.5 * (low + high);
+    }
+    if (below_found && above_found && (next == ln_p || if97::within_round_off(high - low, 1.0))) {
+      return std::exp(ln_p);
+    }
+    previous_step = step;
+    ln_p = next;
   }
   report_error(ErrorCode::kNotConverged, "the pressure of s = %s did not converge in %d steps",
                number_text(given).c_str(), steps);
   return kNaN;
 }
 
-// Frozen, s = s(T, 1 bar) - R ln(p / 1 bar) gives p directly; in
-// equilibrium that is where the search starts.
+// Frozen, s = s(T, 1 bar) - R ln(p / 1 bar) gives p directly.
 double p_of_ts(const Mixture& gas, double t, double given) noexcept {
   if (!temperature_usable(gas, t) || !finite_given(given, "s", "kJ/(kg K)")) return kNaN;
+  if (dissociating()) return p_in_equilibrium(gas, kelvin(t), given);
   const double at_one_bar = s(gas, kelvin(t), 1.0);
   const double p = std::exp((at_one_bar - given) / gas.gas_constant);
   if (!finite_positive_pressure(p, t, given)) return kNaN;
-  return dissociating() ? p_in_equilibrium(gas, kelvin(t), p, given) : p;
+  return p;
 }
 
 // --- fractions ---
