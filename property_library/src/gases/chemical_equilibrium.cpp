@@ -262,9 +262,11 @@ bool chemical_equilibrium(const Mixture& given, double T, double p_bar, double t
   }
   double ln_N = std::log(N);
 
-  // Never coarser than 1e-6 (a coarse TOLERANCE meant for a property must
-  // not leave the composition unrefined), never finer than round-off allows.
-  const double limit = std::clamp(tolerance, 1e-14, 1e-6);
+  // Never coarser than 1e-8 (a coarse TOLERANCE meant for a property must
+  // not leave the composition unrefined: from about 3e-7 on, the whole step
+  // that a small step takes lets the traces of a burnt fuel overshoot, and
+  // no two small steps ever follow), never finer than round-off allows.
+  const double limit = std::clamp(tolerance, 1e-14, 1e-8);
   std::array<Vector, 2> rhs{};
   std::array<double, kSpeciesCount> mu{};
   Coordinates c{};
