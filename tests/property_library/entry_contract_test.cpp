@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,7 @@ class IterationBounds : public ::testing::Test {
     entry_named<Form::d_d>("kvrSETTOLERANCE")(1e-10);
     entry_named<Form::i_i>("kvrSETMAXITERATION")(100);
     entry_named<Form::i_i>("kvrSETTOLERANCEMODE")(0);
+    entry_named<Form::i_i>("kvrgSETCALCDISSMODE")(0);
   }
 };
 
@@ -134,7 +136,7 @@ TEST_F(IterationBounds, MeaninglessSettingsAreRefused) {
     EXPECT_EQ(set_tolerance(refused), 1e-10) << refused;
     EXPECT_EQ(last_error_code(), 3);
   }
-  EXPECT_NE(last_error_text().find("at least 1e-15"), std::string::npos) << last_error_text();
+  EXPECT_NE(last_error_text().find("from 1e-15 to 0.01"), std::string::npos) << last_error_text();
   EXPECT_EQ(set_tolerance(1e-15), 1e-15);
   for (int refused : {10001, 2147483647, 0}) {
     EXPECT_EQ(set_max_iteration(refused), 100) << refused;
@@ -142,6 +144,62 @@ TEST_F(IterationBounds, MeaninglessSettingsAreRefused) {
   }
   EXPECT_NE(last_error_text().find("from 1 to 10000"), std::string::npos) << last_error_text();
   EXPECT_EQ(set_max_iteration(10000), 10000);
+}
+
+// A tolerance from which any value matches would make every inverse answer
+// its first guess with code 0 (the middle of a gas's range at TOLERANCE 5):
+// above 1 % it is refused, and up to it every inverse meets it.
+TEST_F(IterationBounds, CoarseTolerancesAreBoundedAndMet) {
+  auto set_tolerance = entry_named<Form::d_d>("kvrSETTOLERANCE");
+  set_tolerance(1e-10);
+  for (double refused : {5.0, 1.0, 0.0100001, std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_EQ(set_tolerance(refused), 1e-10) << refused;
+    EXPECT_EQ(last_error_code(), 3);
+  }
+  const auto t_of_s = entry_named<Form::d_sd>("kvrgTGSS");
+  const auto s_of_t = entry_named<Form::d_sd>("kvrgSGST");
+  const auto t_of_h = entry_named<Form::d_sd>("kvrgTGSH");
+  const auto h_of_t = entry_named<Form::d_sd>("kvrgHGST");
+  const auto p_of_ts = entry_named<Form::d_sdd>("kvrgPGSTS");
+  const auto s_of_pt = entry_named<Form::d_sdd>("kvrgSGSPT");
+  const auto set_dissociation = entry_named<Form::i_i>("kvrgSETCALCDISSMODE");
+  for (int mode : {0, 1}) {
+    entry_named<Form::i_i>("kvrSETTOLERANCEMODE")(mode);
+    EXPECT_EQ(set_tolerance(1e-2), 1e-2);
+    const auto meets = [&](double got, double wanted) {
+      return std::fabs(got - wanted) <= (mode == 1 ? 1e-2 : 1e-2 * std::fabs(wanted));
+    };
+    for (int dissociation : {0, 1}) {
+      set_dissociation(dissociation);
+      for (const char* gas : {"N2", "AIR", "CH4=0.1; AIR=0.9", "H2=0.5;O2=0.5"}) {
+        for (double t_state : {-50.0, 300.0, 2500.0}) {
+          SCOPED_TRACE(std::string(gas) + " at t = " + std::to_string(t_state) +
+                       ", TOLERANCEMODE " + std::to_string(mode) + ", CALCDISSMODE " +
+                       std::to_string(dissociation));
+          const double s = s_of_t(gas, t_state), h = h_of_t(gas, t_state);
+          const double s_at_p = s_of_pt(gas, 7.0, t_state);
+          ASSERT_EQ(last_error_code(), 0) << last_error_text();
+          EXPECT_TRUE(meets(s_of_t(gas, t_of_s(gas, s)), s));
+          EXPECT_EQ(last_error_code(), 0) << last_error_text();
+          EXPECT_TRUE(meets(h_of_t(gas, t_of_h(gas, h)), h));
+          EXPECT_EQ(last_error_code(), 0) << last_error_text();
+          EXPECT_TRUE(meets(s_of_pt(gas, p_of_ts(gas, t_state, s_at_p), t_state), s_at_p));
+          EXPECT_EQ(last_error_code(), 0) << last_error_text();
+        }
+      }
+    }
+    set_dissociation(0);
+    const auto t_of_ph = entry_named<Form::d_dd>("kvrTPH");
+    const auto h_of_pt = entry_named<Form::d_dd>("kvrHPT");
+    for (const auto& [p, h] : {std::pair{1.0, 100.0}, {100.0, 3000.0}, {250.0, 2000.0}}) {
+      SCOPED_TRACE("water at p = " + std::to_string(p) + ", h = " + std::to_string(h));
+      const double t = t_of_ph(p, h);
+      ASSERT_EQ(last_error_code(), 0) << last_error_text();
+      EXPECT_TRUE(meets(h_of_pt(p, t), h));
+    }
+  }
+  set_tolerance(1e-10);
 }
 
 TEST_F(IterationBounds, FinestSettingsConvergeAtRoundOff) {

@@ -99,7 +99,7 @@ TEST_F(Settings, DefaultsValidationAndRoundTrips) {
 TEST_F(Settings, RefusalTextNamesTheValueAndWhatStays) {
   entry_named<Form::d_d>("kvrSETTOLERANCE")(-1.0);
   EXPECT_EQ(last_error_text(),
-            "TOLERANCE = -1 is refused: it must be a finite number of at least 1e-15; 1e-10 stays in "
+            "TOLERANCE = -1 is refused: it must be a number from 1e-15 to 0.01; 1e-10 stays in "
             "force");
 }
 

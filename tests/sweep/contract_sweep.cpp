@@ -71,7 +71,7 @@ std::vector<Profile> profiles() {
       {"finest TOLERANCE, most MAXITERATION, CHECKRANGEMODE 0", {finest, most, unchecked}},
       {"TOLERANCEMODE 1, finest TOLERANCE, most MAXITERATION", {absolute, finest, most}},
       {"coarsest TOLERANCE, fewest MAXITERATION",
-       {{"kvrSETTOLERANCE", {1e300, 1e10, 1.0, 0.1, 1e-3}}, {"kvrSETMAXITERATION", {1, 2, 5}}}},
+       {{"kvrSETTOLERANCE", {1e300, 1e10, 1.0, 0.1, 1e-2, 1e-3}}, {"kvrSETMAXITERATION", {1, 2, 5}}}},
       {"CALCDISSMODE 1", {{"kvrgSETCALCDISSMODE", {1}}}},
       {"widest DELTATS and DELTAPRESSURE, extreme start densities",
        {{"kvrSETDELTATS", {1e300, 1e3, 100, 10, 1}},

@@ -14,8 +14,12 @@ namespace tulkvr6 {
 // the round-off of every value above 5 of them, and the mode may change after
 // the tolerance is set. Every iteration also stops when a step no longer
 // changes its unknown, so these bounds keep each element to a bounded time:
-// at most kMaxIterationLimit steps.
+// at most kMaxIterationLimit steps. A tolerance must also ask for something:
+// from a relative 1 on, any value matches, and an inverse would answer its
+// first guess; up to kMaxTolerance (1 %, or 0.01 in the absolute mode's
+// units) every inverse still returns a state that meets it.
 inline constexpr double kMinTolerance = 1e-15;
+inline constexpr double kMaxTolerance = 1e-2;
 inline constexpr int kMaxIterationLimit = 10000;
 
 struct Settings {

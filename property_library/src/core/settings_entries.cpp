@@ -56,10 +56,10 @@ int get_check_range_mode() noexcept { return read(settings().check_range_mode); 
 
 double set_tolerance(double tolerance) noexcept {
   char rule[96];
-  std::snprintf(rule, sizeof rule, "it must be a finite number of at least %s",
-                number_text(kMinTolerance).c_str());
+  std::snprintf(rule, sizeof rule, "it must be a number from %s to %s",
+                number_text(kMinTolerance).c_str(), number_text(kMaxTolerance).c_str());
   return assign(mutable_settings().tolerance, tolerance, "TOLERANCE", rule,
-                [](double v) { return std::isfinite(v) && v >= kMinTolerance; });
+                [](double v) { return v >= kMinTolerance && v <= kMaxTolerance; });
 }
 double get_tolerance() noexcept { return read(settings().tolerance); }
 

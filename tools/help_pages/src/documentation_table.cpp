@@ -321,11 +321,12 @@ constexpr auto kSettings = std::to_array<SettingDoc>({
      "0: the equations are extrapolated.",
      "the mode in force after the call", "0"},
     {"TOLERANCE", "tolerance of the iterations", "",
-     "A finite number of at least 1e-15, relative or absolute as TOLERANCEMODE says; "
+     "A number from 1e-15 to 0.01, relative or absolute as TOLERANCEMODE says; "
      "default 1e-10. A smaller one is refused (code 3): a relative tolerance below a few "
-     "units of round-off means nothing, and the mode may change after it is set. Every "
-     "iteration also stops, converged, when its steps no longer change the result, so no "
-     "tolerance makes an element run long.",
+     "units of round-off means nothing, and the mode may change after it is set. So is a "
+     "larger one: from a relative 1 on any value would match, and an inverse function "
+     "would answer its first guess. Every iteration also stops, converged, when its steps "
+     "no longer change the result, so no tolerance makes an element run long.",
      "the tolerance in force after the call", "1e-12"},
     {"TOLERANCEMODE", "tolerance mode of the iterations", "",
      "0 (the default): TOLERANCE is relative to the value sought; 1: absolute.",

@@ -153,9 +153,9 @@ TEST(MemberPage, RangesAndSettingBoundsAreTheLibrarys) {
   EXPECT_THAT(joined(document_member(dynvis.info, catalog).description),
               Not(HasSubstr("regions of IF97 cover")))
       << "transport states its own range";
-  char minimum[32];
-  std::snprintf(minimum, sizeof minimum, "at least %g", kMinTolerance);
-  EXPECT_THAT(joined(document_member(tolerance.info, catalog).description), HasSubstr(minimum));
+  char bounds[48];
+  std::snprintf(bounds, sizeof bounds, "from %g to %g", kMinTolerance, kMaxTolerance);
+  EXPECT_THAT(joined(document_member(tolerance.info, catalog).description), HasSubstr(bounds));
   EXPECT_THAT(joined(document_member(iterations.info, catalog).description),
               HasSubstr("from 1 to " + std::to_string(kMaxIterationLimit)));
 }
