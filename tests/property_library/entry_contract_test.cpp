@@ -47,7 +47,14 @@ TEST_F(EntryContract, FiniteWithCodeZeroOrAnErrorWithItsCode) {
       // Qualified equations where they give no state or no real speed of sound.
       {"kvrW2PT", {100.0, 100.0}, 1, 1, "no state of region 2 at p = 100 bar, t = 100"},
       {"kvrW1PT", {0.006112, 350.0}, 1, 1, "kvrW1PT(0.006112, 350)"},
-      {"kvrW3RT", {1000.0, 350.0}, 1, 1, "w is undefined at p = -6635.649919 bar"},
+      // Region 3's equation at (rho, t) where it gives no state (p at or
+      // below 0, in both modes: h and p came back with code 0) or one above
+      // its pressures.
+      {"kvrW3RT", {1000.0, 350.0}, 1, 1, "no state of region 3 at rho = 1000 kg/m^3, t = 350"},
+      {"kvrP3RT", {1100.0, 500.0}, 0, 1, "its equation gives p = -9790.567878 bar"},
+      {"kvrH3RT", {1500.0, 590.0}, 0, 1, "no state of region 3 at rho = 1500 kg/m^3"},
+      {"kvrH3RT", {800.0, 400.0}, 1, 1, "p = 2087.305942 bar, above 1000 bar, the upper limit"},
+      {"kvrH3RT", {800.0, 400.0}, 0, kSuccess, ""},
       {"kvrWMSPT", {2.0, 0.0}, 1, 1, "no state of the metastable-vapour equation"},
       {"kvrKMSPT", {2.0, 0.0}, 1, 1, "no state of the metastable-vapour equation"},
       // Extreme magnitudes.

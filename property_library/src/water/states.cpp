@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "water/iteration_settings.h"
 #include "water/ranges.h"
+#include "water/states_rho_t.h"
 #include "water/units.h"
 
 namespace tulkvr6::water {
@@ -70,7 +71,9 @@ template <if97::Order O>
 std::optional<if97::State> state_rho_t(double rho, double t_celsius) noexcept {
   if (!above_absolute_zero(t_celsius)) return std::nullopt;
   if (!admits_region3_temperature(t_celsius)) return std::nullopt;
-  return if97::region3_rho_T<O>(rho, kelvin(t_celsius));
+  const if97::State state = if97::region3_rho_T<O>(rho, kelvin(t_celsius));
+  if (!region3_pressure_admitted(rho, t_celsius, state.p)) return std::nullopt;
+  return state;
 }
 
 template std::optional<if97::State> region3_pt<if97::Order::first>(double, double) noexcept;

@@ -219,7 +219,8 @@ std::optional<if97::State> state_pt(double p_bar, double t_celsius) noexcept {
       std::optional<if97::State>());
 }
 
-// Region 3 from (rho, t).
+// Region 3 from (rho, t): its equation at any density within its
+// temperatures, where it gives a pressure of its range.
 template <if97::Order O>
 std::optional<if97::State> state_rho_t(double rho, double t_celsius) noexcept;
 

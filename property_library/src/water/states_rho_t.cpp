@@ -79,6 +79,14 @@ void report_region3_above(double rho, double t_celsius, double p_mpa, double p_l
                number_text(bar(p_mpa)).c_str(), number_text(bar(p_limit_mpa)).c_str());
 }
 
+void report_no_region3_state(double rho, double t_celsius, double p_mpa) noexcept {
+  report_error(ErrorCode::kOutOfRange,
+               "no state of region 3 at rho = %s kg/m^3, t = %s \u00b0C: its equation gives "
+               "p = %s bar",
+               number_text(rho).c_str(), number_text(t_celsius).c_str(),
+               number_text(bar(p_mpa)).c_str());
+}
+
 void report_not_converged(double rho, double t_celsius, int steps) noexcept {
   report_error(ErrorCode::kNotConverged,
                "the pressure of rho = %s kg/m^3 at t = %s \u00b0C did not converge within "
@@ -180,11 +188,7 @@ std::optional<if97::State> state_of_density_b23_band(double rho, double t_celsiu
   const double p_b23 = if97::b23_pressure(T);
   const if97::State state = if97::region3_rho_T<region3_order(O)>(rho, T);
   if (state.p > p_b23) {
-    constexpr const validity::Range& kPressures = range(Scope::region3, Variable::pressure);
-    if (range_checks_enabled() && !validity::not_above_high(kPressures.high, state.p)) {
-      report_region3_above(rho, t_celsius, state.p, kPressures.high);
-      return std::nullopt;
-    }
+    if (!region3_pressure_admitted(rho, t_celsius, state.p)) return std::nullopt;
     return state;
   }
   const double rho_b2 = density_at(Equation::region2, p_b23, T);
@@ -199,6 +203,20 @@ std::optional<if97::State> state_of_density_b23_band(double rho, double t_celsiu
 }
 
 }  // namespace
+
+bool region3_pressure_admitted(double rho, double t_celsius, double p_mpa) noexcept {
+  if (p_mpa <= 0.0) {
+    report_no_region3_state(rho, t_celsius, p_mpa);
+    return false;
+  }
+  constexpr const validity::Range& kPressures = range(Scope::region3, Variable::pressure);
+  if (range_checks_enabled() && !std::isnan(p_mpa) &&
+      !validity::not_above_high(kPressures.high, p_mpa)) {
+    report_region3_above(rho, t_celsius, p_mpa, kPressures.high);
+    return false;
+  }
+  return true;
+}
 
 template <if97::Order O>
 std::optional<if97::State> state_rho_t_found(double rho, double t_celsius) noexcept {

@@ -24,4 +24,10 @@ namespace tulkvr6::water {
 template <if97::Order O>
 std::optional<if97::State> state_rho_t_found(double rho, double t_celsius) noexcept;
 
+// Whether region 3's pressure p (MPa) at (rho, t) is one of its states: not
+// above its upper pressure (skipped with CHECKRANGEMODE 0), and positive in
+// every mode (a pressure at or below 0 is no state at all). NaN passes, for
+// the export table's finite check to report. Sets the error when not.
+bool region3_pressure_admitted(double rho, double t_celsius, double p_mpa) noexcept;
+
 }  // namespace tulkvr6::water

@@ -149,7 +149,14 @@ string validity_text(const NameParts& parts) {
   if (q == "MS") return sentence(scope_name(Scope::metastable), rectangle(Scope::metastable));
   if (q == "3") {
     const string t = bounds(row_of(Scope::region3, Variable::temperature));
-    if (a == "RT") return sentence(scope_name(Scope::region3), t);
+    if (a == "RT") {
+      return sentence(scope_name(Scope::region3),
+                      t + " at any density where its equation gives a pressure up to " +
+                          in_library_units(row_of(Scope::region3, Variable::pressure),
+                                           row_of(Scope::region3, Variable::pressure).high)) +
+             " A density where it gives a pressure at or below 0 is no state: code 1 "
+             "whatever `kvrSETCHECKRANGEMODE` says.";
+    }
     if (a == "PT" || a == "PTR0") {
       return sentence(scope_name(Scope::region3), t + ", at pressures from the B23 line up to " +
                                                       in_library_units(row_of(Scope::region3, Variable::pressure),
