@@ -301,31 +301,4 @@ std::optional<SolvedState> state_hs(Qualifier qualifier, double h, double s,
   return found;
 }
 
-std::optional<SolvedState> state_rho_h(Qualifier qualifier, double rho, double h) noexcept {
-  const int region = region_of(qualifier);
-  const double v = 1.0 / rho;
-  // A start near the solution: the temperature that h has at a pressure of
-  // the phase (at 10 MPa for the liquid of region 1, at the ideal-gas
-  // pressure for the gases of regions 2 and 5, the critical one in region 3).
-  double p = if97::kCriticalPressure / 2.0;
-  if (region == 2 || region == 5) p = std::fmin(rho * if97::kGasConstant * 700.0 * 1e-3, 10.0);
-  auto start = state_p_given<Quantity::h>(Qualifier::found, bar(p), h, Order::first);
-  clear_last_error();
-  double T = start && start->region != kTwoPhaseRegion ? start->single.T : 700.0;
-  if (region == 2 || region == 5) p = rho * if97::kGasConstant * T * 1e-3;
-  if (region == 3) T = std::fmax(T, if97::kRegion13Temperature);
-  // From a rough start, on full Newton steps (as for a qualifier's state
-  // above).
-  const auto state = on_equation<Quantity::v, Quantity::h>(region, v, h, p, v, T, Order::second);
-  if (!state) {
-    report_error(ErrorCode::kNotConverged,
-                 "the state at rho = %s kg/m^3, h = %s kJ/kg did not converge within "
-                 "MAXITERATION = %d steps",
-                 number_text(rho).c_str(), number_text(h).c_str(),
-                 setting(settings().max_iteration));
-    return std::nullopt;
-  }
-  return admitted(region, state);
-}
-
 }  // namespace tulkvr6::water

@@ -194,6 +194,15 @@ Location mixture(TwoPhaseSlot& slot, const std::optional<SolvedState>& state) no
   return Location{kTwoPhaseRegion, Equation::found, {}, false};
 }
 
+bool pressure_within(Scope scope, double p) noexcept {
+  switch (scope) {
+    case Scope::region1: return within(range(Scope::region1, Variable::pressure), bar(p));
+    case Scope::region2: return within(range(Scope::region2, Variable::pressure), bar(p));
+    case Scope::region5: return within(range(Scope::region5, Variable::pressure), bar(p));
+    default: return within(range(Scope::if97, Variable::pressure), bar(p));
+  }
+}
+
 // Regions 2 and 5 above the lower end T_low (y_low there) of region 2.
 template <Quantity Q>
 Location vapour_side(double p, double y, double T_low, double y_low, double widen_low,
@@ -211,7 +220,8 @@ Location vapour_side(double p, double y, double T_low, double y_low, double wide
     return solve_in(2, Equation::region2,
                     between(T_low, y_low, T2, y2_max, y, widen_low, kEquationSwitchMargin));
   }
-  if (p > if97::kRegion5MaxPressure) {
+  if (!validity::contains(range(Scope::region5, Variable::pressure),
+                          validity::to_release_units(Variable::pressure, bar(p)))) {
     within_at<Q>(y, y_low, y2_max, "IF97 (region 5 ends at 500 bar)", p);
     return outside();
   }
@@ -279,15 +289,6 @@ Location well_inside_region3(double T_backward, double T_b23) noexcept {
                   true,
                   kRegion3TrustedLow,
                   T_b23 - kEquationSwitchMargin};
-}
-
-bool pressure_within(Scope scope, double p) noexcept {
-  switch (scope) {
-    case Scope::region1: return within(range(Scope::region1, Variable::pressure), bar(p));
-    case Scope::region2: return within(range(Scope::region2, Variable::pressure), bar(p));
-    case Scope::region5: return within(range(Scope::region5, Variable::pressure), bar(p));
-    default: return within(range(Scope::if97, Variable::pressure), bar(p));
-  }
 }
 
 bool below_highest_pressure(double p) noexcept { return pressure_within(Scope::if97, p); }
@@ -446,7 +447,14 @@ Location locate(Qualifier qualifier, double p, double y, bool shortcut,
       }
       const double y1_top = first_order<Q>(Equation::region1, p, T13);
       const double y_b23 = first_order<Q>(Equation::region2, p, T_b23);
-      if (!within_at<Q>(y, y1_top, y_b23, "region 3", p)) return outside();
+      // Region 3's own equation ends where its region does, a little off
+      // the neighbours' values there: its states on both boundaries are in.
+      const auto own_low = region3_pt<Order::second>(bar(p), celsius(T13));
+      const auto own_high = region3_pt<Order::second>(bar(p), celsius(T_b23));
+      clear_last_error();
+      const double y_low = own_low ? std::fmin(y1_top, quantity<Q>(*own_low)) : y1_top;
+      const double y_high = own_high ? std::fmax(y_b23, quantity<Q>(*own_high)) : y_b23;
+      if (!within_at<Q>(y, y_low, y_high, "region 3", p)) return outside();
       return region3_side<Q>(p, y, y1_top, T_b23, y_b23, slot);
     }
     case Qualifier::region5: {
@@ -547,6 +555,14 @@ std::optional<if97::State> region3_solved(double p, double y, TemperatureBracket
       clear_last_error();
       bracket.start = backward_start;
       state = solve_on<Q>(Equation::region3, p, y, bracket, control);
+    }
+    // In the critical core the (p, t) states of y are flat at the level of
+    // the tolerance and no temperature gives y back through them; the
+    // solution in (rho, T) matches p and y on region 3's own equation, and
+    // is the answer.
+    if (!state && inside) {
+      clear_last_error();
+      state = region3_directly<Q>(p, y, backward_start, control);
     }
   }
   return state;
