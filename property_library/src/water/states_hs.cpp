@@ -273,6 +273,74 @@ std::optional<SolvedState> admitted(int region, const std::optional<if97::State>
   return one_phase(region, *state);
 }
 
+// Whether (p, T) lies in region or within a kelvin (in p a relative 1e-6)
+// of it: at the boundaries the equations of the two regions differ a
+// little, and an (h, s) of one of them there may have its solution on the
+// other's side of the line.
+bool at_region(int region, double p, double T) noexcept {
+  constexpr double kMargin = 1.0;  // K
+  for (const double dT : {0.0, -kMargin, kMargin}) {
+    for (const double f : {1.0, 1.0 - 1e-6, 1.0 + 1e-6}) {
+      if (if97::region_p_T(p * f, T + dT) == region) return true;
+    }
+  }
+  return false;
+}
+
+// The state of region's equation at (h, s) from its backward equations (for
+// region 5, region 2's at its boundary), where it lies at region.
+std::optional<SolvedState> on_boundary(int region, double h, double s, Order needed) noexcept {
+  double p = region == 1 ? if97::region1_pressure_hs(h, s)
+             : region == 3 ? if97::region3_pressure_hs(h, s)
+                           : if97::region2_pressure_hs(h, s);
+  if (!(p > 0.0)) return std::nullopt;
+  p = std::fmin(p, if97::kMaxPressure);
+  double v = 0.0;
+  double T = 0.0;
+  switch (region) {
+    case 1: T = if97::region1_temperature_ps(p, s); break;
+    case 3:
+      v = if97::region3_specific_volume_ps(p, s);
+      T = if97::region3_temperature_ps(p, s);
+      break;
+    case 5: T = if97::kRegion2MaxTemperature; break;
+    default: T = if97::region2_temperature_ph(p, h); break;
+  }
+  if (!(T > 0.0) || (region == 3 && !(v > 0.0))) return std::nullopt;
+  const auto state = on_equation<Quantity::h, Quantity::s>(region, h, s, p, v, T, needed);
+  if (!state || !at_region(region, state->p, state->T)) return std::nullopt;
+  if (!admits(equation_of_region(region), bar(state->p), celsius(state->T))) {
+    clear_last_error();
+    return std::nullopt;
+  }
+  return one_phase(region, *state);
+}
+
+// Where the iteration over isobars finds no state, an (h, s) on a boundary
+// of two regions may still be one of either equation right at it: each is
+// tried from its backward equations.
+std::optional<SolvedState> at_some_boundary(double h, double s, Order needed) noexcept {
+  for (const int region : {1, 3, 2, 5}) {
+    if (auto state = on_boundary(region, h, s, needed)) return state;
+  }
+  return std::nullopt;
+}
+
+// A state of one phase whose (p, T) the region finder puts in a neighbouring
+// region, where that region's equation has its own solution inside it: the
+// neighbour's, so that the (p, t) entries give h and s back there.
+void onto_its_own_side(SolvedState& found, double h, double s, Order needed) noexcept {
+  if (found.region == kTwoPhaseRegion) return;
+  const if97::State& near = found.single;
+  const int region_at = if97::region_p_T(near.p, near.T);
+  if (region_at == found.region || region_at == 0 || region_at == kTwoPhaseRegion) return;
+  const auto other =
+      on_equation<Quantity::h, Quantity::s>(region_at, h, s, near.p, near.v, near.T, needed);
+  if (other && if97::region_p_T(other->p, other->T) == region_at) {
+    found = one_phase(region_at, *other);
+  }
+}
+
 }  // namespace
 
 std::optional<SolvedState> state_hs(Qualifier qualifier, double h, double s,
@@ -280,7 +348,16 @@ std::optional<SolvedState> state_hs(Qualifier qualifier, double h, double s,
   double near_pressure = 0.0;
   auto found = direct_hs(h, s, needed, near_pressure);
   if (!found) found = found_hs(h, s, near_pressure);
+  if (!found && last_error_code() == static_cast<int>(ErrorCode::kOutOfRange)) {
+    found = at_some_boundary(h, s, needed);
+    if (found) {
+      clear_last_error();
+    } else {
+      report_outside_hs(h, s);
+    }
+  }
   if (!found) return found;
+  onto_its_own_side(*found, h, s, needed);
   const int region = qualifier == Qualifier::found ? found->region : region_of(qualifier);
   if (found->region == region) {
     complete(*found, needed);

@@ -503,17 +503,18 @@ std::optional<if97::State> on_side_of(int region, double T_inside, double p, dou
 
 // Region 3 at once in (rho, T) from the backward v(p, y) and the start T,
 // by Newton's method on p and y. Nothing where it does not converge.
+// tighten: both a hundred times tighter than asked, which from a backward
+// start costs no more steps than the tolerance itself (the steps converge
+// quadratically) and leaves the (p, t) entries the whole tolerance.
 template <Quantity Q>
 std::optional<if97::State> region3_directly(double p, double y, double T_start,
-                                            const if97::IterationControl& control) noexcept {
+                                            const if97::IterationControl& control,
+                                            bool tighten = true) noexcept {
   const double v = Q == Quantity::h ? if97::region3_specific_volume_ph(p, y)
                                     : if97::region3_specific_volume_ps(p, y);
   if (!(v > 0.0)) return std::nullopt;
-  // Both a hundred times tighter than asked, which from a backward start
-  // costs no more steps than the tolerance itself (the steps converge
-  // quadratically) and leaves the (p, t) entries the whole tolerance.
   if97::IterationControl tight = control;
-  tight.tolerance *= 1e-2;
+  if (tighten) tight.tolerance *= 1e-2;
   return Q == Quantity::h ? if97::region3_p_h(p, y, 1.0 / v, T_start, tight)
                           : if97::region3_p_s(p, y, 1.0 / v, T_start, tight);
 }
@@ -562,7 +563,7 @@ std::optional<if97::State> region3_solved(double p, double y, TemperatureBracket
     // is the answer.
     if (!state && inside) {
       clear_last_error();
-      state = region3_directly<Q>(p, y, backward_start, control);
+      state = region3_directly<Q>(p, y, backward_start, control, false);
     }
   }
   return state;
@@ -617,8 +618,7 @@ std::optional<SolvedState> solved_at(const Location& where, TwoPhaseSlot& two_ph
   const bool backward_inside = backward > bracket.low && backward < bracket.high;
   if (backward_inside) bracket.start = backward;
   std::optional<if97::State> state =
-      where.region == 3 && backward_inside
-          ? region3_solved<Q>(p, y, bracket, control)
+      where.region == 3 ? region3_solved<Q>(p, y, bracket, control)
           : solve_on<Q>(where.equation, p, y, bracket, control);
   if (!state) {
     if (last_error_code() == 0 && !shortcut) report_not_converged<Q>(p, y);
