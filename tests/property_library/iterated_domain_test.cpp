@@ -338,3 +338,54 @@ TEST(IteratedDomain, EveryFamilyGivesEveryStateOfItsDomainBack) {
 
 }  // namespace
 }  // namespace tulkvr6::testing
+
+namespace tulkvr6::testing {
+namespace {
+
+// States where an iteration once started far from its answer, crossed a
+// region's limit on its way, or met the flat ground of the critical point.
+TEST(IteratedDomain, StatesOnceMissedAreFound) {
+  EXPECT_NEAR(call2("kvrTPH", 220.639, 2090.546845), 373.9456272, 1e-7);
+  EXPECT_EQ(last_error_code(), 0) << last_error_text();
+  double p = 0.0;
+  double t = 0.0;
+  entry_named<Form::d_ddpp>("kvrPTHS")(2087.6592305, 4.4120224822, &p, &t);
+  EXPECT_EQ(last_error_code(), 0) << last_error_text();
+  EXPECT_NEAR(p, 221.0, 1e-6);
+  EXPECT_NEAR(t, 374.08, 1e-3);
+  // (rho, h) of region 2 at IF97's own check point and in dense steam, of
+  // region 1 in hot and in cold liquid.
+  const struct {
+    const char* inverse;
+    const char* d_of;
+    const char* h_of;
+    double p, t;
+  } pairs[] = {{"kvrPT2RH", "kvrD2PT", "kvrH2PT", 300.0, 426.85},
+               {"kvrPT2RH", "kvrD2PT", "kvrH2PT", 700.0, 600.0},
+               {"kvrPT1RH", "kvrD1PT", "kvrH1PT", 500.0, 340.0},
+               {"kvrPT1RH", "kvrD1PT", "kvrH1PT", 50.0, 1.0}};
+  for (const auto& c : pairs) {
+    entry_named<Form::d_ddpp>(c.inverse)(call2(c.d_of, c.p, c.t), call2(c.h_of, c.p, c.t), &p, &t);
+    EXPECT_EQ(last_error_code(), 0) << c.inverse << " at " << c.p << " bar: " << last_error_text();
+    EXPECT_NEAR(p, c.p, 1e-7 * c.p) << c.inverse;
+    EXPECT_NEAR(t, c.t, 1e-7 * (c.t + 273.15)) << c.inverse;
+  }
+  // Saturated vapour just below the critical pressure, from (h, s).
+  const double ts = call1("kvrTSP", 220.6);
+  double t_hs = 0.0;
+  double x = 0.0;
+  entry_named<Form::d_ddpp>("kvrTXSHS")(call2("kvrHSTX", ts, 1.0), call2("kvrSSTX", ts, 1.0), &t_hs, &x);
+  EXPECT_EQ(last_error_code(), 0) << last_error_text();
+  EXPECT_NEAR(t_hs, ts, 1e-6);
+  // A (rho, h) in no state of the region is refused as such, even when the
+  // iterations may take their longest.
+  SettingsRestored restored;
+  entry_named<Form::i_i>("kvrSETMAXITERATION")(10000);
+  EXPECT_TRUE(std::isnan(entry_named<Form::d_ddpp>("kvrPT2RH")(500.0, 100.0, &p, &t)));
+  EXPECT_EQ(last_error_code(), 1);
+  EXPECT_NE(last_error_text().find("rho = 500 kg/m^3, h = 100 kJ/kg"), std::string::npos)
+      << last_error_text();
+}
+
+}  // namespace
+}  // namespace tulkvr6::testing

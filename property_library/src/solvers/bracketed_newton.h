@@ -60,6 +60,13 @@ Root bracketed_newton(SampleAt&& sample, double low, double high, double start,
     if (std::isnan(s.residual)) return {x, Outcome::no_root};
     (s.residual > 0.0 ? high : low) = x;
     (s.residual > 0.0 ? high_sampled : low_sampled) = true;
+    // A bracket closed to round-off around a residual that is not at the
+    // rounding level (or no value at all): the root would lie between two
+    // neighbouring doubles, which is no root.
+    if (within_round_off(high - low, x)) {
+      const bool at_root = std::isfinite(s.residual) && at_rounding(s.residual);
+      return {x, at_root ? Outcome::converged : Outcome::no_root};
+    }
     double next = x - s.residual / s.slope;
     if (!(next > low && next < high)) {
       const bool toward_low = s.residual > 0.0;

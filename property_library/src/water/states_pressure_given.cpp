@@ -543,8 +543,12 @@ std::optional<if97::State> region3_solved(double p, double y, TemperatureBracket
                                           const if97::IterationControl& control) noexcept {
   // One named result throughout, which the caller's return slot holds.
   std::optional<if97::State> state = region3_directly<Q>(p, y, bracket.start, control);
-  // Kept only inside the bracket (on the side of the saturation line found).
-  const bool inside = state && state->T >= bracket.low && state->T <= bracket.high;
+  // Kept only inside the bracket (on the side of the saturation line found),
+  // whose end at the saturation line admits the difference between the
+  // phases at p and those of the phase equilibrium, a few microkelvin.
+  constexpr double kSaturationEndAllowance = 1e-8;  // relative to T
+  const bool inside = state && state->T >= bracket.low * (1.0 - kSaturationEndAllowance) &&
+                      state->T <= bracket.high * (1.0 + kSaturationEndAllowance);
   if (!inside || !given_back_at_its_temperature<Q>(*state, p, y, control)) {
     const double backward_start = bracket.start;
     if (inside) bracket.start = state->T;

@@ -38,6 +38,9 @@ struct RegionBox {
 // pressure far below any state of the range.
 constexpr double kEquationSwitchMargin = 1.0;  // K
 constexpr double kLowestPressure = 1e-9;       // MPa
+// The liquid's isochores dip below zero pressure around 4 °C by a few
+// tenths of a MPa; this much below zero holds every one of region 1.
+constexpr double kLowestLiquidPressure = 10.0;  // MPa below zero
 
 RegionBox limits_of(int region) noexcept;
 
@@ -101,7 +104,10 @@ OnIsochore on_isochore(int region, const RegionBox& box, double v, double T, dou
     // A Gibbs equation far beyond its region (region 2 deep in the liquid or
     // the dense fluid) gives no positive volume, or one that grows with p:
     // no state, at a pressure too high for T.
-    if (!(last.v > 0.0) || !(last.dv_dp_T < 0.0)) return solvers::too_high();
+    // For the liquid that happens below its spinodal, at pressures too low.
+    if (!(last.v > 0.0) || !(last.dv_dp_T < 0.0)) {
+      return logarithmic ? solvers::too_high() : solvers::too_low();
+    }
     const double slope = -last.dv_dp_T * (logarithmic ? last.p : 1.0);
     // p is a result too: where v hardly moves with it (the liquid), matching
     // v is not enough, the step in p must be below the tolerance as well.
@@ -111,7 +117,7 @@ OnIsochore on_isochore(int region, const RegionBox& box, double v, double T, dou
                              : std::fabs(step) <= control.tolerance * std::fmax(std::fabs(x), 1.0);
     return Sample{v - last.v, slope, matches(last.v, v, control) && settled};
   };
-  const double x_low = logarithmic ? std::log(box.p_low) : -box.p_high;
+  const double x_low = logarithmic ? std::log(box.p_low) : -kLowestLiquidPressure;
   const double x_high = logarithmic ? std::log(box.p_high) : box.p_high;
   const double x_start = logarithmic ? std::log(p_start) : p_start;
   const solvers::Root root = solvers::bracketed_newton(
