@@ -54,6 +54,9 @@ Root bracketed_newton(SampleAt&& sample, double low, double high, double start,
   double x = start > low && start < high ? start : 0.5 * (low + high);
   bool low_sampled = false;
   bool high_sampled = false;
+  // Whether what bounds the bracket at each end is only a side, no value.
+  bool low_is_side = false;
+  bool high_is_side = false;
   for (int step = 0; step <= max_iterations; ++step) {
     const Sample s = sample(x);
     if (s.matched) return {x, Outcome::converged};
@@ -67,9 +70,17 @@ Root bracketed_newton(SampleAt&& sample, double low, double high, double start,
       const bool at_root = std::isfinite(s.residual) && at_rounding(s.residual);
       return {x, at_root ? Outcome::converged : Outcome::no_root};
     }
+    (s.residual > 0.0 ? high_is_side : low_is_side) = !std::isfinite(s.residual);
     double next = x - s.residual / s.slope;
+    // Toward an end beyond which the problem has no value (only a side), a
+    // residual that the slope here could not undo within the bracket even
+    // twice over has no root there: the bracket only closes in on that edge.
+    const bool toward_low = s.residual > 0.0;
+    if (std::isfinite(s.residual) && s.slope > 0.0 && (toward_low ? low_is_side : high_is_side) &&
+        std::fabs(s.residual) > 2.0 * s.slope * (high - low)) {
+      return {x, Outcome::no_root};
+    }
     if (!(next > low && next < high)) {
-      const bool toward_low = s.residual > 0.0;
       if (toward_low ? !low_sampled : !high_sampled) {
         const double end = toward_low ? low : high;
         (toward_low ? low_sampled : high_sampled) = true;
@@ -77,6 +88,7 @@ Root bracketed_newton(SampleAt&& sample, double low, double high, double start,
         if (at_end.matched) return {end, Outcome::converged};
         if (std::isnan(at_end.residual)) return {end, Outcome::no_root};
         if ((at_end.residual > 0.0) == (s.residual > 0.0)) return {end, Outcome::no_root};
+        (toward_low ? low_is_side : high_is_side) = !std::isfinite(at_end.residual);
         // The root lies between: Newton from the end where its step stays
         // inside, else bisection.
         const double from_end = end - at_end.residual / at_end.slope;
