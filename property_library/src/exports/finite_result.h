@@ -14,6 +14,7 @@
 #include "core/failure_value.h"
 #include "core/last_error.h"
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "exports/export_table.h"
 
 namespace tulkvr6 {
@@ -68,6 +69,7 @@ struct FiniteOrFailure<Fn, Result(Arguments...)> {
   // only on the way to a failure, out of line: the common call reads no
   // thread-local state after the entry.
   static Result call(Arguments... arguments) noexcept {
+    begin_call();
     const Result result = Fn(arguments...);
     if (finite_result::good(result) && (finite_result::good_output(arguments) && ...)) [[likely]] {
       return result;
