@@ -110,7 +110,15 @@ std::optional<SolvedState> found_hs(double h, double s, double near_pressure) no
     } else {
       const auto state =
           state_p_given<Quantity::s>(Qualifier::found, bar(p), s, inner, Order::first);
-      if (!state) return std::nullopt;
+      if (!state) {
+        // The isobar's own iteration failed: not the answer while the
+        // bracket still has another pressure to offer, its middle.
+        const double middle = 0.5 * (low + high);
+        if (if97::within_round_off(middle - q, q)) return std::nullopt;
+        clear_last_error();
+        q = middle;
+        continue;
+      }
       const double enthalpy = value_of<Property::H>(*state);
       const double residual = enthalpy - h;
       // dh/d(ln p) at constant s is p v, in kJ/kg; the step in ln p is the
