@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
@@ -115,6 +116,13 @@ std::vector<State> domain_states() {
   return states;
 }
 
+// Every digit, so that a failure printed can be called again as it was.
+std::string exact(double x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", x);
+  return text;
+}
+
 double residual_of(double got, double expected) {
   return std::fabs(got - expected) / std::max(std::fabs(expected), 1.0);
 }
@@ -130,7 +138,7 @@ struct Figures {
   std::string first_failure;
 
   void fail(const State& s, const std::string& why) {
-    const std::string text = "p = " + std::to_string(s.p) + " bar, t = " + std::to_string(s.t) +
+    const std::string text = "p = " + exact(s.p) + " bar, t = " + exact(s.t) +
                              " C (region " + std::to_string(s.region) + "): " + why;
     if (failed++ == 0) first_failure = text;
     if (std::getenv("TULKVR6_DOMAIN_VERBOSE") != nullptr) std::cout << family << ": " << text << "\n";
