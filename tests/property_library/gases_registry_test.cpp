@@ -3,6 +3,7 @@
 // the bounds, and every refusal with its code and text.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "core/last_error.h"
 #include "gases/gas_entries.h"
 #include "gases/registry.h"
+#include "gases/registry_testing.h"
 
 namespace tulkvr6::gases {
 namespace {
@@ -71,6 +73,22 @@ TEST_F(GasRegistry, AMixtureFollowsTheAmountsAddedByMassAndByVolume) {
   EXPECT_GT(new_id(), other);
   EXPECT_EQ(delete_gases(), 2);
   EXPECT_EQ(gases_count(), 19);
+}
+
+TEST_F(GasRegistry, IdentifiersGoOnFromTheFirstAfterTheLargestSkippingThoseAlive) {
+  start_identifiers_at(20);
+  ASSERT_EQ(new_id(), 20);
+  ASSERT_EQ(new_id(), 21);
+  start_identifiers_at(INT_MAX - 1);
+  EXPECT_EQ(new_id(), INT_MAX - 1);
+  EXPECT_EQ(new_id(), INT_MAX);
+  EXPECT_EQ(new_id(), 22);  // 20 and 21 are alive
+  EXPECT_EQ(delete_gas_id(20), 23);
+  EXPECT_EQ(new_id(), 23);  // a freed identifier waits for the others
+  EXPECT_EQ(delete_gases(), 5);
+  start_identifiers_at(INT_MAX);
+  EXPECT_EQ(new_id(), INT_MAX);
+  EXPECT_EQ(new_id(), 20);
 }
 
 TEST_F(GasRegistry, EveryRefusalHasItsCodeAndAText) {
