@@ -3,6 +3,7 @@
 // the bounds, and every refusal with its code and text.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -66,7 +67,7 @@ TEST_F(GasRegistry, AMixtureFollowsTheAmountsAddedByMassAndByVolume) {
   EXPECT_EQ(add_gas_volume(other, id, kmol_volume), 2);
   EXPECT_NEAR(volume_fraction_by_ids(other, 1), 0.75, 1e-14);
   EXPECT_EQ(gases_count(), 21);
-  // Deleting: the identifier names nothing and is not handed out again.
+  // Deleting: the identifier names nothing and is not handed out next.
   EXPECT_EQ(delete_gas_id(id), 20);
   EXPECT_TRUE(std::isnan(molar_mass_by_id(id)));
   EXPECT_EQ(code(), 5);
@@ -89,6 +90,38 @@ TEST_F(GasRegistry, IdentifiersGoOnFromTheFirstAfterTheLargestSkippingThoseAlive
   start_identifiers_at(INT_MAX);
   EXPECT_EQ(new_id(), INT_MAX);
   EXPECT_EQ(new_id(), 20);
+}
+
+// Adds until refused; the refusal must leave the mixture as it was.
+void add_until_refused(int id, int source, int (*add)(int, int, double), double amount) {
+  for (int k = 0; k < 1000; ++k) {
+    const double molar_mass = molar_mass_by_id(id);
+    const double fraction = volume_fraction_by_ids(id, 1);
+    const double cp = property_by_id_t<GasProperty::CP>(id, 100.0);
+    if (add(id, source, amount) > 0) continue;
+    EXPECT_EQ(code(), 3);
+    EXPECT_NE(text().find("would make its amount exceed the largest finite number"), std::string::npos)
+        << text();
+    EXPECT_NE(text().find(std::to_string(id)), std::string::npos) << text();
+    EXPECT_EQ(molar_mass_by_id(id), molar_mass);
+    EXPECT_EQ(volume_fraction_by_ids(id, 1), fraction);
+    EXPECT_EQ(property_by_id_t<GasProperty::CP>(id, 100.0), cp);
+    return;
+  }
+  ADD_FAILURE() << "never refused";
+}
+
+TEST_F(GasRegistry, AnAdditionWhoseAmountWouldNotBeFiniteIsRefused) {
+  const int id = new_id_text("N2=1");
+  // 1e308 m^3 is some 4.5e306 kmol: a finite amount to add.
+  EXPECT_EQ(add_gas_volume(id, 2, 1e308), 2) << text();
+  add_until_refused(id, 1, add_gas_mass, 1e308);
+  // One species near the largest number: another one overflows the total.
+  add_until_refused(id, 4, add_gas_volume, DBL_MAX);
+  const int other = new_id_text("N2=1");
+  add_until_refused(other, 1, add_gas_mass, DBL_MAX);
+  add_until_refused(other, 2, add_gas_mass, DBL_MAX);
+  EXPECT_EQ(volume_fraction_by_ids(other, 2), 0.0);
 }
 
 TEST_F(GasRegistry, EveryRefusalHasItsCodeAndAText) {

@@ -237,7 +237,12 @@ RegistryStatus add_gas(int identifier, int source, double kmol_of_source, int& c
       default: return RegistryStatus::unknown_source;
     }
     Amounts kmol = target->second.kmol;
-    for (std::size_t i = 0; i < kSpeciesCount; ++i) kmol[i] += kmol_of_source * fractions[i];
+    double total = 0;
+    for (std::size_t i = 0; i < kSpeciesCount; ++i) {
+      kmol[i] += kmol_of_source * fractions[i];
+      total += kmol[i];
+    }
+    if (!std::isfinite(total)) return RegistryStatus::amount_overflow;
     auto mixture = std::make_shared<const Mixture>(mixture_of_amounts(kmol));
     target->second.kmol = kmol;
     target->second.mixture = std::move(mixture);

@@ -37,6 +37,7 @@ enum class RegistryStatus {
   name_taken,          // another gas or mixture has that name (ignoring case)
   bad_name,            // empty, too long, or holding '=', ';', blanks or unprintable bytes
   bad_amount,          // not finite or not positive
+  amount_overflow,     // the mixture's amounts would not stay finite
   unknown_source,      // the gas to add names nothing
   empty_source,        // the mixture to add from has nothing in it
 };
