@@ -3,7 +3,10 @@
 // the bounds, and every refusal with its code and text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cfloat>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -185,6 +188,32 @@ TEST_F(GasRegistry, IsBoundedAndSafeFromSeveralThreads) {
   EXPECT_EQ(new_id(), -1);
   EXPECT_EQ(code(), 6);
   EXPECT_NE(text().find("full"), std::string::npos);
+}
+
+TEST_F(GasRegistry, AWriterIsNotStarvedByReadersStorming) {
+  // Three mixtures read in turn, so that every read takes the registry's lock.
+  const int read[] = {new_id_text("N2=1"), new_id_text("O2=1"), new_id_text("CO2=1")};
+  const unsigned readers = std::max(4u, std::thread::hardware_concurrency()) - 1;
+  std::atomic<bool> stop{false};
+  std::atomic<long> failed_reads{0};
+  std::vector<std::thread> threads;
+  for (unsigned k = 0; k < readers; ++k) {
+    threads.emplace_back([&] {
+      for (unsigned i = 0; !stop.load(std::memory_order_relaxed); ++i)
+        if (!(molar_mass_by_id(read[i % 3]) > 0)) ++failed_reads;
+    });
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const auto start = std::chrono::steady_clock::now();
+  for (int k = 0; k < 100; ++k) EXPECT_GT(delete_gas_id(new_id()), 19);
+  const std::chrono::duration<double> writing = std::chrono::steady_clock::now() - start;
+  stop = true;
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(failed_reads, 0);
+  // Generous, for 100 makes and deletes: each waits for the readers inside,
+  // not for a pause in the storm (a starved writer took tens of milliseconds
+  // each, some a second).
+  EXPECT_LT(writing.count(), 1.0) << readers << " readers";
 }
 
 }  // namespace

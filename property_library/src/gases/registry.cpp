@@ -1,5 +1,6 @@
 #include "gases/registry.h"
 #include "gases/registry_testing.h"
+#include "gases/writer_preferring_lock.h"
 
 #include <array>
 #include <atomic>
@@ -59,9 +60,9 @@ bool is_predefined(int identifier) noexcept {
 constexpr int kFirstUserIdentifier = static_cast<int>(kPredefinedCount) + 1;
 
 // The user mixtures, behind one reader/writer lock: property calls read,
-// registry calls write.
+// registry calls write. No reader holds it while taking it again.
 struct UserRegistry {
-  std::shared_mutex lock;
+  WriterPreferringLock lock;
   std::map<int, UserMixture> mixtures;
   int next_identifier = kFirstUserIdentifier;
 };
