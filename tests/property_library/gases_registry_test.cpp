@@ -210,9 +210,8 @@ TEST_F(GasRegistry, AWriterIsNotStarvedByReadersStorming) {
   stop = true;
   for (std::thread& t : threads) t.join();
   EXPECT_EQ(failed_reads, 0);
-  // Generous, for 100 makes and deletes: each waits for the readers inside,
-  // not for a pause in the storm (a starved writer took tens of milliseconds
-  // each, some a second).
+  // Generous: each write waits only for the readers already inside, not for
+  // a pause in the storm.
   EXPECT_LT(writing.count(), 1.0) << readers << " readers";
 }
 

@@ -1,7 +1,7 @@
 // A reader/writer lock that lets no new reader in while a writer waits, so
 // that a writer's wait is bounded by the readers already inside, however
-// many keep coming (the default lock lets them in and can starve a writer
-// for seconds). A reader must not take it twice: a writer waiting between
+// many keep coming (the default lock lets them in, and can starve a writer).
+// A reader must not take it twice: a writer waiting between
 // the two would block the second. Usable with std::shared_lock and
 // std::unique_lock.
 #pragma once
