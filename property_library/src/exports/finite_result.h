@@ -15,6 +15,7 @@
 #include "core/last_error.h"
 #include "core/number_text.h"
 #include "core/quoted_text.h"
+#include "core/settings.h"
 #include "exports/export_table.h"
 
 namespace tulkvr6 {
@@ -71,6 +72,7 @@ struct FiniteOrFailure<Fn, Result(Arguments...)> {
   // only on the way to a failure, out of line: the common call reads no
   // thread-local state after the entry.
   static Result call(Arguments... arguments) noexcept {
+    begin_call();
     const Result result = Fn(arguments...);
     if (finite_result::good(result) && (finite_result::good_output(arguments) && ...)) [[likely]] {
       return result;
