@@ -308,7 +308,8 @@ double fraction_in(const Mixture& gas, const Mixture& looked_for, bool by_mass) 
 
 // --- the registry's answers ---
 
-int registry_failure(RegistryStatus status, int id, int source = 0) noexcept {
+// kmol is the amount an addition brought, for its refusals.
+int registry_failure(RegistryStatus status, int id, int source = 0, double kmol = 0) noexcept {
   switch (status) {
     case RegistryStatus::ok: break;
     case RegistryStatus::unknown_identifier:
@@ -337,7 +338,14 @@ int registry_failure(RegistryStatus status, int id, int source = 0) noexcept {
                    kMaxMixtureNameLength);
       break;
     case RegistryStatus::bad_amount:
-      report_error(ErrorCode::kInvalidArgument, "the amount added must be positive and finite");
+      report_error(ErrorCode::kInvalidArgument, "the amount added, %s kmol, is not positive and finite",
+                   number_text(kmol).c_str());
+      break;
+    case RegistryStatus::amount_overflow:
+      report_error(ErrorCode::kInvalidArgument,
+                   "adding %s kmol to mixture %d would make its amount exceed the largest finite "
+                   "number; the mixture stays as it was",
+                   number_text(kmol).c_str(), id);
       break;
     case RegistryStatus::unknown_source:
       report_error(ErrorCode::kUnknownMixture, "id_source = %d names no gas or mixture", source);
@@ -359,7 +367,7 @@ bool text_given(const char* text) noexcept {
 int add_kmol(int id, int source, double kmol) noexcept {
   int components = 0;
   const RegistryStatus status = add_gas(id, source, kmol, components);
-  return status == RegistryStatus::ok ? components : registry_failure(status, id, source);
+  return status == RegistryStatus::ok ? components : registry_failure(status, id, source, kmol);
 }
 
 }  // namespace
@@ -540,8 +548,10 @@ int add_gas_volume(int id, int source, double m3) noexcept {
     return -1;
   }
   // An ideal gas at 0 °C and 1.01325 bar: n = p V / (R T), p in kPa.
-  return add_kmol(id, source,
-                  kReferencePressure * 100.0 * m3 / (settings_entries::kAbsoluteGasConstant * kReferenceTemperature));
+  // The factor first, so that no finite volume overflows on the way.
+  constexpr double kKmolPerM3 =
+      kReferencePressure * 100.0 / (settings_entries::kAbsoluteGasConstant * kReferenceTemperature);
+  return add_kmol(id, source, m3 * kKmolPerM3);
 }
 
 int delete_gas_id(int id) noexcept {
