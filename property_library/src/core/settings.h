@@ -47,6 +47,39 @@ Value setting(const std::atomic<Value>& value) noexcept {
 inline const Settings& settings() noexcept { return detail::current_settings; }
 inline Settings& mutable_settings() noexcept { return detail::current_settings; }
 
-inline bool range_checks_enabled() noexcept { return setting(settings().check_range_mode) != 0; }
+// The settings as one call of an entry sees them. Every entry of the export
+// table starts a call (begin_call); the first read of a setting in that call
+// takes all of them at once, and every later read in the same call, however
+// deep in the iterations, sees those values: a setter running on another
+// thread meanwhile changes the next call, never half of this one. The
+// snapshot belongs to the calling thread, so no other thread can touch it.
+struct SettingValues {
+  int check_range_mode;
+  double tolerance;
+  int tolerance_mode;
+  int max_iteration;
+  double delta_ts;
+  double delta_pressure;
+  double init_water_density;
+  double init_steam_density;
+  int calc_diss_mode;
+};
+
+namespace detail {
+// Whether this call has taken its snapshot: written by every entry, so it
+// sits in the static TLS block; the values, read only by the entries that
+// need settings, do not need to.
+extern constinit thread_local bool snapshot_taken __attribute__((tls_model("initial-exec")));
+extern constinit thread_local SettingValues snapshot;
+const SettingValues& take_snapshot() noexcept;
+}  // namespace detail
+
+inline void begin_call() noexcept { detail::snapshot_taken = false; }
+
+inline const SettingValues& call_settings() noexcept {
+  return detail::snapshot_taken ? detail::snapshot : detail::take_snapshot();
+}
+
+inline bool range_checks_enabled() noexcept { return call_settings().check_range_mode != 0; }
 
 }  // namespace tulkvr6
