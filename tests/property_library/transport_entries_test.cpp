@@ -75,7 +75,20 @@ struct ErrorCase {
 // holding rho at t: each (p, t) state of a grid over regions 1, 2, 3 and 5,
 // both sides of the saturation line and of the B23 line and the ends of
 // each region included, gives at its density the conductivity of (p, t).
+void expect_conductivity_at_density_as_at_pressure();
+
+// Under the default settings and the finest tolerance of either mode.
 TEST(TransportEntries, ConductivityAtDensityIsThatOfTheStateAtPressure) {
+  const SettingsRestored restored;
+  for (const auto& [tolerance, mode] : {std::pair{1e-10, 0}, {1e-15, 0}, {1e-15, 1}}) {
+    entry_named<Form::d_d>("kvrSETTOLERANCE")(tolerance);
+    entry_named<Form::i_i>("kvrSETTOLERANCEMODE")(mode);
+    SCOPED_TRACE("TOLERANCE " + std::to_string(tolerance) + ", TOLERANCEMODE " + std::to_string(mode));
+    expect_conductivity_at_density_as_at_pressure();
+  }
+}
+
+void expect_conductivity_at_density_as_at_pressure() {
   const int by_density = ordinal_of("kvrTHERMCONDRT"), by_pressure = ordinal_of("kvrTHERMCONDPT");
   const int density = ordinal_of("kvrDPT");
   const double p_critical = of_t("kvrPST", 373.946);

@@ -7,6 +7,7 @@
 #include "core/last_error.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "solvers/bracketed_newton.h"
 #include "water/equation.h"
 #include "water/input_checks.h"
 #include "water/iteration_settings.h"
@@ -94,52 +95,44 @@ void report_not_converged(double rho, double t_celsius, int steps) noexcept {
                number_text(rho).c_str(), number_text(t_celsius).c_str(), steps);
 }
 
-// The density as matched: relative, or absolute in kg/m^3; a residual at
-// the rounding level of rho v always counts.
+// The density as matched: relative, or absolute in kg/m^3.
 bool density_matches(double residual, double v, const if97::IterationControl& control) noexcept {
   const double relative = std::fabs(residual);
-  if (relative <= 64.0 * std::numeric_limits<double>::epsilon()) return true;
   return control.absolute ? relative / v <= control.tolerance : relative <= control.tolerance;
 }
 
+// The rounding level of rho v: near 350 °C region 1's equation rounds to a
+// few 1e-14.
+constexpr double kDensityRounding = 1e-12;
+
 // The pressure (MPa) in [low, high] at which the Gibbs equation gives the
-// density rho, where the ends give rho_low <= rho <= rho_high: Newton's
-// method on 1 - rho v(p), which rises with p, kept inside the bracket by
-// bisection, from the pressure that the densities of the ends interpolate.
-// It stops when a step no longer changes p (or only stirs round-off) and
-// succeeds if the density then matches to TOLERANCE; bounded by
-// MAXITERATION. Empty with code 2 otherwise.
+// density rho, where the ends give rho_low <= rho <= rho_high: the bracketed
+// Newton solver on 1 - rho v(p), which rises with p, from the pressure that
+// the densities of the ends interpolate, until the density matches to
+// TOLERANCE, or, whatever the tolerance, the residual has reached the
+// rounding level and stopped shrinking (or a step reaches round-off there).
+// Empty with code 2 otherwise.
 std::optional<double> pressure_of_density(Equation equation, double rho, double t_celsius,
                                           double low, double high, double rho_low,
                                           double rho_high,
                                           const if97::IterationControl& control) noexcept {
   const double T = kelvin(t_celsius);
-  double p = rho_high > rho_low ? low + (high - low) * (rho - rho_low) / (rho_high - rho_low) : high;
-  if (!(p > low && p < high)) p = rho <= rho_low ? low : high;
-  double previous_step = std::numeric_limits<double>::infinity();
-  for (int i = 0; i <= control.max_iterations; ++i) {
+  const double start =
+      rho_high > rho_low ? low + (high - low) * (rho - rho_low) / (rho_high - rho_low) : high;
+  double previous = std::numeric_limits<double>::infinity();
+  const auto sample = [&](double p) noexcept {
     const if97::State s = gibbs_state<if97::Order::transport>(equation, p, T);
     const double residual = 1.0 - rho * s.v;
-    if (!std::isfinite(residual)) break;
-    if (residual == 0.0) return p;
-    if (residual < 0.0) low = std::max(low, p);
-    else high = std::min(high, p);
-    // A Newton step at round-off ends the iteration before the bracket,
-    // which it would otherwise leave through an end that p has reached.
-    double next = p - residual / (-rho * s.dv_dp_T);
-    const double step = next - p;
-    if (if97::within_round_off(step, p) || if97::at_round_off_floor(step, previous_step, p)) {
-      if (density_matches(residual, s.v, control)) return p;
-      break;
-    }
-    if (!(next > low && next < high)) next = 0.5 * (low + high);
-    if (i == control.max_iterations || next == p) {
-      if (density_matches(residual, s.v, control)) return p;
-      break;
-    }
-    previous_step = next - p;
-    p = next;
-  }
+    const double size = std::fabs(residual);
+    const bool at_floor = size <= kDensityRounding && size >= previous;
+    previous = std::min(previous, size);
+    return solvers::Sample{residual, -rho * s.dv_dp_T,
+                           at_floor || density_matches(residual, s.v, control)};
+  };
+  const solvers::Root root = solvers::bracketed_newton(
+      sample, low, high, start, control.max_iterations,
+      [](double residual) noexcept { return std::fabs(residual) <= kDensityRounding; });
+  if (root.outcome == solvers::Outcome::converged) return root.x;
   report_not_converged(rho, t_celsius, control.max_iterations);
   return std::nullopt;
 }
@@ -162,6 +155,7 @@ std::optional<if97::State> gibbs_state_of_density(Equation equation, double rho,
     return std::nullopt;
   }
   if (rho >= rho_high) return gibbs_state<O>(equation, high, T);
+  if (rho == rho_low) return gibbs_state<O>(equation, low, T);
   const auto p = pressure_of_density(equation, rho, t_celsius, low, high, rho_low, rho_high, control);
   if (!p) return std::nullopt;
   return gibbs_state<O>(equation, *p, T);
@@ -176,17 +170,22 @@ template <if97::Order O>
 std::optional<if97::State> state_of_density_b23_band(double rho, double t_celsius,
                                                      const if97::IterationControl& control) noexcept {
   const double T = kelvin(t_celsius);
+  const if97::State state = if97::region3_rho_T<region3_order(O)>(rho, T);
   if (T < if97::kCriticalTemperature) {
     const auto pair = saturated_pair(t_celsius);
     if (!pair) return std::nullopt;
     const double vapour = 1.0 / pair->vapour.v, liquid = 1.0 / pair->liquid.v;
-    if (rho > vapour && rho < liquid) {
+    // The saturated densities here are roots of an iteration, and so are
+    // the densities of (p, t) next to them, each on the side its start
+    // chose: within the allowance for printed limits of them, a density is
+    // the single phase's, the equation's state at it.
+    const double hair = validity::kPrintedLimitAllowance;
+    if (rho > vapour * (1.0 + hair) && rho < liquid * (1.0 - hair)) {
       report_two_phase(rho, t_celsius, vapour, liquid);
       return std::nullopt;
     }
   }
   const double p_b23 = if97::b23_pressure(T);
-  const if97::State state = if97::region3_rho_T<region3_order(O)>(rho, T);
   if (state.p > p_b23) {
     if (!region3_pressure_admitted(rho, t_celsius, state.p)) return std::nullopt;
     return state;
