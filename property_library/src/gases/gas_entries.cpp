@@ -14,8 +14,8 @@
 #include "gases/mixture.h"
 #include "gases/registry.h"
 #include "gases/gas_specification_cache.h"
-#include "if97/if97.h"
 #include "ranges/range_table.h"
+#include "solvers/bracketed_newton.h"
 
 namespace tulkvr6::gases {
 namespace {
@@ -168,13 +168,14 @@ bool residual_at_round_off(double residual, double target, double size) noexcept
   return std::fabs(residual) <= 1e-12 * (std::fabs(target) + std::fabs(size));
 }
 
-// The temperature (K) where f(T) = target, f rising: Newton's steps kept in
-// a bracket whose ends' values lie on either side of the target, halving it
-// whenever a step would leave it or no longer shrinks, until the value
-// matches to TOLERANCE, a Newton step at round-off leaves the residual at
-// its rounding level, or the bracket is down to round-off (where the data's
-// two polynomials meet with a step of their own, the target lies in that
-// step); code 2 after MAXITERATION steps.
+// The temperature (K) where f(T) = target, f rising: the bracketed Newton
+// solver between the range's ends, whose values lie on either side of the
+// target, until the value matches to TOLERANCE or, whatever the tolerance,
+// its residual has reached the rounding level and stopped shrinking (or a
+// step reaches round-off there); code 2 after MAXITERATION steps. A bracket
+// closed to round-off on a larger residual is where the data's two
+// polynomials meet with a step of their own: the target lies in that step,
+// at that temperature.
 template <typename Value, typename Slope>
 double rising_root(double target, double low, double high, Value value, Slope slope,
                    const char* what, double given) noexcept {
@@ -197,24 +198,20 @@ double rising_root(double target, double low, double high, Value value, Slope sl
   if (target <= at_low) return low;
   if (target >= at_high) return high;
   const double allowed = absolute ? tolerance : tolerance * std::fabs(target);
-  double T = 0.5 * (low + high);
-  double previous_step = std::numeric_limits<double>::infinity();
-  for (int i = 0; i < steps; ++i) {
+  double smallest = std::numeric_limits<double>::infinity();
+  double size = 0.0;  // of the value at the last T: its slope times T
+  const auto sample = [&](double T) noexcept {
     const double f = value(T) - target;
-    if (std::fabs(f) <= allowed) return T;
-    if (f > 0) high = T;
-    else low = T;
     const double rate = slope(T);
-    double next = T - f / rate;
-    const double step = next - T;
-    if (if97::within_round_off(step, T) && residual_at_round_off(f, target, rate * T)) return T;
-    if (!(next > low && next < high) || if97::at_round_off_floor(step, previous_step, T)) {
-      next = 0.5 * (low + high);
-    }
-    if (next == T || if97::within_round_off(high - low, T)) return T;
-    previous_step = step;
-    T = next;
-  }
+    size = rate * T;
+    const bool at_floor = residual_at_round_off(f, target, size) && std::fabs(f) >= smallest;
+    smallest = std::min(smallest, std::fabs(f));
+    return solvers::Sample{f, rate, std::fabs(f) <= allowed || at_floor};
+  };
+  const solvers::Root root = solvers::bracketed_newton(
+      sample, low, high, 0.5 * (low + high), steps,
+      [&](double residual) noexcept { return residual_at_round_off(residual, target, size); });
+  if (root.outcome != solvers::Outcome::not_converged) return root.x;
   report_error(ErrorCode::kNotConverged, "the temperature of %s = %s did not converge in %d steps",
                what, number_text(given).c_str(), steps);
   return kNaN;
@@ -288,14 +285,12 @@ bool finite_positive_pressure(double p, double t, double given) noexcept {
 }
 
 // In equilibrium s falls with p at the rate (ds/dln p)_T = -p (dv/dT)_p,
-// which includes the shift of the composition: Newton's steps in ln p, kept
-// by bisection inside a bracket that each evaluation narrows (s falls
-// strictly with p), within the pressures a double holds, until s matches to
-// TOLERANCE, a Newton step at round-off leaves the residual at its rounding
-// level, or the bracket between a pressure below and one above the answer
-// is down to round-off; code 2 after MAXITERATION steps. The start is the
-// full Newton step from the equilibrium at 1 bar, exact where the
-// composition does not shift with p.
+// which includes the shift of the composition: the bracketed Newton solver
+// in ln p over the pressures a double holds, from the full Newton step off
+// the equilibrium at 1 bar (exact where the composition does not shift
+// with p), until s matches to TOLERANCE or, whatever the tolerance, its
+// residual has reached the rounding level and stopped shrinking; code 2
+// after MAXITERATION steps, code 1 where no such pressure has the value.
 double p_in_equilibrium(const Mixture& gas, double T, double given) noexcept {
   const double tolerance = call_settings().tolerance;
   const bool absolute = call_settings().tolerance_mode == 1;
@@ -305,43 +300,32 @@ double p_in_equilibrium(const Mixture& gas, double T, double given) noexcept {
   if (!equilibrium_of(gas, T, 1.0, at_one_bar)) return kNaN;
   static const double kLowest = std::log(std::numeric_limits<double>::min());
   static const double kHighest = std::log(std::numeric_limits<double>::max());
-  double low = kLowest, high = kHighest;
-  bool below_found = false, above_found = false;
-  double ln_p = std::clamp((at_one_bar.s - given) / (at_one_bar.gas_constant * at_one_bar.expansion),
-                           low, high);
-  double previous_step = std::numeric_limits<double>::infinity();
-  for (int i = 0; i < steps; ++i) {
+  const double start = std::clamp(
+      (at_one_bar.s - given) / (at_one_bar.gas_constant * at_one_bar.expansion), kLowest, kHighest);
+  bool failed = false;
+  double smallest = std::numeric_limits<double>::infinity();
+  double size = 0.0;  // the rate of s with ln p at the last pressure
+  // The residual given - s rises with ln p.
+  const auto sample = [&](double ln_p) noexcept {
     EquilibriumState e;
-    if (!equilibrium_of(gas, T, std::exp(ln_p), e)) return kNaN;
-    const double f = e.s - given;
-    if (std::fabs(f) <= allowed) return std::exp(ln_p);
-    // s above the given one: the answer lies at a higher pressure.
-    if (f > 0) {
-      low = ln_p;
-      below_found = true;
-    } else {
-      high = ln_p;
-      above_found = true;
+    if (!equilibrium_of(gas, T, std::exp(ln_p), e)) {
+      failed = true;
+      return solvers::Sample{kNaN, kNaN, false};
     }
-    if ((f > 0 && ln_p >= kHighest) || (f < 0 && ln_p <= kLowest)) {
-      finite_positive_pressure(kNaN, T - kKelvinOffset, given);
-      return kNaN;
-    }
-    const double rate = e.gas_constant * e.expansion;
-    double next = ln_p + f / rate;
-    const double step = next - ln_p;
-    // A step in ln p is the relative change of p.
-    if (if97::within_round_off(step, 1.0) && residual_at_round_off(f, given, rate)) {
-      return std::exp(ln_p);
-    }
-    if (!(next > low && next < high) || if97::at_round_off_floor(step, previous_step, 1.0)) {
-      next = 0.5 * (low + high);
-    }
-    if (below_found && above_found && (next == ln_p || if97::within_round_off(high - low, 1.0))) {
-      return std::exp(ln_p);
-    }
-    previous_step = step;
-    ln_p = next;
+    const double f = given - e.s;
+    size = e.gas_constant * e.expansion;
+    const bool at_floor = residual_at_round_off(f, given, size) && std::fabs(f) >= smallest;
+    smallest = std::min(smallest, std::fabs(f));
+    return solvers::Sample{f, size, std::fabs(f) <= allowed || at_floor};
+  };
+  const solvers::Root root = solvers::bracketed_newton(
+      sample, kLowest, kHighest, start, steps,
+      [&](double residual) noexcept { return residual_at_round_off(residual, given, size); });
+  if (failed) return kNaN;
+  if (root.outcome == solvers::Outcome::converged) return std::exp(root.x);
+  if (root.outcome == solvers::Outcome::no_root) {
+    finite_positive_pressure(kNaN, T - kKelvinOffset, given);
+    return kNaN;
   }
   report_error(ErrorCode::kNotConverged, "the pressure of s = %s did not converge in %d steps",
                number_text(given).c_str(), steps);
