@@ -208,8 +208,11 @@ double rising_root(double target, double low, double high, Value value, Slope sl
     smallest = std::min(smallest, std::fabs(f));
     return solvers::Sample{f, rate, std::fabs(f) <= allowed || at_floor};
   };
+  // h is nearly straight in T, and s bends gently: the start interpolates
+  // between the ends' values.
+  const double start = low + (high - low) * (target - at_low) / (at_high - at_low);
   const solvers::Root root = solvers::bracketed_newton(
-      sample, low, high, 0.5 * (low + high), steps,
+      sample, low, high, start, steps,
       [&](double residual) noexcept { return residual_at_round_off(residual, target, size); });
   if (root.outcome != solvers::Outcome::not_converged) return root.x;
   report_error(ErrorCode::kNotConverged, "the temperature of %s = %s did not converge in %d steps",
