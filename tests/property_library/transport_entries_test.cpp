@@ -132,6 +132,22 @@ void expect_conductivity_at_density_as_at_pressure() {
   EXPECT_GT(compared, 500);
 }
 
+// (rho, t) in region 3 below the critical temperature takes a density
+// further than 10 % from the auxiliary equations' saturated densities for
+// a single phase's without solving the phase equilibrium: they must lie
+// well within that of region 3's, up to the critical point.
+TEST(TransportEntries, AuxiliarySaturatedDensitiesLieNearRegion3s) {
+  double worst = 0.0;
+  for (double t = 350.01; t < 373.946; t += 0.0007) {
+    for (const auto& [estimate, basic] :
+         {std::pair{"kvrROUGHRSWT", "kvrDSWT"}, std::pair{"kvrROUGHRSST", "kvrDSST"}}) {
+      worst = std::max(worst, relative(of_t(estimate, t), of_t(basic, t)));
+      ASSERT_EQ(last_error_code(), 0) << t << ": " << last_error_text();
+    }
+  }
+  EXPECT_LT(worst, 0.05);
+}
+
 // Where (rho, t) fixes no state of IF97's range: two-phase densities, denser
 // than the upper pressure allows, beyond its temperatures.
 TEST(TransportEntries, ConductivityAtDensityRefusesDensitiesOfNoState) {

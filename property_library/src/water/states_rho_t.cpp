@@ -7,6 +7,7 @@
 #include "core/last_error.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "if97/saturated_density_estimates.h"
 #include "solvers/bracketed_newton.h"
 #include "water/equation.h"
 #include "water/input_checks.h"
@@ -161,6 +162,15 @@ std::optional<if97::State> gibbs_state_of_density(Equation equation, double rho,
   return gibbs_state<O>(equation, *p, T);
 }
 
+// The auxiliary equations give region 3's saturated densities to within
+// 2.5 % (closest to the critical point): a density further from both than
+// kEstimateMargin is a single phase's, without the phase equilibrium.
+constexpr double kEstimateMargin = 0.1;
+bool near_saturated_densities(double rho, double T) noexcept {
+  return rho < if97::saturated_liquid_density_estimate(T) * (1.0 + kEstimateMargin) &&
+         rho > if97::saturated_vapour_density_estimate(T) * (1.0 - kEstimateMargin);
+}
+
 // Between 623.15 K and 863.15 K: region 3 where its pressure at rho lies
 // above the B23 line (regions 2 and 3 overlap a little there, and this is
 // what the region finder makes of that pressure), else region 2 up to its
@@ -171,7 +181,7 @@ std::optional<if97::State> state_of_density_b23_band(double rho, double t_celsiu
                                                      const if97::IterationControl& control) noexcept {
   const double T = kelvin(t_celsius);
   const if97::State state = if97::region3_rho_T<region3_order(O)>(rho, T);
-  if (T < if97::kCriticalTemperature) {
+  if (T < if97::kCriticalTemperature && near_saturated_densities(rho, T)) {
     const auto pair = saturated_pair(t_celsius);
     if (!pair) return std::nullopt;
     const double vapour = 1.0 / pair->vapour.v, liquid = 1.0 / pair->liquid.v;
