@@ -98,7 +98,7 @@ void expect_conductivity_at_density_as_at_pressure() {
                                       850.0,  900.0};
   int compared = 0;
   for (const double t : temperatures) {
-    std::vector<double> pressures;
+    std::vector<double> pressures = {1e-290, 1e-100, 1e-10};  // down to the ideal gas
     for (double p = 0.01; p <= 1000.0; p *= 1.4) pressures.push_back(p);
     pressures.push_back(1000.0);
     const auto both_sides = [&](double line) {
@@ -258,6 +258,10 @@ TEST(TransportEntries, WithoutRangeChecksTheReleasesExtrapolate) {
   EXPECT_EQ(last_error_code(), 0) << last_error_text();
   const double critical = of_t("kvrTHERMCONDSST", 373.946);
   const int critical_code = last_error_code();
+  // Liquid denser than at 1000 bar is region 1's extrapolated, as at (p, t).
+  const double dense_liquid = pt("kvrTHERMCONDPT", 1500.0, 25.0);
+  EXPECT_LT(relative(pt("kvrTHERMCONDRT", pt("kvrDPT", 1500.0, 25.0), 25.0), dense_liquid), 1e-9);
+  EXPECT_EQ(last_error_code(), 0) << last_error_text();
   set_check_range(1);
   EXPECT_GT(mu, pt("kvrDYNVISPT", 10.0, 900.0));  // a gas: viscosity rises with t
   EXPECT_GT(lambda, pt("kvrTHERMCONDPT", 10.0, 900.0));

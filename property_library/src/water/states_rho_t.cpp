@@ -29,8 +29,9 @@ constexpr const validity::Range& kRegion3Temperatures = range(Scope::region3, Va
 constexpr const validity::Range& kRegion5Temperatures = range(Scope::region5, Variable::temperature);
 
 // With CHECKRANGEMODE 0 a density beyond a region's upper pressure is
-// sought up to this many times that pressure, the equation extrapolated.
-constexpr double kExtrapolatedPressureFactor = 10.0;
+// sought up to this many times that pressure, the equation extrapolated
+// where it still gives a denser state there.
+constexpr double kExtrapolatedPressureFactor = 2.0;
 
 template <if97::Order O>
 if97::State gibbs_state(Equation equation, double p_mpa, double T) noexcept {
@@ -127,8 +128,11 @@ std::optional<double> pressure_of_density(Equation equation, double rho, double 
     const double size = std::fabs(residual);
     const bool at_floor = size <= kDensityRounding && size >= previous;
     previous = std::min(previous, size);
-    return solvers::Sample{residual, -rho * s.dv_dp_T,
-                           at_floor || density_matches(residual, s.v, control)};
+    // At the lowest densities (dv/dp)_T overflows where v does not: the
+    // gas is ideal there, and so is its slope.
+    double slope = -rho * s.dv_dp_T;
+    if (!std::isfinite(slope)) slope = rho * s.v / p;
+    return solvers::Sample{residual, slope, at_floor || density_matches(residual, s.v, control)};
   };
   const solvers::Root root = solvers::bracketed_newton(
       sample, low, high, start, control.max_iterations,
@@ -147,8 +151,11 @@ std::optional<if97::State> gibbs_state_of_density(Equation equation, double rho,
   const double T = kelvin(t_celsius);
   double rho_high = density_at(equation, high, T);
   if (rho > rho_high && !range_checks_enabled()) {
-    high *= kExtrapolatedPressureFactor;
-    rho_high = density_at(equation, high, T);
+    const double rho_further = density_at(equation, high * kExtrapolatedPressureFactor, T);
+    if (rho_further > rho_high) {
+      high *= kExtrapolatedPressureFactor;
+      rho_high = rho_further;
+    }
   }
   // The limit is a printed one, like every other.
   if (!validity::not_above_high(rho_high, rho)) {
