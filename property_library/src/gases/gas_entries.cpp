@@ -301,8 +301,8 @@ double p_in_equilibrium(const Mixture& gas, double T, double given) noexcept {
   const double allowed = absolute ? tolerance : tolerance * std::fabs(given);
   EquilibriumState at_one_bar;
   if (!equilibrium_of(gas, T, 1.0, at_one_bar)) return kNaN;
-  static const double kLowest = std::log(std::numeric_limits<double>::min());
-  static const double kHighest = std::log(std::numeric_limits<double>::max());
+  constexpr double kLowest = -708.3964185322641;  // ln of the smallest normal double
+  constexpr double kHighest = 709.782712893384;   // ln of the largest double
   const double start = std::clamp(
       (at_one_bar.s - given) / (at_one_bar.gas_constant * at_one_bar.expansion), kLowest, kHighest);
   bool failed = false;
