@@ -56,7 +56,7 @@ const Mixture* gas_of_text(const char* text, int place = 0) noexcept {
 
 // --- the checks every property makes ---
 
-bool dissociating() noexcept { return call_settings().calc_diss_mode == 1; }
+bool dissociating() noexcept { return call_settings().calc_diss_mode() == 1; }
 
 // Where the gas's data hold: its components' ranges, and in chemical
 // equilibrium those of every species its elements can form.
@@ -104,8 +104,8 @@ bool pressure_usable(double p) noexcept {
 // The gas in chemical equilibrium at T in K and p in bar, its composition
 // refined to TOLERANCE within MAXITERATION steps; code 2 otherwise.
 bool equilibrium_of(const Mixture& gas, double T, double p, EquilibriumState& state) noexcept {
-  const int steps = call_settings().max_iteration;
-  if (kept_equilibrium(gas, T, p, call_settings().tolerance, steps, state)) return true;
+  const int steps = call_settings().max_iteration();
+  if (kept_equilibrium(gas, T, p, call_settings().tolerance(), steps, state)) return true;
   report_error(ErrorCode::kNotConverged,
                "the chemical equilibrium of the gas at t = %s °C and p = %s bar did not converge in %d steps",
                number_text(T - kKelvinOffset).c_str(), number_text(p).c_str(), steps);
@@ -161,9 +161,9 @@ double gas_constant_of_gas(const Mixture& gas) noexcept {
 template <typename Value, typename Slope>
 double rising_root(double target, double low, double high, Value value, Slope slope,
                    const char* what, double given) noexcept {
-  const double tolerance = call_settings().tolerance;
-  const bool absolute = call_settings().tolerance_mode == 1;
-  const int steps = call_settings().max_iteration;
+  const double tolerance = call_settings().tolerance();
+  const bool absolute = call_settings().tolerance_mode() == 1;
+  const int steps = call_settings().max_iteration();
   // A value beyond those at the range's ends has no temperature in it.
   if (!(value(low) <= target && target <= value(high))) {
     report_error(ErrorCode::kOutOfRange,
@@ -236,7 +236,7 @@ double inverse_in_t(const Mixture& gas, double p, double given, const char* what
   if (!unsolved) return celsius(found);
   report_error(ErrorCode::kNotConverged,
                "the chemical equilibrium of the gas did not converge in %d steps on the way to t(%s = %s)",
-               call_settings().max_iteration, what, number_text(given).c_str());
+               call_settings().max_iteration(), what, number_text(given).c_str());
   return kNaN;
 }
 
@@ -262,9 +262,9 @@ bool finite_positive_pressure(double p, double t, double given) noexcept {
 // the frozen answer, each at most a factor e^2, until s matches to
 // TOLERANCE or a step no longer changes p; code 2 after MAXITERATION steps.
 double p_in_equilibrium(const Mixture& gas, double T, double p, double given) noexcept {
-  const double tolerance = call_settings().tolerance;
-  const bool absolute = call_settings().tolerance_mode == 1;
-  const int steps = call_settings().max_iteration;
+  const double tolerance = call_settings().tolerance();
+  const bool absolute = call_settings().tolerance_mode() == 1;
+  const int steps = call_settings().max_iteration();
   const double allowed = absolute ? tolerance : tolerance * std::fabs(given);
   double ln_p = std::log(p);
   for (int i = 0; i < steps; ++i) {
