@@ -17,6 +17,15 @@ echo "$printed"
 sed -n 's/^    //p' <<< "$printed" > "$work/install_lines.sce"
 [ "$(wc -l < "$work/install_lines.sce")" -eq 3 ] ||
   { echo "FAILED: the package script printed no three install lines"; exit 1; }
+# README.md shows the same lines, with a placeholder for the package's path.
+package=$(sed -n 's/^Wrote //p' <<< "$printed")
+version=$(sed -n 's/^Version:[[:space:]]*//p' "$here/../../DESCRIPTION")
+while IFS= read -r line; do
+  shown=${line//"$(dirname "$package")"//path/to}
+  shown=${shown//"$version"/<version>}
+  grep -qxF "      $shown" "$here/../../README.md" ||
+    { echo "FAILED: README.md does not show the install line: $shown"; exit 1; }
+done < "$work/install_lines.sce"
 # Scilab keeps its user files (ATOMS installs among them) under $HOME/.Scilab.
 # TULKVR6_BUILD_DIR would send the loader to the build instead of the package.
 session() {
