@@ -41,7 +41,10 @@ install(FILES ${CMAKE_BINARY_DIR}/share/tulkvr6/functions.txt DESTINATION share/
 install(FILES loader.sce unloader.sce DESCRIPTION LICENSE DESTINATION .)
 install(DIRECTORY etc demos DESTINATION .)
 install(DIRECTORY help/en_US DESTINATION help)
-install(FILES ${TULKVR6_HELP_JAR} DESTINATION jar OPTIONAL)
+# Only a jar that is built: an empty jar/ would be registered as help.
+if(TARGET tulkvr6_help_jar)
+  install(FILES ${TULKVR6_HELP_JAR} DESTINATION jar)
+endif()
 install(DIRECTORY tests/unit_tests/ DESTINATION tests/unit_tests
         FILES_MATCHING PATTERN "*.tst" PATTERN "*.sci")
 if(TULKVR6_BUILD_TESTS)
