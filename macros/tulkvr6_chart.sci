@@ -29,7 +29,9 @@ function a = tulkvr6_chart(kind, bounds)
     if a.children <> [] then
         delete(a.children);
     end
-    a.margins = [0.075 0.03 0.055 0.075];
+    // Room for the numbers, the axis titles and a title of two lines.
+    area = a.parent.axes_size .* a.axes_bounds(3:4);
+    a.margins = [85 25 75 65] ./ area([1 1 2 2]);
     a.data_bounds = [bounds(1) bounds(3); bounds(2) bounds(4)];
     a.tight_limits = "on";
     // Lines drawn on the chart later (the user's) leave its bounds alone.
@@ -40,38 +42,39 @@ function a = tulkvr6_chart(kind, bounds)
     a.parent.background = color("white");
     a.clip_state = "clipgrf";
     a.font_size = 3;
-    grid_and_ticks(a, kind, bounds);
+    grid_and_ticks(a, bounds);
     critical = critical_point();
     // What the process functions need to know about this chart.
     a.user_data = struct("kind", kind, "bounds", bounds, "critical", critical);
 
     scale = pixels_per_unit(a, bounds);
     ink = chart_colours();
+    placed = [];
     // Isobars: liquid, two-phase (straight) and vapour, up to the highest
     // temperature the library has at that pressure.
     for p = isobar_pressures(kind)
         [s, y] = isobar(kind, p, critical);
         draw_line(s, y, ink.isobar, 1.2, 1);
-        label_line(s, y, pressure_text(p), "end", ink.isobar, bounds, scale);
+        placed = label_line(s, y, pressure_text(p), "end", ink.isobar, bounds, scale, placed);
     end
     if kind == "h-s" then
         for t = 50:50:2000
             [s, y] = isotherm(t, critical);
             draw_line(s, y, ink.isotherm, 1.2, 1);
             // Short of the right edge, where the low isobars have theirs.
-            label_line(s, y, msprintf("%g °C", t), 0.85, ink.isotherm, bounds, scale);
+            placed = label_line(s, y, msprintf("%g °C", t), 0.85, ink.isotherm, bounds, scale, placed);
         end
     else
         for h = 500:250:4000
             [s, y] = isenthalp(h);
             draw_line(s, y, ink.isenthalp, 1, 2);
-            label_line(s, y, msprintf("%g kJ/kg", h), "end", ink.isenthalp, bounds, scale);
+            placed = label_line(s, y, msprintf("%g kJ/kg", h), "end", ink.isenthalp, bounds, scale, placed);
         end
     end
     for x = qualities_of(kind)
         [s, y] = quality_line(kind, x, critical);
         draw_line(s, y, ink.quality, 1, 1);
-        label_line(s, y, msprintf("x = %g", x), quality_label_at(kind), ink.quality, bounds, scale);
+        placed = label_line(s, y, msprintf("x = %g", x), quality_label_at(kind), ink.quality, bounds, scale, placed);
     end
     [s, y] = saturation_dome(kind, critical);
     draw_line(s, y, ink.saturation, 2.5, 1);
@@ -174,10 +177,13 @@ function [s, y] = isobar(kind, p, c)
         t_liquid = linspace(0.01, t_s - 1e-6, 80)';
         t_vapour = [linspace(t_s + 1e-6, min(t_s + 150, t_top), 120), ..
                     linspace(min(t_s + 150, t_top), t_top, 60)(2:$)]';
-        t = [t_liquid; t_s; t_s; t_vapour];
-        s = [kvrSPT(p * ones(t_liquid), t_liquid); kvrSSWT(t_s); kvrSSST(t_s); ..
+        // The straight two-phase part has points along it too, for a
+        // label on a chart that shows only that part.
+        x = linspace(0, 1, 60)';
+        t = [t_liquid; t_s * ones(x); t_vapour];
+        s = [kvrSPT(p * ones(t_liquid), t_liquid); kvrSSTX(t_s * ones(x), x); ..
              kvrSPT(p * ones(t_vapour), t_vapour)];
-        h = [kvrHPT(p * ones(t_liquid), t_liquid); kvrHSWT(t_s); kvrHSST(t_s); ..
+        h = [kvrHPT(p * ones(t_liquid), t_liquid); kvrHSTX(t_s * ones(x), x); ..
              kvrHPT(p * ones(t_vapour), t_vapour)];
     else
         t = [linspace(0.01, 500, 250), linspace(500, t_top, 60)(2:$)]';
@@ -249,9 +255,11 @@ endfunction
 
 // Writes text on the line (s, y), turned along it, on the longest stretch
 // of the line inside the axes: near its start or its end (where = "start",
-// "end") or at that fraction of its length; a stretch too short for the
-// text gets none.
-function label_line(s, y, text, where, ink, bounds, scale)
+// "end") or at that fraction of its length, or further along where the
+// labels placed so far (rows [u v half_width half_height] of their boxes,
+// in pixels) leave room; where none does, at the first place. A stretch
+// too short for the text gets none. Returns placed with this label's box.
+function placed = label_line(s, y, text, where, ink, bounds, scale, placed)
     font_pixels = 17;
     // In pixels from the lower left corner; a margin of the text's height
     // keeps a label on a line along an edge inside.
@@ -271,23 +279,34 @@ function label_line(s, y, text, where, ink, bounds, scale)
         v = v($:-1:1);
     end
     arc = cumsum([0; sqrt(diff(u) .^ 2 + diff(v) .^ 2)]);
-    half_width = 0.3 * length(text) * font_pixels;
-    along = half_width + 0.5 * font_pixels;
-    if arc($) < 2 * along then
+    half = [0.3 * length(text), 0.6] * font_pixels;
+    low = half(1) + 0.5 * font_pixels;
+    high = arc($) - low;
+    if high < low then
         return;
     end
+    preferred = low;
     if type(where) == 1 then
-        along = min(max(where * arc($), along), arc($) - along);
+        preferred = min(max(where * arc($), low), high);
     end
-    k = find(arc >= along, 1);
-    w = (along - arc(k - 1)) / (arc(k) - arc(k - 1));
-    point = [u(k - 1) + w * (u(k) - u(k - 1)), v(k - 1) + w * (v(k) - v(k - 1))];
-    angle = atan(v(k) - v(k - 1), u(k) - u(k - 1)) * 180 / %pi;
-    if angle > 90 then
-        angle = angle - 180;
-    elseif angle < -90 then
-        angle = angle + 180;
+    tries = preferred + (2 * half(1) + font_pixels) * [0 1 -1 2 -2 3 -3 4 -4 5 -5 6 -6];
+    tries = tries(tries >= low & tries <= high);
+    for along = [tries, preferred]
+        [point, angle] = point_along(u, v, arc, along);
+        // The box of the turned text, upright.
+        turn = angle * %pi / 180;
+        box = [abs(half(1) * cos(turn)) + abs(half(2) * sin(turn)), ..
+               abs(half(1) * sin(turn)) + abs(half(2) * cos(turn))];
+        if placed == [] then
+            break;
+        end
+        apart = abs(placed(:, 1) - point(1)) > placed(:, 3) + box(1) | ..
+                abs(placed(:, 2) - point(2)) > placed(:, 4) + box(2);
+        if and(apart) then
+            break;
+        end
     end
+    placed = [placed; point, box];
     xstring(bounds(1) + point(1) / scale(1), bounds(3) + point(2) / scale(2), text);
     e = gce();
     e.text_box_mode = "centered";
@@ -301,6 +320,20 @@ function label_line(s, y, text, where, ink, bounds, scale)
     e.fill_mode = "on";
     e.box = "on";
     e.clip_state = "clipgrf";
+endfunction
+
+// The point at arc length along of the line (u, v) and the line's angle
+// there in degrees, turned to read from left to right.
+function [point, angle] = point_along(u, v, arc, along)
+    k = find(arc >= along, 1);
+    w = (along - arc(k - 1)) / (arc(k) - arc(k - 1));
+    point = [u(k - 1) + w * (u(k) - u(k - 1)), v(k - 1) + w * (v(k) - v(k - 1))];
+    angle = atan(v(k) - v(k - 1), u(k) - u(k - 1)) * 180 / %pi;
+    if angle > 90 then
+        angle = angle - 180;
+    elseif angle < -90 then
+        angle = angle + 180;
+    end
 endfunction
 
 // The first and last index of the longest run of %t in inside (0, 0 if none).
@@ -319,22 +352,27 @@ function [first, last] = longest_run(inside)
 endfunction
 
 // A grid to read values from: a line at every tick, a number at every
-// other one or so.
-function grid_and_ticks(a, kind, bounds)
-    if kind == "T-s" then
-        steps = [0.25 1; 10 50];
-    else
-        steps = [0.1 0.5; 20 100];
-    end
-    a.x_ticks = ticks(bounds(1), bounds(2), steps(1, 1), steps(1, 2));
-    a.y_ticks = ticks(bounds(3), bounds(4), steps(2, 1), steps(2, 2));
+// fourth or fifth, at steps of 1, 2 or 5 times a power of ten that give the
+// range about a dozen numbers.
+function grid_and_ticks(a, bounds)
+    a.x_ticks = ticks(bounds(1), bounds(2));
+    a.y_ticks = ticks(bounds(3), bounds(4));
     a.sub_ticks = [0 0];
     ink = chart_colours();
     a.grid = [1 1] * ink.grid;
     a.grid_position = "background";
 endfunction
 
-function t = ticks(low, high, step, labelled_step)
+function t = ticks(low, high)
+    wanted = (high - low) / 12;
+    decade = 10 ^ floor(log10(wanted));
+    mantissas = [1 2 5 10];
+    [nearest, k] = min(abs(log(mantissas * decade / wanted)));
+    labelled_step = mantissas(k) * decade;
+    step = labelled_step / 5;
+    if mantissas(k) == 2 then
+        step = labelled_step / 4;
+    end
     at = step * (ceil(low / step - 1e-9):floor(high / step + 1e-9));
     labels = emptystr(at);
     numbered = abs(at / labelled_step - round(at / labelled_step)) < 1e-6;

@@ -1,10 +1,10 @@
 // The chart functions in full Scilab: every example of the charts chapter
-// of the help runs and draws; the labels of a chart lie inside its axes and
-// name the lines engineers look for; lines drawn on a chart keep its
-// bounds; a process along an isobar follows the saturation temperature
-// across the two-phase region; wrong arguments are refused with a message
-// naming them; quitting the toolbox removes the functions. Exit status 1 on
-// any failure.
+// of the help and the demonstration of the charts run and draw; the labels
+// of a chart lie inside its axes and name the lines engineers look for;
+// lines drawn on a chart keep its bounds; a process along an isobar follows
+// the saturation temperature across the two-phase region; wrong arguments
+// are refused with a message naming them; quitting the toolbox removes the
+// functions. Exit status 1 on any failure.
 exec(getenv("TULKVR6_SOURCE_DIR") + "/scripts/full_scilab_exit.sci", -1);
 
 function texts = chart_texts(a)
@@ -50,6 +50,11 @@ try
         end
         close(winsid());
     end
+
+    // The demonstration: both charts, a Rankine cycle on each.
+    exec(source + "/demos/water_diagrams.dem.sce", -1);
+    assert_checkequal(size(winsid(), "*"), 2);
+    close(winsid());
 
     for kind = ["T-s" "h-s"]
         f = figure("visible", "off");
@@ -113,7 +118,7 @@ try
 
     exec(source + "/etc/tulkvr6.quit", -1);
     assert_checkfalse(isdef("tulkvr6_chart") | isdef("tulkvr6lib"));
-    mprintf("chart functions: 4 examples, T-s and h-s labels, bounds, isobar, refusals, unloading\n");
+    mprintf("chart functions: 4 examples, the demonstration, T-s and h-s labels, bounds, isobar, refusals, unloading\n");
 catch
     mprintf("FAILED: %s\n", lasterror());
     tulkvr6_exit(1);
