@@ -7,7 +7,7 @@
 // turned along them for the current size of the figure: size it first.
 
 function a = tulkvr6_chart(kind, bounds)
-    [lhs, rhs] = argn();
+    rhs = argn(2);
     if rhs < 1 | rhs > 2 then
         error("tulkvr6_chart: 1 or 2 arguments expected: kind (""T-s"" or ""h-s"") and optionally bounds");
     end
@@ -55,10 +55,10 @@ function a = tulkvr6_chart(kind, bounds)
     for p = isobar_pressures(kind)
         [s, y] = isobar(kind, p, critical);
         draw_line(s, y, ink.isobar, 1.2, 1);
-        placed = label_line(s, y, pressure_text(p), "end", ink.isobar, bounds, scale, placed);
+        placed = label_line(s, y, msprintf("%g bar", p), "end", ink.isobar, bounds, scale, placed);
     end
     if kind == "h-s" then
-        for t = 50:50:2000
+        for t = 50:50:floor(top_temperature(min(isobar_pressures("h-s"))))
             [s, y] = isotherm(t, critical);
             draw_line(s, y, ink.isotherm, 1.2, 1);
             // Short of the right edge, where the low isobars have theirs.
@@ -163,11 +163,38 @@ function x = qualities_of(kind)
     end
 endfunction
 
-// The highest temperature in °C the library has at pressure p in bar:
-// region 5 reaches 2000 °C up to 500 bar, region 2 800 °C above.
+// The highest temperature in °C at which the library has a state at each
+// pressure p in bar (kvrWATERSTATEAREA), to round-off by bisection from
+// 0.01 °C and a temperature above every state it has.
 function t = top_temperature(p)
-    t = 800 * ones(p);
-    t(p <= 500) = 2000;
+    low = 0.01 * ones(p);
+    high = 1e4 * ones(p);
+    for k = 1:50
+        middle = (low + high) / 2;
+        inside = kvrWATERSTATEAREA(p, middle) > 0;
+        low(inside) = middle(inside);
+        high(~inside) = middle(~inside);
+    end
+    t = low;
+endfunction
+
+// The highest pressure in bar, up to p_max, at which the library has a
+// state of steam at temperature t in °C, by bisection as above.
+function p = top_pressure(t, p_max)
+    low = 1e-3;
+    high = p_max;
+    if kvrWATERSTATEAREA(high, t) > 0 then
+        low = high;
+    end
+    for k = 1:50
+        middle = (low + high) / 2;
+        if kvrWATERSTATEAREA(middle, t) > 0 then
+            low = middle;
+        else
+            high = middle;
+        end
+    end
+    p = low;
 endfunction
 
 function [s, y] = isobar(kind, p, c)
@@ -194,47 +221,47 @@ function [s, y] = isobar(kind, p, c)
 endfunction
 
 // An isotherm of steam in h-s: from saturated vapour (or the highest
-// pressure the library has) down to 0.001 bar.
+// pressure the library has, up to that of the chart's highest isobar) down
+// to 0.001 bar.
 function [s, h] = isotherm(t, c)
     if t < c.t then
         p_top = kvrPST(t) * (1 - 1e-7);
-    elseif t <= 800 then
-        p_top = 1000;
     else
-        p_top = 500;
+        p_top = top_pressure(t, max(isobar_pressures("h-s")));
     end
     p = logspace(log10(p_top), -3, 160)';
     s = kvrSPT(p, t * ones(p));
     h = kvrHPT(p, t * ones(p));
 endfunction
 
-// An isenthalp in T-s, from 1000 bar down to 0.01 bar, wherever the
-// library has the state (h between the states at 0.01 °C and at the highest
-// temperature of that pressure).
+// An isenthalp in T-s, from the highest isobar's pressure down to the
+// lowest's, wherever the library has the state (h between the states at
+// 0.01 °C and at the highest temperature of that pressure).
 function [s, t] = isenthalp(h)
-    p = logspace(3, -2, 200)';
+    p = logspace(log10(max(isobar_pressures("T-s"))), log10(min(isobar_pressures("T-s"))), 200)';
     reachable = kvrHPT(p, 0.01 * ones(p)) <= h & h <= kvrHPT(p, top_temperature(p));
     p = p(reachable);
     t = kvrTPH(p, h * ones(p));
     s = kvrSPH(p, h * ones(p));
 endfunction
 
-function [s, y] = quality_line(kind, x, c)
+// Temperatures along the saturation line, closer near the critical point.
+function t = saturation_temperatures(c)
     t = [linspace(0.01, 360, 140), linspace(360, c.t - 1e-4, 40)(2:$)]';
+endfunction
+
+function [s, y] = quality_line(kind, x, c)
+    t = saturation_temperatures(c);
     s = [kvrSSTX(t, x * ones(t)); c.s];
     y = [chart_y(kind, t, kvrHSTX(t, x * ones(t))); chart_y(kind, c.t, c.h)];
 endfunction
 
 // Saturated liquid up to the critical point, then saturated vapour back down.
 function [s, y] = saturation_dome(kind, c)
-    t = [linspace(0.01, 360, 140), linspace(360, c.t - 1e-4, 40)(2:$)]';
+    t = saturation_temperatures(c);
     back = t($:-1:1);
     s = [kvrSSWT(t); c.s; kvrSSST(back)];
     y = [chart_y(kind, t, kvrHSWT(t)); chart_y(kind, c.t, c.h); chart_y(kind, back, kvrHSST(back))];
-endfunction
-
-function text = pressure_text(p)
-    text = msprintf("%g bar", p);
 endfunction
 
 function draw_line(s, y, ink, thickness, style)
