@@ -10,6 +10,9 @@ try
     mprintf("installed in %s\n", installed);
     // Superheated steam at 10 bar and 200 °C (IF97 region 2).
     assert_checkalmostequal(kvrHPT(10, 200), 2828.2675, 1e-7);
+    // The chart functions come with it, compiled.
+    assert_checkequal(gsort(libraryinfo("tulkvr6lib"), "g", "i"), ..
+                      ["tulkvr6_chart"; "tulkvr6_chart_isobar"; "tulkvr6_chart_process"; "tulkvr6_chart_states"]);
     help("kvrHPT");
     page = "jar:file:" + installed + "/jar/scilab_en_US_help.jar!/scilab_en_US_help/kvrHPT.html";
     assert_checkequal(tulkvr6_help_page(page, ""), page);
