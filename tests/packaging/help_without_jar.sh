@@ -11,7 +11,7 @@ build=$1
 work=$2
 rm -rf "$work"
 mkdir -p "$work/home" "$work/toolbox/jar"
-ln -s "$build/lib" "$build/share" "$work/toolbox/"
+ln -s "$build/lib" "$build/share" "$build/macros" "$work/toolbox/"
 output=$(HOME=$work/home TULKVR6_BUILD_DIR=$work/toolbox \
   bash "$here/../../scripts/full-scilab.sh" "$here/help_without_jar.sce" 250 2>&1) || status=$?
 echo "$output"
