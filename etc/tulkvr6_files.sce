@@ -5,7 +5,7 @@
 // build/ beside etc/. The environment variable TULKVR6_BUILD_DIR, when set
 // and not empty, overrides both, so that tests can load a build from
 // elsewhere.
-function [library, function_list, help_jar, installed] = tulkvr6_files(root)
+function [library, function_list, help_jar, installed, macros] = tulkvr6_files(root)
     installed = ~isfile(root + "/CMakeLists.txt");
     build = root + "/build";
     if installed | isfile(root + "/lib/tulkvr6_scilab.so") then
@@ -17,4 +17,5 @@ function [library, function_list, help_jar, installed] = tulkvr6_files(root)
     library = build + "/lib/tulkvr6_scilab.so";
     function_list = build + "/share/tulkvr6/functions.txt";
     help_jar = build + "/jar";
+    macros = build + "/macros";
 endfunction

@@ -59,7 +59,7 @@ const Mixture* gas_of_text(const char* text, int place = 0) noexcept {
 
 // --- the checks every property makes ---
 
-bool dissociating() noexcept { return call_settings().calc_diss_mode == 1; }
+bool dissociating() noexcept { return call_settings().calc_diss_mode() == 1; }
 
 // Where the gas's data hold: its components' ranges, and in chemical
 // equilibrium those of every species its elements can form.
@@ -110,8 +110,8 @@ bool pressure_usable(double p) noexcept {
 // The gas in chemical equilibrium at T in K and p in bar, its composition
 // refined to TOLERANCE within MAXITERATION steps; code 2 otherwise.
 bool equilibrium_of(const Mixture& gas, double T, double p, EquilibriumState& state) noexcept {
-  const int steps = call_settings().max_iteration;
-  if (kept_equilibrium(gas, T, p, call_settings().tolerance, steps, state)) return true;
+  const int steps = call_settings().max_iteration();
+  if (kept_equilibrium(gas, T, p, call_settings().tolerance(), steps, state)) return true;
   report_error(ErrorCode::kNotConverged,
                "the chemical equilibrium of the gas at t = %s °C and p = %s bar did not converge in %d steps",
                number_text(T - kKelvinOffset).c_str(), number_text(p).c_str(), steps);
@@ -179,9 +179,9 @@ bool residual_at_round_off(double residual, double target, double size) noexcept
 template <typename Value, typename Slope>
 double rising_root(double target, double low, double high, Value value, Slope slope,
                    const char* what, double given) noexcept {
-  const double tolerance = call_settings().tolerance;
-  const bool absolute = call_settings().tolerance_mode == 1;
-  const int steps = call_settings().max_iteration;
+  const double tolerance = call_settings().tolerance();
+  const bool absolute = call_settings().tolerance_mode() == 1;
+  const int steps = call_settings().max_iteration();
   // A value beyond those at the range's ends has no temperature in it; one
   // at an end, or beyond it by no more than the allowance for printed
   // limits (as another evaluation of the same polynomial may give it), has
@@ -266,7 +266,7 @@ double inverse_in_t(const Mixture& gas, double p, double given, const char* what
   if (!unsolved) return celsius(found);
   report_error(ErrorCode::kNotConverged,
                "the chemical equilibrium of the gas did not converge in %d steps on the way to t(%s = %s)",
-               call_settings().max_iteration, what, number_text(given).c_str());
+               call_settings().max_iteration(), what, number_text(given).c_str());
   return kNaN;
 }
 
@@ -295,9 +295,9 @@ bool finite_positive_pressure(double p, double t, double given) noexcept {
 // residual has reached the rounding level and stopped shrinking; code 2
 // after MAXITERATION steps, code 1 where no such pressure has the value.
 double p_in_equilibrium(const Mixture& gas, double T, double given) noexcept {
-  const double tolerance = call_settings().tolerance;
-  const bool absolute = call_settings().tolerance_mode == 1;
-  const int steps = call_settings().max_iteration;
+  const double tolerance = call_settings().tolerance();
+  const bool absolute = call_settings().tolerance_mode() == 1;
+  const int steps = call_settings().max_iteration();
   const double allowed = absolute ? tolerance : tolerance * std::fabs(given);
   EquilibriumState at_one_bar;
   if (!equilibrium_of(gas, T, 1.0, at_one_bar)) return kNaN;

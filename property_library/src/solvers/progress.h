@@ -11,6 +11,10 @@
 namespace tulkvr6::solvers {
 
 inline constexpr int kStallSteps = 24;
+// A Newton iteration from a start near its root is done within this many
+// steps; the guard watches only the steps after them, so that the common
+// solve pays nothing for it.
+inline constexpr int kFreeSteps = 8;
 
 class Progress {
  public:

@@ -248,9 +248,8 @@ std::optional<if97::State> solve_pair(Evaluate&& evaluate, double target_a, doub
                                               std::fabs(d_T) <= control.tolerance * T);
     if (both_match && settled) return *state;
     if (both_match) matched = *state;
-    if (!std::isfinite(d_first) || !std::isfinite(d_T) || !progress.goes_on(residual)) {
-      return matched;
-    }
+    if (!std::isfinite(d_first) || !std::isfinite(d_T)) return matched;
+    if (step >= solvers::kFreeSteps && !progress.goes_on(residual)) return matched;
     while (first + d_first <= 0.0 || T + d_T <= 0.0) {
       d_first *= 0.5;
       d_T *= 0.5;

@@ -59,7 +59,7 @@ void report_not_converged(const char* what, double h, double s) noexcept {
                "%s at h = %s kJ/kg, s = %s kJ/(kg K) did not converge within MAXITERATION = %d "
                "steps",
                what, number_text(h).c_str(), number_text(s).c_str(),
-               call_settings().max_iteration);
+               call_settings().max_iteration());
 }
 
 if97::State gibbs_state(int region, double p, double T, Order order) noexcept;

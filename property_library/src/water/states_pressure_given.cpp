@@ -147,7 +147,7 @@ std::optional<if97::SaturatedPair> saturated_pair_at(double p, double Ts) noexce
   report_error(ErrorCode::kNotConverged,
                "the saturated phases of region 3 at p = %s bar did not converge within "
                "MAXITERATION = %d steps",
-               number_text(bar(p)).c_str(), call_settings().max_iteration);
+               number_text(bar(p)).c_str(), call_settings().max_iteration());
   return std::nullopt;
 }
 
@@ -583,7 +583,7 @@ void report_not_converged(double p, double y) noexcept {
                "the temperature at p = %s bar, %s = %s %s did not converge within "
                "MAXITERATION = %d steps",
                number_text(bar(p)).c_str(), a.symbol, number_text(y).c_str(), a.unit,
-               call_settings().max_iteration);
+               call_settings().max_iteration());
 }
 
 }  // namespace
