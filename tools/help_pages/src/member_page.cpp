@@ -339,9 +339,15 @@ MemberPage setting_page(const MemberInfo& member, std::span<const MemberInfo> ca
     page.description.push_back("`" + page.synopsis + "` sets the " + string(setting->meaning) +
                                " and returns, for each element, " +
                                string(setting->setter_result) + ".");
-    page.example = symbol + "_before = " + getter + "();\n" + setter_name + "(" +
-                   string(setting->example_value) + ")\n" + setter_name + "(" + symbol +
-                   "_before);\n";
+    page.example = symbol + "_before = " + getter + "();\n" + symbol + " = " + setter_name +
+                   "(" + string(setting->example_value) + ")\n";
+    // The wrapper raises nothing for a refused value: the example shows the
+    // two signs a user can read instead.
+    if (!setting->refused_value.empty())
+      page.example += "// refused: the value in force stays and is returned; code 3 says so\n" +
+                      symbol + " = " + setter_name + "(" + string(setting->refused_value) +
+                      ")\n" + "code = kvrGETLASTERROR()\n";
+    page.example += setter_name + "(" + symbol + "_before);\n";
   } else {
     page.parameters.push_back(
         {symbol, with_unit(setting->meaning, setting->unit) + ": 1-by-1 " + value_kind + "."});
@@ -350,12 +356,18 @@ MemberPage setting_page(const MemberInfo& member, std::span<const MemberInfo> ca
     page.example = symbol + " = " + getter + "()\n";
   }
   page.description.emplace_back(setting->values);
+  const bool refuses = setter && !setting->refused_value.empty();
+  if (refuses)
+    page.description.push_back(
+        "A value outside these is refused: the setting in force stays and the call returns it "
+        "for that element; after a call whose last element was refused, "
+        "`kvrGETLASTERROR()` gives 3. No Scilab error is raised, so read the returned "
+        "value or the code, as the example does.");
   add_call_rules(member, page);
-  page.errors.push_back(
-      setter ? "The function raises no error of the property library: a value that the "
-               "library refuses leaves the setting as it was, the value in force is "
-               "returned, and `kvrGETLASTERROR()` gives the reason (code 3)."
-             : "The function raises no error of the property library.");
+  page.errors.push_back(refuses ? "The function raises no error of the property library: "
+                                  "a refused value is told by the returned value and "
+                                  "`kvrGETLASTERROR()` (code 3)."
+                                : "The function raises no error of the property library.");
   page.see_also = related(member, catalog, [&](const MemberInfo& other) {
     const string_view name = other.name;
     return name == getter || name == setter_name || name == "kvrGETLASTERROR";
