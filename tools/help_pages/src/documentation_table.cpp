@@ -42,7 +42,11 @@ constexpr auto kWaterQuantities = std::to_array<QuantityDoc>({
      "and 1 on the vapour side."},
     {"T", "t", "temperature", "°C", ""},
     {"P", "p", "pressure", "bar", ""},
-    {"TS", "ts", "saturation temperature", "°C", ""},
+    {"TS", "ts", "saturation temperature", "°C",
+     "The saturation temperature is the boiling point at the pressure. The functions of "
+     "saturated water and saturated steam take it to give the state at a pressure p: "
+     "`kvrHSWT(kvrTSP(p))` is the specific enthalpy of saturated water at p, "
+     "`kvrHSST(kvrTSP(p))` that of saturated steam."},
     {"LATENTHEAT", "r", "latent heat of evaporation h'' - h'", "kJ/kg", ""},
     {"DC", "epsilon", "static dielectric constant", "",
      "From the IAPWS release of 1997 on the static dielectric constant. From "
@@ -185,8 +189,10 @@ constexpr auto kWaterArgumentCodes = std::to_array<ArgumentCodeDoc>({
     {"XST", "of a two-phase state from its saturation temperature and its", "t", true,
      "The given value must lie between those of saturated water and saturated "
      "steam at that temperature."},
-    {"SST", "of saturated steam at temperature t", "t", false, ""},
-    {"SWT", "of saturated water at temperature t", "t", false, ""},
+    {"SST", "of saturated steam at temperature t", "t", false,
+     "At a pressure p, t is the saturation temperature `kvrTSP(p)`, as in the example."},
+    {"SWT", "of saturated water at temperature t", "t", false,
+     "At a pressure p, t is the saturation temperature `kvrTSP(p)`, as in the example."},
     {"ST", "on the saturation line at temperature t", "t", false, ""},
     {"PTX", "from pressure, temperature and vapour fraction", "p t x", true,
      "On the saturation line (|t - ts(p)| <= DELTATS or |p - ps(t)| <= "
@@ -460,8 +466,9 @@ constexpr auto kExamples = std::to_array<ExampleDoc>({
     {"THERMCOND", "", "XST", "[100 200]|[0.3 0.3]"},
     {"K", "", "XST", "[100 200]|[10 10]"},
     {"JOULETHOMPSON", "", "XST", "[100 200]|[0.3 0.1]"},
-    {"*", "", "SST", "[100 200 300]"},
-    {"*", "", "SWT", "[100 200 300]"},
+    // Saturated states at pressures of 1, 10 and 100 bar.
+    {"*", "", "SST", "kvrTSP([1 10 100])"},
+    {"*", "", "SWT", "kvrTSP([1 10 100])"},
     {"*", "", "ST", "[100 200 300]"},
     {"P", "23", "T", "[360 500]"},
     {"PMELTI", "", "T", "[-20 -5]"},
