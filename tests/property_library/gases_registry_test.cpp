@@ -10,6 +10,7 @@
 
 #include "core/last_error.h"
 #include "gases/gas_entries.h"
+#include "gases/gas_names.h"
 #include "gases/registry.h"
 
 namespace tulkvr6::gases {
@@ -71,6 +72,13 @@ TEST_F(GasRegistry, NamesAreFormulasAirAndUnambiguousCommonNames) {
       EXPECT_TRUE(std::isnan(molar_mass)) << c.name;
       EXPECT_EQ(code(), 4) << c.name;
     }
+  }
+  // Every row of the table names a predefined gas by a name of its own.
+  for (const CommonName& row : common_names()) {
+    const int gas = id_of_name(std::string(row.formula).c_str());
+    EXPECT_GT(gas, 0) << row.formula;
+    EXPECT_EQ(id_of_name(std::string(row.name).c_str()), gas) << row.name;
+    for (int id = 1; id <= 19; ++id) EXPECT_NE(predefined_name(id), row.name);
   }
   // A text ignores blanks; a name has none.
   EXPECT_EQ(molar_mass_by_text("carbon dioxide"), molar_mass_by_id(4));

@@ -66,7 +66,7 @@ constexpr auto kWaterQuantities = std::to_array<QuantityDoc>({
     {"PSUB", "p", "sublimation pressure", "bar",
      "Sublimation pressure of ice Ih, from the IAPWS release of 2011 on the melting "
      "and sublimation curves."},
-    {"DPDT", "dpdT", "slope dp/dT of the saturation line", "bar/K", ""},
+    {"DPDT", "dpdT", "slope dp/dT of the vapour pressure", "bar/K", ""},
     {"CVDP", "dpdT_v", "derivative (∂p/∂T)_v", "bar/K", ""},
     {"DDDHP", "drho_dh", "derivative (∂ρ/∂h)_p", "kg²/(m³·kJ)", ""},
     {"DDDPH", "drho_dp", "derivative (∂ρ/∂p)_h", "kg/(m³·bar)", ""},

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "documentation_table.h"
+#include "gases_page.h"
 #include "name_parts.h"
 #include "validity_text.h"
 
@@ -259,7 +260,7 @@ MemberPage property_page(const MemberInfo& member, std::span<const MemberInfo> c
               "NAME=FRACTION separated by \";\", in mole (that is, volume) fractions, or "
               "in mass fractions after a leading \"mass;\" (\"N2=0.7808; O2=0.2095; "
               "AR=0.0093; CO2=0.0004\"). Names are case-insensitive, spaces are ignored, "
-              "and the fractions are normalised.");
+              "and the fractions are normalised. `tulkvr6_gases` lists the names.");
   }
 
   add_call_rules(member, page);
@@ -300,6 +301,7 @@ MemberPage property_page(const MemberInfo& member, std::span<const MemberInfo> c
       if (registry.name == other.name) return false;
     return read_name(other.name).quantity == parts.quantity;
   });
+  if (parts.gas) page.see_also.emplace_back(kGasesPage);
   return page;
 }
 
@@ -411,6 +413,7 @@ MemberPage registry_page(const MemberInfo& member, const RegistryDoc& registry,
       if (row.name == other.name) return true;
     return false;
   });
+  page.see_also.emplace_back(kGasesPage);
   return page;
 }
 
