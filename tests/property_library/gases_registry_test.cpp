@@ -3,6 +3,11 @@
 // the bounds, and every refusal with its code and text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cfloat>
+#include <chrono>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <thread>
@@ -12,6 +17,7 @@
 #include "gases/gas_entries.h"
 #include "gases/gas_names.h"
 #include "gases/registry.h"
+#include "gases/registry_testing.h"
 
 namespace tulkvr6::gases {
 namespace {
@@ -123,13 +129,61 @@ TEST_F(GasRegistry, AMixtureFollowsTheAmountsAddedByMassAndByVolume) {
   EXPECT_EQ(add_gas_volume(other, id, kmol_volume), 2);
   EXPECT_NEAR(volume_fraction_by_ids(other, 1), 0.75, 1e-14);
   EXPECT_EQ(gases_count(), 21);
-  // Deleting: the identifier names nothing and is not handed out again.
+  // Deleting: the identifier names nothing and is not handed out next.
   EXPECT_EQ(delete_gas_id(id), 20);
   EXPECT_TRUE(std::isnan(molar_mass_by_id(id)));
   EXPECT_EQ(code(), 5);
   EXPECT_GT(new_id(), other);
   EXPECT_EQ(delete_gases(), 2);
   EXPECT_EQ(gases_count(), 19);
+}
+
+TEST_F(GasRegistry, IdentifiersGoOnFromTheFirstAfterTheLargestSkippingThoseAlive) {
+  start_identifiers_at(20);
+  ASSERT_EQ(new_id(), 20);
+  ASSERT_EQ(new_id(), 21);
+  start_identifiers_at(INT_MAX - 1);
+  EXPECT_EQ(new_id(), INT_MAX - 1);
+  EXPECT_EQ(new_id(), INT_MAX);
+  EXPECT_EQ(new_id(), 22);  // 20 and 21 are alive
+  EXPECT_EQ(delete_gas_id(20), 23);
+  EXPECT_EQ(new_id(), 23);  // a freed identifier waits for the others
+  EXPECT_EQ(delete_gases(), 5);
+  start_identifiers_at(INT_MAX);
+  EXPECT_EQ(new_id(), INT_MAX);
+  EXPECT_EQ(new_id(), 20);
+}
+
+// Adds until refused; the refusal must leave the mixture as it was.
+void add_until_refused(int id, int source, int (*add)(int, int, double), double amount) {
+  for (int k = 0; k < 1000; ++k) {
+    const double molar_mass = molar_mass_by_id(id);
+    const double fraction = volume_fraction_by_ids(id, 1);
+    const double cp = property_by_id_t<GasProperty::CP>(id, 100.0);
+    if (add(id, source, amount) > 0) continue;
+    EXPECT_EQ(code(), 3);
+    EXPECT_NE(text().find("would make its amount exceed the largest finite number"), std::string::npos)
+        << text();
+    EXPECT_NE(text().find(std::to_string(id)), std::string::npos) << text();
+    EXPECT_EQ(molar_mass_by_id(id), molar_mass);
+    EXPECT_EQ(volume_fraction_by_ids(id, 1), fraction);
+    EXPECT_EQ(property_by_id_t<GasProperty::CP>(id, 100.0), cp);
+    return;
+  }
+  ADD_FAILURE() << "never refused";
+}
+
+TEST_F(GasRegistry, AnAdditionWhoseAmountWouldNotBeFiniteIsRefused) {
+  const int id = new_id_text("N2=1");
+  // 1e308 m^3 is some 4.5e306 kmol: a finite amount to add.
+  EXPECT_EQ(add_gas_volume(id, 2, 1e308), 2) << text();
+  add_until_refused(id, 1, add_gas_mass, 1e308);
+  // One species near the largest number: another one overflows the total.
+  add_until_refused(id, 4, add_gas_volume, DBL_MAX);
+  const int other = new_id_text("N2=1");
+  add_until_refused(other, 1, add_gas_mass, DBL_MAX);
+  add_until_refused(other, 2, add_gas_mass, DBL_MAX);
+  EXPECT_EQ(volume_fraction_by_ids(other, 2), 0.0);
 }
 
 TEST_F(GasRegistry, EveryRefusalHasItsCodeAndAText) {
@@ -193,6 +247,31 @@ TEST_F(GasRegistry, IsBoundedAndSafeFromSeveralThreads) {
   EXPECT_EQ(new_id(), -1);
   EXPECT_EQ(code(), 6);
   EXPECT_NE(text().find("full"), std::string::npos);
+}
+
+TEST_F(GasRegistry, AWriterIsNotStarvedByReadersStorming) {
+  // Three mixtures read in turn, so that every read takes the registry's lock.
+  const int read[] = {new_id_text("N2=1"), new_id_text("O2=1"), new_id_text("CO2=1")};
+  const unsigned readers = std::max(4u, std::thread::hardware_concurrency()) - 1;
+  std::atomic<bool> stop{false};
+  std::atomic<long> failed_reads{0};
+  std::vector<std::thread> threads;
+  for (unsigned k = 0; k < readers; ++k) {
+    threads.emplace_back([&] {
+      for (unsigned i = 0; !stop.load(std::memory_order_relaxed); ++i)
+        if (!(molar_mass_by_id(read[i % 3]) > 0)) ++failed_reads;
+    });
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const auto start = std::chrono::steady_clock::now();
+  for (int k = 0; k < 100; ++k) EXPECT_GT(delete_gas_id(new_id()), 19);
+  const std::chrono::duration<double> writing = std::chrono::steady_clock::now() - start;
+  stop = true;
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(failed_reads, 0);
+  // Generous: each write waits only for the readers already inside, not for
+  // a pause in the storm.
+  EXPECT_LT(writing.count(), 1.0) << readers << " readers";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
@@ -115,6 +116,13 @@ std::vector<State> domain_states() {
   return states;
 }
 
+// Every digit, so that a failure printed can be called again as it was.
+std::string exact(double x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", x);
+  return text;
+}
+
 double residual_of(double got, double expected) {
   return std::fabs(got - expected) / std::max(std::fabs(expected), 1.0);
 }
@@ -130,7 +138,7 @@ struct Figures {
   std::string first_failure;
 
   void fail(const State& s, const std::string& why) {
-    const std::string text = "p = " + std::to_string(s.p) + " bar, t = " + std::to_string(s.t) +
+    const std::string text = "p = " + exact(s.p) + " bar, t = " + exact(s.t) +
                              " C (region " + std::to_string(s.region) + "): " + why;
     if (failed++ == 0) first_failure = text;
     if (std::getenv("TULKVR6_DOMAIN_VERBOSE") != nullptr) std::cout << family << ": " << text << "\n";
@@ -266,6 +274,32 @@ void check_pt_of_rh(const char* inverse, const State& s, Figures& f, double& mic
                          residual_of(call2(forward("H", Qualifier), p, t), h)));
 }
 
+// Region 3's inverses that give its own variables (rho, t): its forward
+// equation in those variables gives the pair back, with no iteration of its
+// own in between.
+void check_rt3_of_hs(const State& s, Figures& f, double& micros) {
+  const double h = call2("kvrH3PT", s.p, s.t);
+  const double e = call2("kvrS3PT", s.p, s.t);
+  double rho = 0.0;
+  double t = 0.0;
+  timed(micros, [&] { return entry_named<Form::d_ddpp>("kvrRT3HS")(h, e, &rho, &t); });
+  if (last_error_code() != 0) return f.fail(s, last_error_text());
+  f.residual(s, std::max(residual_of(call2("kvrH3RT", rho, t), h),
+                         residual_of(call2("kvrS3RT", rho, t), e)));
+}
+
+template <bool ByEntropy>
+void check_v3_of_p_y(const State& s, Figures& f, double& micros) {
+  const char* y_of = ByEntropy ? "kvrS3PT" : "kvrH3PT";
+  const char* y_of_rt = ByEntropy ? "kvrS3RT" : "kvrH3RT";
+  const double y = call2(y_of, s.p, s.t);
+  const double v = timed(micros, [&] { return call2(ByEntropy ? "kvrV3PS" : "kvrV3PH", s.p, y); });
+  if (last_error_code() != 0) return f.fail(s, last_error_text());
+  const double t = call2(ByEntropy ? "kvrT3PS" : "kvrT3PH", s.p, y);
+  f.residual(s, std::max(residual_of(call2("kvrP3RT", 1.0 / v, t), s.p),
+                         residual_of(call2(y_of_rt, 1.0 / v, t), y)));
+}
+
 void check_t3_of_rh(const State& s, Figures& f, double& micros) {
   const double rho = call2("kvrD3PT", s.p, s.t);
   const double h = call2("kvrH3PT", s.p, s.t);
@@ -309,6 +343,9 @@ const Family kFamilies[] = {
     {"kvrPT2RH", in_region<2>, [](const State& s, Figures& f, double& us) { check_pt_of_rh<2>("kvrPT2RH", s, f, us); }},
     {"kvrPT5RH", in_region<5>, [](const State& s, Figures& f, double& us) { check_pt_of_rh<5>("kvrPT5RH", s, f, us); }},
     {"kvrT3RH", in_region<3>, check_t3_of_rh},
+    {"kvrRT3HS", in_region<3>, check_rt3_of_hs},
+    {"kvrV3PH", in_region<3>, check_v3_of_p_y<false>},
+    {"kvrV3PS", in_region<3>, check_v3_of_p_y<true>},
 };
 
 #undef T_OF

@@ -11,6 +11,7 @@
 
 #include "core/last_error.h"
 #include "if97/if97.h"
+#include "solvers/progress.h"
 
 namespace tulkvr6::water {
 
@@ -215,6 +216,7 @@ std::optional<if97::State> solve_pair(Evaluate&& evaluate, double target_a, doub
   PairSlopes slopes{};
   bool reuse_slopes = false;
   double last_residual = 0.0;
+  solvers::Progress progress;
   for (int step = 0; step <= control.max_iterations; ++step) {
     const auto evaluated = [&] {
       if constexpr (takes_order) {
@@ -246,7 +248,8 @@ std::optional<if97::State> solve_pair(Evaluate&& evaluate, double target_a, doub
                                               std::fabs(d_T) <= control.tolerance * T);
     if (both_match && settled) return *state;
     if (both_match) matched = *state;
-    if (!std::isfinite(d_first) || !std::isfinite(d_T)) return std::nullopt;
+    if (!std::isfinite(d_first) || !std::isfinite(d_T)) return matched;
+    if (step >= solvers::kFreeSteps && !progress.goes_on(residual)) return matched;
     while (first + d_first <= 0.0 || T + d_T <= 0.0) {
       d_first *= 0.5;
       d_T *= 0.5;

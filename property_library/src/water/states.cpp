@@ -16,7 +16,7 @@ void report_not_converged(const char* what, double p_bar, double t_celsius) noex
   report_error(ErrorCode::kNotConverged,
                "%s did not converge at p = %s bar, t = %s \u00b0C within MAXITERATION = %d steps",
                what, number_text(p_bar).c_str(), number_text(t_celsius).c_str(),
-               setting(settings().max_iteration));
+               call_settings().max_iteration());
 }
 
 }  // namespace
@@ -56,9 +56,9 @@ std::optional<if97::State> region3_pt(double p_bar, double t_celsius) noexcept {
   const bool liquid_like = temperature < if97::kCriticalTemperature
                                ? p_mpa >= if97::saturation_pressure(temperature)
                                : p_mpa >= if97::kCriticalPressure;
-  const Settings& s = settings();
+  const CallSettings s = call_settings();
   const double start =
-      liquid_like ? setting(s.init_water_density) : setting(s.init_steam_density);
+      liquid_like ? s.init_water_density() : s.init_steam_density();
   if (auto state = if97::region3_p_T_from<O>(p_mpa, temperature, start, control)) {
     return state;
   }
@@ -96,7 +96,7 @@ std::optional<if97::SaturatedPair> saturated_pair(double t_celsius) noexcept {
   report_error(ErrorCode::kNotConverged,
                "the saturated states at t = %s \u00b0C did not converge within MAXITERATION = %d "
                "steps",
-               number_text(t_celsius).c_str(), setting(settings().max_iteration));
+               number_text(t_celsius).c_str(), call_settings().max_iteration());
   return std::nullopt;
 }
 

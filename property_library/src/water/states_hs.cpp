@@ -59,7 +59,7 @@ void report_not_converged(const char* what, double h, double s) noexcept {
                "%s at h = %s kJ/kg, s = %s kJ/(kg K) did not converge within MAXITERATION = %d "
                "steps",
                what, number_text(h).c_str(), number_text(s).c_str(),
-               setting(settings().max_iteration));
+               call_settings().max_iteration());
 }
 
 if97::State gibbs_state(int region, double p, double T, Order order) noexcept;
@@ -110,7 +110,15 @@ std::optional<SolvedState> found_hs(double h, double s, double near_pressure) no
     } else {
       const auto state =
           state_p_given<Quantity::s>(Qualifier::found, bar(p), s, inner, Order::first);
-      if (!state) return std::nullopt;
+      if (!state) {
+        // The isobar's own iteration failed: not the answer while the
+        // bracket still has another pressure to offer, its middle.
+        const double middle = 0.5 * (low + high);
+        if (if97::within_round_off(middle - q, q)) return std::nullopt;
+        clear_last_error();
+        q = middle;
+        continue;
+      }
       const double enthalpy = value_of<Property::H>(*state);
       const double residual = enthalpy - h;
       // dh/d(ln p) at constant s is p v, in kJ/kg; the step in ln p is the
@@ -326,18 +334,55 @@ std::optional<SolvedState> at_some_boundary(double h, double s, Order needed) no
   return std::nullopt;
 }
 
+// A state of region's equation a rounding error outside its region (a
+// solution on a boundary that the last digits put on the other side), moved
+// inside by the smallest relative step in T or p that the region finder
+// agrees with, where the state there still gives h and s to the tolerance.
+std::optional<if97::State> nudged_inside(int region, const if97::State& state, double h,
+                                         double s) noexcept {
+  if (if97::region_p_T(state.p, state.T) == region) return state;
+  const if97::IterationControl control = iteration_control();
+  for (double step = 1e-13; step <= 1e-9; step *= 10.0) {
+    for (const double f : {1.0 - step, 1.0 + step}) {
+      const bool by_volume = region == 3;
+      const if97::State moved = by_volume ? region3_state(state.v, state.T * f, Order::second)
+                                          : gibbs_state(region, state.p, state.T * f, Order::second);
+      if (if97::region_p_T(moved.p, moved.T) == region && matches(moved.h, h, control) &&
+          matches(moved.s, s, control)) {
+        return moved;
+      }
+      if (by_volume) continue;
+      const if97::State pressed = gibbs_state(region, state.p * f, state.T, Order::second);
+      if (if97::region_p_T(pressed.p, pressed.T) == region && matches(pressed.h, h, control) &&
+          matches(pressed.s, s, control)) {
+        return pressed;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 // A state of one phase whose (p, T) the region finder puts in a neighbouring
-// region, where that region's equation has its own solution inside it: the
-// neighbour's, so that the (p, t) entries give h and s back there.
+// region (or just outside IF97): the neighbour's own solution inside it, or
+// the state itself moved inside its own region, so that the (p, t) entries
+// give h and s back there.
 void onto_its_own_side(SolvedState& found, double h, double s, Order needed) noexcept {
   if (found.region == kTwoPhaseRegion) return;
   const if97::State& near = found.single;
   const int region_at = if97::region_p_T(near.p, near.T);
-  if (region_at == found.region || region_at == 0 || region_at == kTwoPhaseRegion) return;
-  const auto other =
-      on_equation<Quantity::h, Quantity::s>(region_at, h, s, near.p, near.v, near.T, needed);
-  if (other && if97::region_p_T(other->p, other->T) == region_at) {
-    found = one_phase(region_at, *other);
+  if (region_at == found.region) return;
+  if (region_at != 0 && region_at != kTwoPhaseRegion) {
+    const auto other =
+        on_equation<Quantity::h, Quantity::s>(region_at, h, s, near.p, near.v, near.T, needed);
+    if (other) {
+      if (const auto inside = nudged_inside(region_at, *other, h, s)) {
+        found = one_phase(region_at, *inside);
+        return;
+      }
+    }
+  }
+  if (const auto inside = nudged_inside(found.region, near, h, s)) {
+    found = one_phase(found.region, *inside);
   }
 }
 

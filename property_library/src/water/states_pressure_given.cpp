@@ -147,7 +147,7 @@ std::optional<if97::SaturatedPair> saturated_pair_at(double p, double Ts) noexce
   report_error(ErrorCode::kNotConverged,
                "the saturated phases of region 3 at p = %s bar did not converge within "
                "MAXITERATION = %d steps",
-               number_text(bar(p)).c_str(), setting(settings().max_iteration));
+               number_text(bar(p)).c_str(), call_settings().max_iteration());
   return std::nullopt;
 }
 
@@ -392,7 +392,7 @@ Location locate_region2(Qualifier qualifier, double p, double y, bool shortcut) 
   const double T_backward = backward_temperature<Q>(qualifier, 2, p, y);
   if (shortcut && subregion_side && T_backward > T0 + kEquationSwitchMargin &&
       T_backward < T2 - kEquationSwitchMargin) {
-    return solve_from_backward(2, Equation::region2, {T0, T2, T_backward});
+    return solve_from_backward(2, Equation::region2, {T0, T2 + kEquationSwitchMargin, T_backward});
   }
   double y_low = first_order<Q>(Equation::region2, p, T0);
   double y_high = first_order<Q>(Equation::region2, p, T2);
@@ -411,7 +411,10 @@ Location locate_region2(Qualifier qualifier, double p, double y, bool shortcut) 
       y >= y_natural ? between(T_natural, y_natural, T2, y_high, y, 0.0, 0.0)
                      : between(T0, first_order<Q>(Equation::region2, p, T0), T_natural,
                                y_natural, y, 0.0, 0.0);
+  // A state on the upper limit itself (above 500 bar no region 5 takes
+  // over) is found inside the bracket, not at its end.
   bracket.low = T0;
+  bracket.high = std::fmax(bracket.high, T2 + kEquationSwitchMargin);
   return solve_in(2, Equation::region2, bracket);
 }
 
@@ -580,7 +583,7 @@ void report_not_converged(double p, double y) noexcept {
                "the temperature at p = %s bar, %s = %s %s did not converge within "
                "MAXITERATION = %d steps",
                number_text(bar(p)).c_str(), a.symbol, number_text(y).c_str(), a.unit,
-               setting(settings().max_iteration));
+               call_settings().max_iteration());
 }
 
 }  // namespace

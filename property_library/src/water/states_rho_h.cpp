@@ -98,6 +98,7 @@ OnIsochore on_isochore(int region, const RegionBox& box, double v, double T, dou
     return logarithmic ? std::exp(x) : x;
   };
   if97::State last{};
+  bool branch_ended = false;  // a gas's equation met a pressure with no physical state
   // v falls with p: the residual, increasing in the unknown, is v - v(p).
   const auto sample = [&](double x) noexcept {
     last = gibbs_state(region, pressure_of(x), T);
@@ -106,6 +107,7 @@ OnIsochore on_isochore(int region, const RegionBox& box, double v, double T, dou
     // no state, at a pressure too high for T.
     // For the liquid that happens below its spinodal, at pressures too low.
     if (!(last.v > 0.0) || !(last.dv_dp_T < 0.0)) {
+      branch_ended = branch_ended || logarithmic;
       return logarithmic ? solvers::too_high() : solvers::too_low();
     }
     const double slope = -last.dv_dp_T * (logarithmic ? last.p : 1.0);
@@ -129,8 +131,11 @@ OnIsochore on_isochore(int region, const RegionBox& box, double v, double T, dou
     // high; below the lowest one already under it: T is too low (every
     // phase expands with T once its pressures reach below zero, as the
     // liquid's do, and the gases' volumes grow with T as R T / p).
+    // A gas whose physical states end below the pressure that v asks for
+    // is too cold for v: at a higher T its branch reaches further.
     const bool at_high_end = root.x > 0.5 * (x_low + x_high);
-    return {std::nullopt, at_high_end ? solvers::too_high() : solvers::too_low()};
+    return {std::nullopt,
+            at_high_end && !branch_ended ? solvers::too_high() : solvers::too_low()};
   }
   return {std::nullopt, {kNaN, kNaN, false}};
 }

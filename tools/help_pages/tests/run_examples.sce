@@ -37,11 +37,14 @@ function [page_failed, page_message, page_not_built] = run_example(page_code)
     end
 endfunction
 
-// Every page of the folder and of its chapter folders.
-function pages = help_pages(folder)
+// Every page of the folder and of its chapter folders, but those of the
+// chapters named in skipped.
+function pages = help_pages(folder, skipped)
     pages = [];
     for name = gsort(findfiles(folder), "g", "i")'
-        if isdir(folder + name) then
+        if or(name == skipped) then
+            continue
+        elseif isdir(folder + name) then
             pages = [pages; name + "/" + gsort(findfiles(folder + name, "*.xml"), "g", "i")];
         elseif convstr(fileparts(name, "extension")) == ".xml" then
             pages = [pages; name];
@@ -52,7 +55,8 @@ endfunction
 try
     exec(getenv("TULKVR6_SOURCE_DIR") + "/loader.sce", -1);
     folder = getenv("TULKVR6_SOURCE_DIR") + "/help/en_US/";
-    pages = help_pages(folder);
+    // The chapters whose examples draw run in full Scilab elsewhere.
+    pages = help_pages(folder, tokens(getenv("TULKVR6_HELP_CHAPTERS_DRAWING", ""), " "));
     expected = evstr(getenv("TULKVR6_HELP_PAGE_COUNT", "0"));
     if size(pages, "*") <> expected then
         error(msprintf("%d pages found in %s, %d expected", size(pages, "*"), folder, expected));
