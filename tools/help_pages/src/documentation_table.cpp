@@ -385,7 +385,7 @@ constexpr auto kRegistryFunctions = std::to_array<RegistryDoc>({
      "id = kvrgNEWIDGS(\"N2=0.75; O2=0.05; CO2=0.1; H2O=0.1\")", "3 4 6"},
     {"kvrgIDNAME", "name", "id", "identifier of a gas or gas mixture by its name",
      "one identifier per name: that of the gas or gas mixture of that name",
-     "id = kvrgIDNAME([\"N2\" \"AIR\"])", "3 5"},
+     "id = kvrgIDNAME([\"N2\" \"AIR\" \"METHANE\"])", "3 5"},
     {"kvrgADDGASM", "id id_source mass", "status", "add gas to a mixture by mass",
      "one integer per element: the number of gases of the data (N2, O2, ...) in the mixture "
      "after the addition",
