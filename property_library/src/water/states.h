@@ -72,7 +72,8 @@ template <if97::Order O, Equation E, Placement Where = Placement::call>
 void report_no_state(const char* equation, double p_bar, double t_celsius, double v) noexcept;
 
 // The name of an equation as the range table gives it ("region 2"). Not a
-// template: Clang 14 refuses a template argument inside an immediate call.
+// template: one of the supported compilers takes no template argument
+// inside an immediate call.
 constexpr const char* equation_name(Equation equation) noexcept {
   using validity::Scope;
   using validity::Variable;

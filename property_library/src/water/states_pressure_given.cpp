@@ -94,7 +94,7 @@ struct Location {
 };
 // Filled only where the location is two-phase. A plain struct, not an
 // optional: an empty optional of this size is zeroed in full wherever it is
-// made (~60 instructions), which the common case should not pay.
+// made, which the common case should not pay.
 using TwoPhaseSlot = SolvedState;
 
 // The start by linear interpolation of y between the bracket's ends.
