@@ -6,12 +6,17 @@
 
 namespace tulkvr6 {
 
+// The elements worth one more thread (see parallel_grain in call_forms.h).
+inline constexpr std::int64_t expansion_process_grain = 64;
+
 struct ExpansionFromPT : CallForm<double(double, double, double, double), true> {
   static constexpr const char* label = "expansion process";
+  static constexpr std::int64_t parallel_grain = expansion_process_grain;
 };
 
 struct ExpansionFromPTX : CallForm<double(double, double, double, double, double), true> {
   static constexpr const char* label = "expansion process";
+  static constexpr std::int64_t parallel_grain = expansion_process_grain;
 };
 
 }  // namespace tulkvr6

@@ -7,8 +7,12 @@
 
 namespace tulkvr6 {
 
+// The elements worth one more thread (see parallel_grain in call_forms.h).
+inline constexpr std::int64_t inverse_two_output_grain = 128;
+
 struct InverseTwoOutputs : CallForm<double(double, double, double*, double*), true> {
   static constexpr const char* label = "two-output inverse";
+  static constexpr std::int64_t parallel_grain = inverse_two_output_grain;
 };
 
 }  // namespace tulkvr6

@@ -6,8 +6,12 @@
 
 namespace tulkvr6 {
 
+// The elements worth one more thread (see parallel_grain in call_forms.h).
+inline constexpr std::int64_t one_input_property_grain = 4096;
+
 struct OneInputProperty : CallForm<double(double), true> {
   static constexpr const char* label = "one-input property";
+  static constexpr std::int64_t parallel_grain = one_input_property_grain;
 };
 
 }  // namespace tulkvr6

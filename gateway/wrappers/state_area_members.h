@@ -6,8 +6,12 @@
 
 namespace tulkvr6 {
 
+// The elements worth one more thread (see parallel_grain in call_forms.h).
+inline constexpr std::int64_t state_area_grain = 2048;
+
 struct StateArea : CallForm<int(double, double), true> {
   static constexpr const char* label = "state area and phase state";
+  static constexpr std::int64_t parallel_grain = state_area_grain;
 };
 
 }  // namespace tulkvr6
