@@ -93,8 +93,9 @@ struct FormTraits<R(A...)> {
 // code must not raise it). Each family also states its parallel_grain: 0
 // when its elements must run in order on the calling thread (members with
 // effects), otherwise the number of elements of its cheapest member that
-// pays for waking one more thread; a call of fewer than two grains runs on
-// the calling thread alone.
+// pays for waking one more thread (benchmarks/gateway/parallel_grain_benchmark.cpp
+// measures it); a call of fewer than two grains runs on the calling thread
+// alone.
 template <typename F, bool ReadsLastError>
 struct CallForm {
   using Form = F;

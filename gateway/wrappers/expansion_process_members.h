@@ -6,8 +6,9 @@
 
 namespace tulkvr6 {
 
-// The elements worth one more thread (see parallel_grain in call_forms.h).
-inline constexpr std::int64_t expansion_process_grain = 64;
+// The elements worth one more thread (parallel_grain in call_forms.h), as
+// benchmarks/gateway/parallel_grain_benchmark.cpp measured them.
+inline constexpr std::int64_t expansion_process_grain = 256;
 
 struct ExpansionFromPT : CallForm<double(double, double, double, double), true> {
   static constexpr const char* label = "expansion process";

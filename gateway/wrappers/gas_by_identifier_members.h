@@ -6,8 +6,9 @@
 
 namespace tulkvr6 {
 
-// The elements worth one more thread (see parallel_grain in call_forms.h).
-inline constexpr std::int64_t gas_by_identifier_grain = 2048;
+// The elements worth one more thread (parallel_grain in call_forms.h), as
+// benchmarks/gateway/parallel_grain_benchmark.cpp measured them.
+inline constexpr std::int64_t gas_by_identifier_grain = 32768;
 
 struct GasByIdentifierAndOneReal : CallForm<double(int, double), true> {
   static constexpr const char* label = "gas property by identifier";

@@ -7,8 +7,9 @@
 
 namespace tulkvr6 {
 
-// The elements worth one more thread (see parallel_grain in call_forms.h).
-inline constexpr std::int64_t property_set_grain = 512;
+// The elements worth one more thread (parallel_grain in call_forms.h), as
+// benchmarks/gateway/parallel_grain_benchmark.cpp measured them.
+inline constexpr std::int64_t property_set_grain = 2048;
 
 struct PropertySetFromTwoInputs
     : CallForm<double(double, double, double*, double*, double*, double*, double*, double*,

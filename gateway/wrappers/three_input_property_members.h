@@ -6,7 +6,8 @@
 
 namespace tulkvr6 {
 
-// The elements worth one more thread (see parallel_grain in call_forms.h).
+// The elements worth one more thread (parallel_grain in call_forms.h), as
+// benchmarks/gateway/parallel_grain_benchmark.cpp measured them.
 inline constexpr std::int64_t three_input_property_grain = 2048;
 
 struct ThreeInputProperty : CallForm<double(double, double, double), true> {

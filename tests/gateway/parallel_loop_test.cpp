@@ -115,7 +115,7 @@ std::vector<gwtest::HostMatrix> tiled(const MemberInfo& m,
 
 // Enough elements for every thread to take part, and a remainder.
 int parallel_count(const MemberInfo& m) {
-  return static_cast<int>(m.parallel_grain) * 2 * kManyThreads + 13;
+  return static_cast<int>(m.parallel_grain) * kManyThreads + 13;
 }
 
 TEST(ParallelLoop, GivesTheBitsOfTheLoopInOrderOverTheReferenceStates) {
