@@ -25,7 +25,7 @@ struct MemberInfo {
   std::string_view output_types;  // one type letter per output: 'd', 'i'
   // The family's parallel_grain (call_forms.h): 0 when the elements run in
   // order on the calling thread.
-  std::int64_t parallel_grain;
+  std::int64_t parallel_grain = 0;
 };
 
 // All 368 members, row i of the gateway table at index i - 1.

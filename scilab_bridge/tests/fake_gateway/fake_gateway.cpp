@@ -118,12 +118,12 @@ constexpr Row kRows[] = {
 
 constexpr const char* kNoNames[] = {"x"};
 const tulkvr6::MemberInfo kCatalog[] = {
-    {"fakeADD", 0, "fake", kNoNames, "dd", kNoNames, "d", 0},
-    {"fakeFIFTEEN", 0, "fake", kNoNames, "d", kNoNames, "ddddddddddddddd", 0},
-    {"fakeNEXTID", 0, "fake", kNoNames, "i", kNoNames, "i", 0},
-    {"fakeNORESULT", 0, "fake", kNoNames, "", kNoNames, "d", 0},
-    {"fakeREENTER", 0, "fake", kNoNames, "", kNoNames, "d", 0},
-    {"fakeTEXTLENGTH", 0, "fake", kNoNames, "S", kNoNames, "d", 0},
+    {"fakeADD", 0, "fake", kNoNames, "dd", kNoNames, "d"},
+    {"fakeFIFTEEN", 0, "fake", kNoNames, "d", kNoNames, "ddddddddddddddd"},
+    {"fakeNEXTID", 0, "fake", kNoNames, "i", kNoNames, "i"},
+    {"fakeNORESULT", 0, "fake", kNoNames, "", kNoNames, "d"},
+    {"fakeREENTER", 0, "fake", kNoNames, "", kNoNames, "d"},
+    {"fakeTEXTLENGTH", 0, "fake", kNoNames, "S", kNoNames, "d"},
 };
 
 }  // namespace
