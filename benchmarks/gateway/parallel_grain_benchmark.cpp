@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "gateway/element_threads.h"
@@ -45,13 +46,14 @@ double median(std::vector<double> values) {
 }
 
 // Every parameter's elements in a buffer of n doubles (wide enough for an
-// int or an address); the value parameters all hold the state's value.
+// int or an address): an input's all hold its value of the state, a result
+// address's buffer is where the results go.
 template <typename T>
-void fill(std::vector<double>& buffer, const std::string& value, const std::string& text) {
+void fill(std::vector<double>& buffer, const std::string& text) {
   if constexpr (std::is_same_v<T, double>) {
-    std::fill(buffer.begin(), buffer.end(), std::stod(value));
+    std::fill(buffer.begin(), buffer.end(), std::stod(text));
   } else if constexpr (std::is_same_v<T, int>) {
-    std::fill_n(reinterpret_cast<int*>(buffer.data()), buffer.size(), std::stoi(value));
+    std::fill_n(reinterpret_cast<int*>(buffer.data()), buffer.size(), std::stoi(text));
   } else if constexpr (std::is_same_v<T, const char*>) {
     std::fill_n(reinterpret_cast<const char**>(buffer.data()), buffer.size(), text.c_str());
   }
@@ -64,7 +66,8 @@ void measure(const char* name, const std::vector<std::string>& state) {
     for (int n = 64; n <= 65536; n *= 2) {
       std::vector<std::vector<double>> buffers(sizeof...(A),
                                                std::vector<double>(static_cast<std::size_t>(n)));
-      (fill<A>(buffers[I], I < state.size() ? state[I] : "0", state[I < state.size() ? I : 0]), ...);
+      const std::string no_input;
+      (fill<A>(buffers[I], I < state.size() ? state[I] : no_input), ...);
       std::vector<R> result(static_cast<std::size_t>(n));
       using Elements = tulkvr6::detail::CallElements<true, R, A...>;
       const Elements elements{
