@@ -1,7 +1,7 @@
 # The Scilab toolbox around the libraries: its help jar (built when full
 # Scilab is there to build it) and the tree that `cmake --install` lays out,
 # which is also what an ATOMS package holds:
-#   loader.sce DESCRIPTION LICENSE etc/ demos/ help/ jar/ tests/
+#   loader.sce unloader.sce DESCRIPTION LICENSE etc/ demos/ help/ jar/ tests/
 #   lib/ (tulkvr6_scilab.so, libTULKVR6.so) share/tulkvr6/functions.txt
 #   and functions_without_row.txt
 
@@ -22,9 +22,15 @@ if(SCILAB_ADV_CLI_PROGRAM AND XVFB_RUN_PROGRAM)
     COMMENT "Building the help jar with full Scilab"
     VERBATIM)
   add_custom_target(tulkvr6_help_jar ALL DEPENDS ${TULKVR6_HELP_JAR})
+  # Without Scilab's own documentation, `help` refuses every name.
+  if(NOT EXISTS /usr/share/scilab/modules/helptools/jar/scilab_en_US_help.jar)
+    message(STATUS "Scilab's documentation is not installed: `help` opens no page in Scilab, "
+                   "the toolbox's included; install scilab-doc")
+  endif()
 else()
   message(STATUS "Full Scilab (scilab-adv-cli) or xvfb-run not found: the help jar for "
-                 "Scilab's help browser is not built; install scilab and xvfb to build it")
+                 "Scilab's help browser is not built; install scilab, scilab-doc, xvfb and "
+                 "xauth (bash scripts/install-dependencies.sh), then configure again")
 endif()
 
 # The installed tree is a toolbox root: the libraries find each other and
@@ -34,10 +40,13 @@ set_target_properties(TULKVR6 PROPERTIES INSTALL_RPATH "\$ORIGIN")
 install(TARGETS tulkvr6_scilab TULKVR6 LIBRARY DESTINATION lib)
 install(FILES ${CMAKE_BINARY_DIR}/share/tulkvr6/functions.txt
               ${CMAKE_BINARY_DIR}/share/tulkvr6/functions_without_row.txt DESTINATION share/tulkvr6)
-install(FILES loader.sce DESCRIPTION LICENSE DESTINATION .)
+install(FILES loader.sce unloader.sce DESCRIPTION LICENSE DESTINATION .)
 install(DIRECTORY etc demos DESTINATION .)
 install(DIRECTORY help/en_US DESTINATION help)
-install(FILES ${TULKVR6_HELP_JAR} DESTINATION jar OPTIONAL)
+# Only a jar that is built: an empty jar/ would be registered as help.
+if(TARGET tulkvr6_help_jar)
+  install(FILES ${TULKVR6_HELP_JAR} DESTINATION jar)
+endif()
 install(DIRECTORY tests/unit_tests/ DESTINATION tests/unit_tests
         FILES_MATCHING PATTERN "*.tst" PATTERN "*.sci")
 if(TULKVR6_BUILD_TESTS)

@@ -1,7 +1,7 @@
 // How many threads compute the elements of one call, and the pool of worker
 // threads that share a call's elements with the calling thread. The pool is
-// made on the first call that uses it and kept until the gateway is
-// unloaded; no call creates a thread of its own.
+// made on the first call that uses it and kept until the process ends (or
+// the gateway library is unmapped); no call creates a thread of its own.
 #pragma once
 
 #include <cstdint>

@@ -1,22 +1,29 @@
-// Draws the T-s and h-s diagrams of water into invisible figures and exports
-// them as PNG files into TULKVR6_DIAGRAM_DIR; full Scilab only. Exit status
-// 1 on any failure.
+// Draws the T-s and h-s (Mollier) charts of water with the toolbox's chart
+// functions into invisible figures, blank and with a Rankine cycle on them,
+// and exports them as PNG files into TULKVR6_DIAGRAM_DIR; full Scilab only.
+// Exit status 1 on any failure.
 exec(get_absolute_file_path("draw-diagrams.sce") + "full_scilab_exit.sci", -1);
 try
     checkout = getenv("TULKVR6_CHECKOUT");
     folder = getenv("TULKVR6_DIAGRAM_DIR");
     exec(checkout + "/loader.sce", -1);
-    exec(checkout + "/demos/water_diagrams.sci", -1);
-    diagrams = ["water-ts-diagram.png", "tulkvr6_draw_ts_diagram"
-                "water-hs-diagram.png", "tulkvr6_draw_hs_diagram"];
-    for k = 1:size(diagrams, 1)
+    exec(checkout + "/demos/rankine_cycle.sci", -1);
+    // File, chart, figure size in pixels, with the cycle.
+    charts = list(list("water-ts-chart.png", "T-s", [1500 1100], %f), ..
+                  list("water-hs-chart.png", "h-s", [1200 1500], %f), ..
+                  list("rankine-cycle-ts-chart.png", "T-s", [1500 1100], %t), ..
+                  list("rankine-cycle-hs-chart.png", "h-s", [1200 1500], %t));
+    for chart = charts
         // A visible figure under Xvfb needs an OpenGL profile it may not have.
         f = figure("visible", "off");
-        f.axes_size = [900 700];
-        execstr(diagrams(k, 2) + "()");
-        xs2png(f, folder + "/" + diagrams(k, 1));
+        f.axes_size = chart(3);
+        tulkvr6_chart(chart(2));
+        if chart(4) then
+            tulkvr6_draw_rankine_cycle();
+        end
+        xs2png(f, folder + "/" + chart(1));
         delete(f);
-        mprintf("%s\n", folder + "/" + diagrams(k, 1));
+        mprintf("%s\n", folder + "/" + chart(1));
     end
 catch
     mprintf("%s\n", lasterror());

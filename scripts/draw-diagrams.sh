@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws the T-s and h-s (Mollier) diagrams of water with the built toolbox,
-# headless, and writes them as PNG files (900 x 700 pixels):
+# headless, blank and with a Rankine cycle on them, and writes them as PNG
+# files (T-s 1500 x 1100 pixels, h-s 1200 x 1500):
 #   bash scripts/draw-diagrams.sh [OUTPUT_DIR]
 # OUTPUT_DIR defaults to build/diagrams. Needs full Scilab and Xvfb
 # (scripts/install-dependencies.sh installs both) and the toolbox built in

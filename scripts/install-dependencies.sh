@@ -1,20 +1,33 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, everything the build, the tests and the
-# Scilab toolbox need. Safe to run again: apt-get skips what is there.
+# Installs, from Debian's packages, what building and using the toolbox
+# needs; with --developer also what its tests, fuzzing and benchmarks need
+# (scripts/test-all.sh asks for that). Safe to run again: packages already
+# installed are left alone.
+#   install-dependencies.sh [--developer]
 set -euo pipefail
 packages=(
-  cmake g++ clang make
-  # libFuzzer, for the fuzz test of the gas specification parser
-  libclang-rt-14-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  cmake g++ make
   scilab-cli scilab-include
-  # Full Scilab, run headless under Xvfb: the help jar for its help browser,
-  # test_run in full Scilab, the diagrams exported to PNG.
-  scilab xvfb xauth
-  libxml2-utils binutils
-  # benchmarks/compare_suites.sh reads Google Benchmark's JSON output with it
-  jq
+  # Full Scilab, run headless under Xvfb to build the help browser's jar,
+  # and Scilab's own documentation, without which `help` opens no page at
+  # all, the toolbox's included.
+  scilab scilab-doc xvfb xauth
 )
+case "${1:-}" in
+  "") ;;
+  --developer)
+    packages+=(
+      clang libgtest-dev libgmock-dev libbenchmark-dev
+      # libFuzzer, for the fuzz test of the gas specification parser
+      libclang-rt-14-dev
+      # xmllint checks the help pages against Scilab's schema; nm and
+      # readelf check the Scilab module's symbols
+      libxml2-utils binutils
+      # benchmarks/compare_suites.sh reads Google Benchmark's JSON output with it
+      jq
+    ) ;;
+  *) echo "usage: $0 [--developer]" >&2; exit 2 ;;
+esac
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 missing=()

@@ -8,7 +8,7 @@
 # warnings as errors are on here; a plain build has them off.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-dependencies.sh
+bash scripts/install-dependencies.sh --developer
 
 jobs=$(nproc)
 project_options=(-DTULKVR6_BUILD_TESTS=ON -DTULKVR6_BUILD_BENCHMARKS=ON -DTULKVR6_WARNINGS_AS_ERRORS=ON)

@@ -45,4 +45,15 @@ catch
     assert_checkequal(kvrGETLASTERROR(), 4);
     assert_checktrue(strindex(lasterror(), "XE=0.5") <> []);
 end
+// Additions whose sum would not be finite: error 3, the mixture kept finite.
+e = kvrgNEWIDGS("N2=1");
+try
+    kvrgADDGASM(e * ones(1, 60), ones(1, 60), 1e308 * ones(1, 60));
+    error("an overflowing addition answered");
+catch
+    assert_checkequal(kvrGETLASTERROR(), 3);
+    assert_checktrue(strindex(lasterror(), "exceed the largest finite number") <> []);
+end
+assert_checkalmostequal(kvrgMMID(e), 28.014, 1e-12);
+assert_checkalmostequal(kvrgCPIDT(e, 25), kvrgCPIDT(1, 25), 1e-12);
 kvrgDELETEGASES();

@@ -2,7 +2,7 @@
 // <-- NO CHECK REF -->
 //
 // The loader registers every function of the build's function list;
-// loading again leaves the toolbox working; the quit script removes every
+// loading again leaves the toolbox working; the unloader removes every
 // function and unloads the module, after which the toolbox loads anew.
 root = getenv("TULKVR6_ROOT");
 exec(root + "/tests/unit_tests/toolbox_families.sci", -1);
@@ -23,7 +23,7 @@ end
 exec(root + "/loader.sce", -1);
 assert_checkequal(kvrGETKVRVERSION(), 6.5);
 
-exec(root + "/etc/tulkvr6.quit", -1);
+exec(root + "/unloader.sce", -1);
 for k = 1:size(names, "*")
     assert_checkfalse(isdef(names(k)));
 end

@@ -3,10 +3,11 @@
 # of validity read from their constants) neither the core nor the entries,
 # and the entries not the export table built over them.
 # Run as: cmake -DSOURCE_DIR=<property_library/src> -P layers.cmake
-set(physics if97 transport releases ranges)
+set(physics solvers if97 transport releases ranges)
 set(entries water gases)
 set(rules
   "core:${physics};${entries};exports"
+  "solvers:if97;transport;releases;ranges;core;${entries};exports"
   "if97:core;${entries};exports"
   "transport:core;${entries};exports"
   "releases:core;${entries};exports"

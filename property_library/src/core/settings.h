@@ -43,6 +43,93 @@ Value setting(const std::atomic<Value>& value) noexcept {
 inline const Settings& settings() noexcept { return detail::current_settings; }
 inline Settings& mutable_settings() noexcept { return detail::current_settings; }
 
-inline bool range_checks_enabled() noexcept { return setting(settings().check_range_mode) != 0; }
+// The settings as one call of an entry sees them. Every entry of the export
+// table starts a call (begin_call); the first read of each setting in that
+// call takes its value into the calling thread's copy, and every later read
+// of it in the same call, however deep in the iterations, sees that copy: a
+// setter running on another thread meanwhile changes the next call, never
+// half of this one. The copy belongs to the calling thread, so no other
+// thread can touch it; each value is taken only where the call reads it, so
+// an entry that reads one setting pays for one.
+struct SettingValues {
+  int check_range_mode;
+  double tolerance;
+  int tolerance_mode;
+  int max_iteration;
+  double delta_ts;
+  double delta_pressure;
+  double init_water_density;
+  double init_steam_density;
+  int calc_diss_mode;
+};
+
+namespace detail {
+// Written by every entry, so it sits in the static TLS block (as the
+// last-error code does): an access is one instruction, not a call into the
+// dynamic linker.
+struct CallSnapshot {
+  unsigned taken;  // one bit per value already taken in this call
+  SettingValues values;
+};
+extern constinit thread_local CallSnapshot snapshot __attribute__((tls_model("initial-exec")));
+
+template <typename Value>
+Value taken_once(unsigned bit, Value SettingValues::*copy,
+                 const std::atomic<Value> Settings::*source) noexcept {
+  CallSnapshot& s = snapshot;
+  if (!(s.taken & bit)) [[unlikely]] {
+    s.values.*copy = setting(current_settings.*source);
+    s.taken |= bit;
+  }
+  return s.values.*copy;
+}
+}  // namespace detail
+
+namespace detail {
+// TOLERANCE, TOLERANCEMODE and MAXITERATION, which every iteration reads
+// together, are taken together: one test of the call's copy, not three.
+inline const SettingValues& with_iteration_settings() noexcept {
+  CallSnapshot& s = snapshot;
+  if (!(s.taken & 2u)) [[unlikely]] {
+    s.values.tolerance = setting(current_settings.tolerance);
+    s.values.tolerance_mode = setting(current_settings.tolerance_mode);
+    s.values.max_iteration = setting(current_settings.max_iteration);
+    s.taken |= 2u;
+  }
+  return s.values;
+}
+}  // namespace detail
+
+inline void begin_call() noexcept { detail::snapshot.taken = 0; }
+
+// call_settings().tolerance() and so on: this call's value of each setting.
+struct CallSettings {
+  int check_range_mode() const noexcept {
+    return detail::taken_once(1u, &SettingValues::check_range_mode, &Settings::check_range_mode);
+  }
+  double tolerance() const noexcept { return detail::with_iteration_settings().tolerance; }
+  int tolerance_mode() const noexcept { return detail::with_iteration_settings().tolerance_mode; }
+  int max_iteration() const noexcept { return detail::with_iteration_settings().max_iteration; }
+  double delta_ts() const noexcept {
+    return detail::taken_once(16u, &SettingValues::delta_ts, &Settings::delta_ts);
+  }
+  double delta_pressure() const noexcept {
+    return detail::taken_once(32u, &SettingValues::delta_pressure, &Settings::delta_pressure);
+  }
+  double init_water_density() const noexcept {
+    return detail::taken_once(64u, &SettingValues::init_water_density,
+                              &Settings::init_water_density);
+  }
+  double init_steam_density() const noexcept {
+    return detail::taken_once(128u, &SettingValues::init_steam_density,
+                              &Settings::init_steam_density);
+  }
+  int calc_diss_mode() const noexcept {
+    return detail::taken_once(256u, &SettingValues::calc_diss_mode, &Settings::calc_diss_mode);
+  }
+};
+inline CallSettings call_settings() noexcept { return {}; }
+
+inline bool range_checks_enabled() noexcept { return call_settings().check_range_mode() != 0; }
 
 }  // namespace tulkvr6

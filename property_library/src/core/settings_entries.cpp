@@ -21,6 +21,8 @@ Value assign(std::atomic<Value>& value, Value requested, const char* name, const
   clear_last_error();
   if (valid(requested)) {
     value.store(requested, std::memory_order_relaxed);
+    // The setter's own thread sees the new value from its next read on.
+    begin_call();
     return requested;
   }
   const Value kept = setting(value);

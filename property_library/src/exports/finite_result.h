@@ -14,6 +14,8 @@
 #include "core/failure_value.h"
 #include "core/last_error.h"
 #include "core/number_text.h"
+#include "core/quoted_text.h"
+#include "core/settings.h"
 #include "exports/export_table.h"
 
 namespace tulkvr6 {
@@ -45,7 +47,7 @@ void poison(Other) noexcept {}
 
 // The inputs of a call as a text ("10, 2000.5"); result pointers are left out.
 struct ArgumentsText {
-  char text[160] = {};
+  char text[2 * sizeof(QuotedText) + 160] = {};
   std::size_t used = 0;
 
   void add(const char* format, auto value) noexcept {
@@ -55,7 +57,9 @@ struct ArgumentsText {
   }
   void operator()(double value) noexcept { add("%s%s", number_text(value).c_str()); }
   void operator()(int value) noexcept { add("%s%d", value); }
-  void operator()(const char* value) noexcept { add("%s\"%.40s\"", value != nullptr ? value : ""); }
+  void operator()(const char* value) noexcept {
+    add("%s\"%s\"", quoted_text(value != nullptr ? value : "").c_str());
+  }
   void operator()(double*) noexcept {}
 };
 
@@ -68,6 +72,7 @@ struct FiniteOrFailure<Fn, Result(Arguments...)> {
   // only on the way to a failure, out of line: the common call reads no
   // thread-local state after the entry.
   static Result call(Arguments... arguments) noexcept {
+    begin_call();
     const Result result = Fn(arguments...);
     if (finite_result::good(result) && (finite_result::good_output(arguments) && ...)) [[likely]] {
       return result;

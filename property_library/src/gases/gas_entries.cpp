@@ -56,7 +56,7 @@ const Mixture* gas_of_text(const char* text, int place = 0) noexcept {
 
 // --- the checks every property makes ---
 
-bool dissociating() noexcept { return setting(settings().calc_diss_mode) == 1; }
+bool dissociating() noexcept { return call_settings().calc_diss_mode() == 1; }
 
 // Where the gas's data hold: its components' ranges, and in chemical
 // equilibrium those of every species its elements can form.
@@ -104,8 +104,8 @@ bool pressure_usable(double p) noexcept {
 // The gas in chemical equilibrium at T in K and p in bar, its composition
 // refined to TOLERANCE within MAXITERATION steps; code 2 otherwise.
 bool equilibrium_of(const Mixture& gas, double T, double p, EquilibriumState& state) noexcept {
-  const int steps = setting(settings().max_iteration);
-  if (kept_equilibrium(gas, T, p, setting(settings().tolerance), steps, state)) return true;
+  const int steps = call_settings().max_iteration();
+  if (kept_equilibrium(gas, T, p, call_settings().tolerance(), steps, state)) return true;
   report_error(ErrorCode::kNotConverged,
                "the chemical equilibrium of the gas at t = %s °C and p = %s bar did not converge in %d steps",
                number_text(T - kKelvinOffset).c_str(), number_text(p).c_str(), steps);
@@ -161,9 +161,9 @@ double gas_constant_of_gas(const Mixture& gas) noexcept {
 template <typename Value, typename Slope>
 double rising_root(double target, double low, double high, Value value, Slope slope,
                    const char* what, double given) noexcept {
-  const double tolerance = setting(settings().tolerance);
-  const bool absolute = setting(settings().tolerance_mode) == 1;
-  const int steps = setting(settings().max_iteration);
+  const double tolerance = call_settings().tolerance();
+  const bool absolute = call_settings().tolerance_mode() == 1;
+  const int steps = call_settings().max_iteration();
   // A value beyond those at the range's ends has no temperature in it.
   if (!(value(low) <= target && target <= value(high))) {
     report_error(ErrorCode::kOutOfRange,
@@ -236,7 +236,7 @@ double inverse_in_t(const Mixture& gas, double p, double given, const char* what
   if (!unsolved) return celsius(found);
   report_error(ErrorCode::kNotConverged,
                "the chemical equilibrium of the gas did not converge in %d steps on the way to t(%s = %s)",
-               setting(settings().max_iteration), what, number_text(given).c_str());
+               call_settings().max_iteration(), what, number_text(given).c_str());
   return kNaN;
 }
 
@@ -262,9 +262,9 @@ bool finite_positive_pressure(double p, double t, double given) noexcept {
 // the frozen answer, each at most a factor e^2, until s matches to
 // TOLERANCE or a step no longer changes p; code 2 after MAXITERATION steps.
 double p_in_equilibrium(const Mixture& gas, double T, double p, double given) noexcept {
-  const double tolerance = setting(settings().tolerance);
-  const bool absolute = setting(settings().tolerance_mode) == 1;
-  const int steps = setting(settings().max_iteration);
+  const double tolerance = call_settings().tolerance();
+  const bool absolute = call_settings().tolerance_mode() == 1;
+  const int steps = call_settings().max_iteration();
   const double allowed = absolute ? tolerance : tolerance * std::fabs(given);
   double ln_p = std::log(p);
   for (int i = 0; i < steps; ++i) {
@@ -308,7 +308,8 @@ double fraction_in(const Mixture& gas, const Mixture& looked_for, bool by_mass) 
 
 // --- the registry's answers ---
 
-int registry_failure(RegistryStatus status, int id, int source = 0) noexcept {
+// kmol is the amount an addition brought, for its refusals.
+int registry_failure(RegistryStatus status, int id, int source = 0, double kmol = 0) noexcept {
   switch (status) {
     case RegistryStatus::ok: break;
     case RegistryStatus::unknown_identifier:
@@ -337,7 +338,14 @@ int registry_failure(RegistryStatus status, int id, int source = 0) noexcept {
                    kMaxMixtureNameLength);
       break;
     case RegistryStatus::bad_amount:
-      report_error(ErrorCode::kInvalidArgument, "the amount added must be positive and finite");
+      report_error(ErrorCode::kInvalidArgument, "the amount added, %s kmol, is not positive and finite",
+                   number_text(kmol).c_str());
+      break;
+    case RegistryStatus::amount_overflow:
+      report_error(ErrorCode::kInvalidArgument,
+                   "adding %s kmol to mixture %d would make its amount exceed the largest finite "
+                   "number; the mixture stays as it was",
+                   number_text(kmol).c_str(), id);
       break;
     case RegistryStatus::unknown_source:
       report_error(ErrorCode::kUnknownMixture, "id_source = %d names no gas or mixture", source);
@@ -359,7 +367,7 @@ bool text_given(const char* text) noexcept {
 int add_kmol(int id, int source, double kmol) noexcept {
   int components = 0;
   const RegistryStatus status = add_gas(id, source, kmol, components);
-  return status == RegistryStatus::ok ? components : registry_failure(status, id, source);
+  return status == RegistryStatus::ok ? components : registry_failure(status, id, source, kmol);
 }
 
 }  // namespace
@@ -540,8 +548,10 @@ int add_gas_volume(int id, int source, double m3) noexcept {
     return -1;
   }
   // An ideal gas at 0 °C and 1.01325 bar: n = p V / (R T), p in kPa.
-  return add_kmol(id, source,
-                  kReferencePressure * 100.0 * m3 / (settings_entries::kAbsoluteGasConstant * kReferenceTemperature));
+  // The factor first, so that no finite volume overflows on the way.
+  constexpr double kKmolPerM3 =
+      kReferencePressure * 100.0 / (settings_entries::kAbsoluteGasConstant * kReferenceTemperature);
+  return add_kmol(id, source, m3 * kKmolPerM3);
 }
 
 int delete_gas_id(int id) noexcept {

@@ -6,41 +6,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/quoted_text.h"
+
 namespace tulkvr6::gases {
 namespace {
 
-constexpr std::size_t kQuotedLength = 40;  // bytes of the text an error shows at most
-
 bool is_blank(char c) noexcept { return c == ' ' || c == '\t'; }
-
-// The part quoted safely into out: printable ASCII as it is, other bytes as
-// \xNN, at most kQuotedLength bytes of it, "..." when cut.
-void quote(std::string_view part, char* out, std::size_t capacity) noexcept {
-  std::size_t n = 0;
-  auto put = [&](char c) {
-    if (n + 1 < capacity) out[n++] = c;
-  };
-  const std::size_t shown = part.size() < kQuotedLength ? part.size() : kQuotedLength;
-  for (std::size_t i = 0; i < shown; ++i) {
-    const unsigned char c = static_cast<unsigned char>(part[i]);
-    if (c >= 0x20 && c < 0x7f) {
-      put(static_cast<char>(c));
-    } else {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      for (const char* h = hex; *h; ++h) put(*h);
-    }
-  }
-  if (shown < part.size())
-    for (const char* d = "..."; *d; ++d) put(*d);
-  out[n] = '\0';
-}
 
 SpecificationResult refuse(const char* why, std::string_view part) noexcept {
   SpecificationResult result;
-  char quoted[kQuotedLength * 4 + 4];
-  quote(part, quoted, sizeof quoted);
-  std::snprintf(result.message, sizeof result.message, "%s: \"%s\"", why, quoted);
+  std::snprintf(result.message, sizeof result.message, "%s: \"%s\"", why, quoted_text(part).c_str());
   return result;
 }
 

@@ -9,14 +9,14 @@
 // hexadecimal. Fractions must be finite and non-negative with a positive
 // sum; they are normalised. A name given twice counts with the sum of its
 // fractions. Everything else is refused with a text that quotes the
-// offending part, cut to a bounded length and with unprintable bytes
-// written as \xNN, so that the text is safe to show whatever came in.
+// offending part as quoted_text shows it.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 
+#include "core/quoted_text.h"
 #include "gases/mixture.h"
 
 namespace tulkvr6::gases {
@@ -32,7 +32,8 @@ struct NameResolver {
   const void* context;
 };
 
-inline constexpr std::size_t kSpecificationMessageCapacity = 200;
+// Room for the reason and the quoted part.
+inline constexpr std::size_t kSpecificationMessageCapacity = 128 + sizeof(QuotedText);
 
 struct SpecificationResult {
   bool ok = false;

@@ -1,4 +1,6 @@
 #include "gases/registry.h"
+#include "gases/registry_testing.h"
+#include "gases/writer_preferring_lock.h"
 
 #include <array>
 #include <atomic>
@@ -9,6 +11,8 @@
 #include <shared_mutex>
 #include <limits>
 #include <string>
+
+#include "gases/gas_names.h"
 
 namespace tulkvr6::gases {
 namespace {
@@ -55,12 +59,14 @@ bool is_predefined(int identifier) noexcept {
   return identifier >= 1 && identifier <= static_cast<int>(kPredefinedCount);
 }
 
+constexpr int kFirstUserIdentifier = static_cast<int>(kPredefinedCount) + 1;
+
 // The user mixtures, behind one reader/writer lock: property calls read,
-// registry calls write.
+// registry calls write. No reader holds it while taking it again.
 struct UserRegistry {
-  std::shared_mutex lock;
+  WriterPreferringLock lock;
   std::map<int, UserMixture> mixtures;
-  int next_identifier = static_cast<int>(kPredefinedCount) + 1;
+  int next_identifier = kFirstUserIdentifier;
 };
 
 UserRegistry& users() noexcept {
@@ -69,6 +75,22 @@ UserRegistry& users() noexcept {
 }
 
 std::atomic<unsigned long long> generation{0};
+
+// Under the exclusive lock: the identifier after `identifier`, from the
+// largest int back to the first user identifier.
+int following(int identifier) noexcept {
+  return identifier == std::numeric_limits<int>::max() ? kFirstUserIdentifier : identifier + 1;
+}
+
+// Under the exclusive lock, with fewer than kMaxUserMixtures alive: the next
+// identifier in the cycle that names nothing. At most kMaxUserMixtures are
+// skipped.
+int hand_out_identifier(UserRegistry& registry) noexcept {
+  int identifier = registry.next_identifier;
+  while (registry.mixtures.contains(identifier)) identifier = following(identifier);
+  registry.next_identifier = following(identifier);
+  return identifier;
+}
 
 std::string upper(std::string_view name) {
   std::string out(name);
@@ -95,6 +117,15 @@ int find_name(const UserRegistry& registry, std::string_view upper_name) noexcep
   return 0;
 }
 
+// What a name looks up: a gas or mixture of that name, else the predefined
+// gas of that common name. A new mixture's name is checked against names
+// alone, so every name a mixture could take before it still can.
+int find_gas(const UserRegistry& registry, std::string_view upper_name) noexcept {
+  if (const int identifier = find_name(registry, upper_name)) return identifier;
+  const std::string_view formula = formula_of_common_name(upper_name);
+  return formula.empty() ? 0 : find_name(registry, formula);
+}
+
 // Mole fractions (summing to 1) and molar mass of what an identifier names,
 // under the lock.
 RegistryStatus composition_of(const UserRegistry& registry, int identifier, Amounts& fractions,
@@ -118,7 +149,7 @@ bool resolve_name(const void*, std::string_view upper_name, Amounts& fractions,
                   double& molar_mass) noexcept {
   UserRegistry& registry = users();
   std::shared_lock guard(registry.lock);
-  const int identifier = find_name(registry, upper_name);
+  const int identifier = find_gas(registry, upper_name);
   return identifier != 0 &&
          composition_of(registry, identifier, fractions, molar_mass) == RegistryStatus::ok;
 }
@@ -180,10 +211,8 @@ RegistryStatus new_mixture(std::string_view name, const Amounts* kmol, int& iden
     std::unique_lock guard(registry.lock);
     if (!mixture.name.empty() && find_name(registry, mixture.name) != 0)
       return RegistryStatus::name_taken;
-    if (registry.mixtures.size() >= kMaxUserMixtures ||
-        registry.next_identifier == std::numeric_limits<int>::max())
-      return RegistryStatus::full;
-    identifier = registry.next_identifier++;
+    if (registry.mixtures.size() >= kMaxUserMixtures) return RegistryStatus::full;
+    identifier = hand_out_identifier(registry);
     registry.mixtures.emplace(identifier, std::move(mixture));
     generation.fetch_add(1, std::memory_order_release);
     return RegistryStatus::ok;
@@ -197,7 +226,7 @@ RegistryStatus identifier_of(std::string_view name, int& identifier) noexcept {
     UserRegistry& registry = users();
     const std::string upper_name = upper(name);
     std::shared_lock guard(registry.lock);
-    identifier = find_name(registry, upper_name);
+    identifier = find_gas(registry, upper_name);
     return identifier != 0 ? RegistryStatus::ok : RegistryStatus::unknown_name;
   } catch (...) {
     return RegistryStatus::unknown_name;
@@ -220,7 +249,12 @@ RegistryStatus add_gas(int identifier, int source, double kmol_of_source, int& c
       default: return RegistryStatus::unknown_source;
     }
     Amounts kmol = target->second.kmol;
-    for (std::size_t i = 0; i < kSpeciesCount; ++i) kmol[i] += kmol_of_source * fractions[i];
+    double total = 0;
+    for (std::size_t i = 0; i < kSpeciesCount; ++i) {
+      kmol[i] += kmol_of_source * fractions[i];
+      total += kmol[i];
+    }
+    if (!std::isfinite(total)) return RegistryStatus::amount_overflow;
     auto mixture = std::make_shared<const Mixture>(mixture_of_amounts(kmol));
     target->second.kmol = kmol;
     target->second.mixture = std::move(mixture);
@@ -263,7 +297,17 @@ int registry_gases_count() noexcept {
   return static_cast<int>(kPredefinedCount + registry.mixtures.size());
 }
 
+void start_identifiers_at(int identifier) noexcept {
+  UserRegistry& registry = users();
+  std::unique_lock guard(registry.lock);
+  registry.next_identifier = identifier;
+}
+
 NameResolver registry_names() noexcept { return {&resolve_name, nullptr}; }
+
+std::string_view predefined_name(int identifier) noexcept {
+  return is_predefined(identifier) ? predefined().names[slot(identifier)] : std::string_view();
+}
 
 unsigned long long names_generation() noexcept {
   return generation.load(std::memory_order_acquire);

@@ -5,7 +5,9 @@
 // 17 NH3, 18 H2S) and 19 AIR, dry air of N2 0.7808, O2 0.2095, AR 0.0093 and
 // CO2 0.0004 by volume; their names are their formulas and "AIR", and they
 // cannot be changed or deleted. User mixtures get the identifiers from 20
-// on, each handed out once in the process; a mixture keeps the amounts
+// on in turn, up to the largest int and then from 20 again, skipping those
+// alive: a freed identifier comes back only after every other one has been
+// handed out, and they never run out. A mixture keeps the amounts
 // (kmol) added to it, so its composition follows them. At most
 // kMaxUserMixtures user mixtures exist at a time; a mixture holds at most
 // the 22 species of the data (a gas added twice adds to its amount).
@@ -35,6 +37,7 @@ enum class RegistryStatus {
   name_taken,          // another gas or mixture has that name (ignoring case)
   bad_name,            // empty, too long, or holding '=', ';', blanks or unprintable bytes
   bad_amount,          // not finite or not positive
+  amount_overflow,     // the mixture's amounts would not stay finite
   unknown_source,      // the gas to add names nothing
   empty_source,        // the mixture to add from has nothing in it
 };
@@ -63,9 +66,14 @@ RegistryStatus delete_mixture(int identifier) noexcept;
 int delete_user_mixtures() noexcept;  // how many were deleted
 int registry_gases_count() noexcept;  // identifiers that name a gas, predefined ones included
 
-// Names as gas specification texts resolve them: the predefined gases and
-// the named user mixtures (a mixture with nothing in it names no gas).
+// Names as gas specification texts resolve them: the predefined gases, the
+// named user mixtures (a mixture with nothing in it names no gas) and the
+// common names of the predefined gases (gas_names.h). identifier_of reads
+// names the same way.
 NameResolver registry_names() noexcept;
+
+// The name of a predefined gas ("N2", "AIR"), or empty for another identifier.
+std::string_view predefined_name(int identifier) noexcept;
 
 // Changes whenever a named mixture changes, so that what a text meant can
 // be kept until then.

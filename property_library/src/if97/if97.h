@@ -8,6 +8,8 @@
 #include <limits>
 #include <optional>
 
+#include "solvers/round_off.h"
+
 namespace if97 {
 
 inline constexpr double kGasConstant = 0.461526;     // R, kJ/(kg K)
@@ -48,17 +50,8 @@ struct IterationControl {
   int max_iterations = 100;
 };
 
-// Every iteration also stops, converged, when a step would move its unknown
-// by no more than this many units of round-off relative to it: the unknown
-// then is the root as closely as doubles hold it, and no tolerance, however
-// small, can make the iteration run on without changing anything.
-inline constexpr double kRoundOffStep = 4.0 * std::numeric_limits<double>::epsilon();
-
-// A step that changes x by no more than round-off; and, alike, a residual
-// that is as near zero as the round-off of a value of the size of x allows.
-inline bool within_round_off(double step, double x) {
-  return !(std::abs(step) > kRoundOffStep * std::abs(x));
-}
+using tulkvr6::solvers::kRoundOffStep;
+using tulkvr6::solvers::within_round_off;
 
 // Newton's steps shrink until round-off in the residual stirs them; where
 // the problem is ill-conditioned (next to the critical point) that floor lies

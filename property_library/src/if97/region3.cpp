@@ -9,6 +9,7 @@
 #include "if97/region3_coefficients.h"
 #include "if97/region3_helmholtz.h"
 #include "if97/region3_v_pt.h"
+#include "solvers/progress.h"
 
 namespace if97 {
 namespace {
@@ -95,6 +96,15 @@ std::optional<State> iterate_pressure_and(double p, double y, double rho, double
                                           const IterationControl& control) {
   const double allowed_p = control.absolute ? control.tolerance : control.tolerance * std::abs(p);
   const double allowed_y = control.absolute ? control.tolerance : control.tolerance * std::abs(y);
+  // The distance to the root that the stall guard watches: both residuals
+  // relative to their targets.
+  const double weight_p = 1.0 / (std::abs(p) + 1.0);
+  const double weight_y = 1.0 / (std::abs(y) + 1.0);
+  // Steps below the square root of the round-off that no longer shrink
+  // only stir within the round-off of the residuals.
+  double previous_d_rho = std::numeric_limits<double>::infinity();
+  double previous_d_T = std::numeric_limits<double>::infinity();
+  tulkvr6::solvers::Progress progress;
   for (int step = 0;; ++step) {
     if (!(rho > 0.0 && T > 0.0 && std::isfinite(rho) && std::isfinite(T))) break;
     const double delta = rho / kReducingDensity;
@@ -129,12 +139,21 @@ std::optional<State> iterate_pressure_and(double p, double y, double rho, double
     const double d_T = (-residual_y * p_rho + residual_p * y_rho) / determinant;
     // Converged to the tolerance, or as far as round-off lets any tolerance
     // be met: a step that changes neither variable.
+    const bool guarded = step >= tulkvr6::solvers::kFreeSteps;
     if ((std::abs(residual_p) <= allowed_p && std::abs(residual_y) <= allowed_y) ||
-        (within_round_off(d_rho, rho) && within_round_off(d_T, T))) {
+        (within_round_off(d_rho, rho) && within_round_off(d_T, T)) ||
+        (guarded && at_round_off_floor(d_rho, previous_d_rho, rho) &&
+         at_round_off_floor(d_T, previous_d_T, T))) {
       return state_from_helmholtz<Order::second>(
           rho, T, delta, tau, with_logarithmic_term<kUpToSecondDerivatives>(delta, d));
     }
     if (step >= control.max_iterations) break;
+    if (guarded) {
+      const double distance = std::abs(residual_p) * weight_p + std::abs(residual_y) * weight_y;
+      if (!progress.goes_on(distance)) break;
+    }
+    previous_d_rho = d_rho;
+    previous_d_T = d_T;
     double scale = 1.0;
     while (rho + scale * d_rho <= 0.0 || T + scale * d_T <= 0.0) scale *= 0.5;
     rho += scale * d_rho;

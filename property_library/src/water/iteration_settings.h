@@ -8,9 +8,8 @@
 namespace tulkvr6::water {
 
 inline if97::IterationControl iteration_control() noexcept {
-  const Settings& s = settings();
-  return if97::IterationControl{setting(s.tolerance), setting(s.tolerance_mode) == 1,
-                                setting(s.max_iteration)};
+  const CallSettings s = call_settings();
+  return if97::IterationControl{s.tolerance(), s.tolerance_mode() == 1, s.max_iteration()};
 }
 
 }  // namespace tulkvr6::water

@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "if97/backward.h"
 #include "if97/if97.h"
+#include "solvers/progress.h"
 #include "water/iteration_settings.h"
 #include "water/ranges.h"
 #include "water/refinement.h"
@@ -50,10 +51,12 @@ double b13_enthalpy_at(double s) noexcept {
   const double T = if97::kRegion13Temperature;
   const if97::IterationControl control = iteration_control();
   double p = if97::region1_pressure_hs(if97::b13_enthalpy(s), s);
+  solvers::Progress progress;
   for (int step = 0; step <= control.max_iterations; ++step) {
     const if97::State state = if97::region1<if97::Order::second>(p, T);
     const double dp = -(state.s - s) / state.ds_dp_T;
     if (matches(state.s, s, control) || if97::within_round_off(dp, p)) return state.h;
+    if (!progress.goes_on(std::fabs(state.s - s))) break;
     p += dp;
   }
   report_error(ErrorCode::kNotConverged,

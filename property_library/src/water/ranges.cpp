@@ -169,11 +169,11 @@ bool on_saturation_line(double p_bar, double t_celsius) noexcept {
       !validity::contains(kSaturationTemperatures, kelvin(t_celsius))) {
     return false;
   }
-  const Settings& s = settings();
+  const CallSettings s = call_settings();
   const double saturation_temperature = celsius(if97::saturation_temperature(megapascal(p_bar)));
-  if (std::fabs(t_celsius - saturation_temperature) <= setting(s.delta_ts)) return true;
+  if (std::fabs(t_celsius - saturation_temperature) <= s.delta_ts()) return true;
   const double saturation_pressure = bar(if97::saturation_pressure(kelvin(t_celsius)));
-  return std::fabs(p_bar - saturation_pressure) <= setting(s.delta_pressure);
+  return std::fabs(p_bar - saturation_pressure) <= s.delta_pressure();
 }
 
 }  // namespace tulkvr6::water

@@ -16,7 +16,7 @@ void report_not_converged(const char* what, double p_bar, double t_celsius) noex
   report_error(ErrorCode::kNotConverged,
                "%s did not converge at p = %s bar, t = %s \u00b0C within MAXITERATION = %d steps",
                what, number_text(p_bar).c_str(), number_text(t_celsius).c_str(),
-               setting(settings().max_iteration));
+               call_settings().max_iteration());
 }
 
 }  // namespace
@@ -46,9 +46,7 @@ bool checked_pt(Equation equation, double p_bar, double t_celsius) noexcept {
 }
 
 template <if97::Order O>
-std::optional<if97::State> region3_pt(double p_bar, double t_celsius) noexcept {
-  const double p_mpa = megapascal(p_bar);
-  const double temperature = kelvin(t_celsius);
+std::optional<if97::State> region3_pt_solved(double p_mpa, double temperature) noexcept {
   const if97::IterationControl control = iteration_control();
   if (auto state = if97::region3_p_T<O>(p_mpa, temperature, control)) return state;
   // The start from the backward equation failed (near the critical point):
@@ -56,14 +54,17 @@ std::optional<if97::State> region3_pt(double p_bar, double t_celsius) noexcept {
   const bool liquid_like = temperature < if97::kCriticalTemperature
                                ? p_mpa >= if97::saturation_pressure(temperature)
                                : p_mpa >= if97::kCriticalPressure;
-  const Settings& s = settings();
+  const CallSettings s = call_settings();
   const double start =
-      liquid_like ? setting(s.init_water_density) : setting(s.init_steam_density);
-  if (auto state = if97::region3_p_T_from<O>(p_mpa, temperature, start, control)) {
-    return state;
-  }
-  report_not_converged("the region-3 density iteration", p_bar, t_celsius);
-  return std::nullopt;
+      liquid_like ? s.init_water_density() : s.init_steam_density();
+  return if97::region3_p_T_from<O>(p_mpa, temperature, start, control);
+}
+
+template <if97::Order O>
+std::optional<if97::State> region3_pt(double p_bar, double t_celsius) noexcept {
+  auto state = region3_pt_solved<O>(megapascal(p_bar), kelvin(t_celsius));
+  if (!state) report_not_converged("the region-3 density iteration", p_bar, t_celsius);
+  return state;
 }
 
 template <if97::Order O>
@@ -73,6 +74,8 @@ std::optional<if97::State> state_rho_t(double rho, double t_celsius) noexcept {
   return if97::region3_rho_T<O>(rho, kelvin(t_celsius));
 }
 
+template std::optional<if97::State> region3_pt_solved<if97::Order::second>(double,
+                                                                        double) noexcept;
 template std::optional<if97::State> region3_pt<if97::Order::first>(double, double) noexcept;
 template std::optional<if97::State> region3_pt<if97::Order::second>(double, double) noexcept;
 template std::optional<if97::State> state_rho_t<if97::Order::first>(double, double) noexcept;
@@ -96,7 +99,7 @@ std::optional<if97::SaturatedPair> saturated_pair(double t_celsius) noexcept {
   report_error(ErrorCode::kNotConverged,
                "the saturated states at t = %s \u00b0C did not converge within MAXITERATION = %d "
                "steps",
-               number_text(t_celsius).c_str(), setting(settings().max_iteration));
+               number_text(t_celsius).c_str(), call_settings().max_iteration());
   return std::nullopt;
 }
 

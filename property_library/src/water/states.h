@@ -22,6 +22,11 @@ namespace tulkvr6::water {
 // from the start density of the phase; sets the error when both fail.
 template <if97::Order O>
 std::optional<if97::State> region3_pt(double p_bar, double t_celsius) noexcept;
+// The same state in MPa and K, with no error set where it does not
+// converge: for the iterations that evaluate region 3 at many (p, T) and
+// report their own failure.
+template <if97::Order O>
+std::optional<if97::State> region3_pt_solved(double p_mpa, double T) noexcept;
 
 // Where a state is built: by a call of the equation, or in the caller's own
 // frame (the equation inline), where only the members it reads are left.

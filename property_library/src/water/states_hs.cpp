@@ -59,7 +59,7 @@ void report_not_converged(const char* what, double h, double s) noexcept {
                "%s at h = %s kJ/kg, s = %s kJ/(kg K) did not converge within MAXITERATION = %d "
                "steps",
                what, number_text(h).c_str(), number_text(s).c_str(),
-               setting(settings().max_iteration));
+               call_settings().max_iteration());
 }
 
 if97::State gibbs_state(int region, double p, double T, Order order) noexcept;
@@ -110,7 +110,15 @@ std::optional<SolvedState> found_hs(double h, double s, double near_pressure) no
     } else {
       const auto state =
           state_p_given<Quantity::s>(Qualifier::found, bar(p), s, inner, Order::first);
-      if (!state) return std::nullopt;
+      if (!state) {
+        // The isobar's own iteration failed: not the answer while the
+        // bracket still has another pressure to offer, its middle.
+        const double middle = 0.5 * (low + high);
+        if (if97::within_round_off(middle - q, q)) return std::nullopt;
+        clear_last_error();
+        q = middle;
+        continue;
+      }
       const double enthalpy = value_of<Property::H>(*state);
       const double residual = enthalpy - h;
       // dh/d(ln p) at constant s is p v, in kJ/kg; the step in ln p is the
@@ -216,15 +224,6 @@ std::optional<SolvedState> direct_hs(double h, double s, Order needed,
   return one_phase(region, *state);
 }
 
-int region_of(Qualifier qualifier) noexcept {
-  switch (qualifier) {
-    case Qualifier::region1: return 1;
-    case Qualifier::region3: return 3;
-    case Qualifier::region5: return 5;
-    default: return 2;
-  }
-}
-
 if97::State gibbs_state(int region, double p, double T, Order order) noexcept {
   const bool full = order == Order::second;
   switch (region) {
@@ -273,6 +272,111 @@ std::optional<SolvedState> admitted(int region, const std::optional<if97::State>
   return one_phase(region, *state);
 }
 
+// Whether (p, T) lies in region or within a kelvin (in p a relative 1e-6)
+// of it: at the boundaries the equations of the two regions differ a
+// little, and an (h, s) of one of them there may have its solution on the
+// other's side of the line.
+bool at_region(int region, double p, double T) noexcept {
+  constexpr double kMargin = 1.0;  // K
+  for (const double dT : {0.0, -kMargin, kMargin}) {
+    for (const double f : {1.0, 1.0 - 1e-6, 1.0 + 1e-6}) {
+      if (if97::region_p_T(p * f, T + dT) == region) return true;
+    }
+  }
+  return false;
+}
+
+// The state of region's equation at (h, s) from its backward equations (for
+// region 5, region 2's at its boundary), where it lies at region.
+std::optional<SolvedState> on_boundary(int region, double h, double s, Order needed) noexcept {
+  double p = region == 1 ? if97::region1_pressure_hs(h, s)
+             : region == 3 ? if97::region3_pressure_hs(h, s)
+                           : if97::region2_pressure_hs(h, s);
+  if (!(p > 0.0)) return std::nullopt;
+  p = std::fmin(p, if97::kMaxPressure);
+  double v = 0.0;
+  double T = 0.0;
+  switch (region) {
+    case 1: T = if97::region1_temperature_ps(p, s); break;
+    case 3:
+      v = if97::region3_specific_volume_ps(p, s);
+      T = if97::region3_temperature_ps(p, s);
+      break;
+    case 5: T = if97::kRegion2MaxTemperature; break;
+    default: T = if97::region2_temperature_ph(p, h); break;
+  }
+  if (!(T > 0.0) || (region == 3 && !(v > 0.0))) return std::nullopt;
+  const auto state = on_equation<Quantity::h, Quantity::s>(region, h, s, p, v, T, needed);
+  if (!state || !at_region(region, state->p, state->T)) return std::nullopt;
+  if (!admits(equation_of_region(region), bar(state->p), celsius(state->T))) {
+    clear_last_error();
+    return std::nullopt;
+  }
+  return one_phase(region, *state);
+}
+
+// Where the iteration over isobars finds no state, an (h, s) on a boundary
+// of two regions may still be one of either equation right at it: each is
+// tried from its backward equations.
+std::optional<SolvedState> at_some_boundary(double h, double s, Order needed) noexcept {
+  for (const int region : {1, 3, 2, 5}) {
+    if (auto state = on_boundary(region, h, s, needed)) return state;
+  }
+  return std::nullopt;
+}
+
+// A state of region's equation a rounding error outside its region (a
+// solution on a boundary that the last digits put on the other side), moved
+// inside by the smallest relative step in T or p that the region finder
+// agrees with, where the state there still gives h and s to the tolerance.
+std::optional<if97::State> nudged_inside(int region, const if97::State& state, double h,
+                                         double s) noexcept {
+  if (if97::region_p_T(state.p, state.T) == region) return state;
+  const if97::IterationControl control = iteration_control();
+  for (double step = 1e-13; step <= 1e-9; step *= 10.0) {
+    for (const double f : {1.0 - step, 1.0 + step}) {
+      const bool by_volume = region == 3;
+      const if97::State moved = by_volume ? region3_state(state.v, state.T * f, Order::second)
+                                          : gibbs_state(region, state.p, state.T * f, Order::second);
+      if (if97::region_p_T(moved.p, moved.T) == region && matches(moved.h, h, control) &&
+          matches(moved.s, s, control)) {
+        return moved;
+      }
+      if (by_volume) continue;
+      const if97::State pressed = gibbs_state(region, state.p * f, state.T, Order::second);
+      if (if97::region_p_T(pressed.p, pressed.T) == region && matches(pressed.h, h, control) &&
+          matches(pressed.s, s, control)) {
+        return pressed;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// A state of one phase whose (p, T) the region finder puts in a neighbouring
+// region (or just outside IF97): the neighbour's own solution inside it, or
+// the state itself moved inside its own region, so that the (p, t) entries
+// give h and s back there.
+void onto_its_own_side(SolvedState& found, double h, double s, Order needed) noexcept {
+  if (found.region == kTwoPhaseRegion) return;
+  const if97::State& near = found.single;
+  const int region_at = if97::region_p_T(near.p, near.T);
+  if (region_at == found.region) return;
+  if (region_at != 0 && region_at != kTwoPhaseRegion) {
+    const auto other =
+        on_equation<Quantity::h, Quantity::s>(region_at, h, s, near.p, near.v, near.T, needed);
+    if (other) {
+      if (const auto inside = nudged_inside(region_at, *other, h, s)) {
+        found = one_phase(region_at, *inside);
+        return;
+      }
+    }
+  }
+  if (const auto inside = nudged_inside(found.region, near, h, s)) {
+    found = one_phase(found.region, *inside);
+  }
+}
+
 }  // namespace
 
 std::optional<SolvedState> state_hs(Qualifier qualifier, double h, double s,
@@ -280,7 +384,16 @@ std::optional<SolvedState> state_hs(Qualifier qualifier, double h, double s,
   double near_pressure = 0.0;
   auto found = direct_hs(h, s, needed, near_pressure);
   if (!found) found = found_hs(h, s, near_pressure);
+  if (!found && last_error_code() == static_cast<int>(ErrorCode::kOutOfRange)) {
+    found = at_some_boundary(h, s, needed);
+    if (found) {
+      clear_last_error();
+    } else {
+      report_outside_hs(h, s);
+    }
+  }
   if (!found) return found;
+  onto_its_own_side(*found, h, s, needed);
   const int region = qualifier == Qualifier::found ? found->region : region_of(qualifier);
   if (found->region == region) {
     complete(*found, needed);
@@ -299,33 +412,6 @@ std::optional<SolvedState> state_hs(Qualifier qualifier, double h, double s,
   if (!state) report_not_converged("the state of the qualifier's equation", h, s);
   found = admitted(region, state);
   return found;
-}
-
-std::optional<SolvedState> state_rho_h(Qualifier qualifier, double rho, double h) noexcept {
-  const int region = region_of(qualifier);
-  const double v = 1.0 / rho;
-  // A start near the solution: the temperature that h has at a pressure of
-  // the phase (at 10 MPa for the liquid of region 1, at the ideal-gas
-  // pressure for the gases of regions 2 and 5, the critical one in region 3).
-  double p = if97::kCriticalPressure / 2.0;
-  if (region == 2 || region == 5) p = std::fmin(rho * if97::kGasConstant * 700.0 * 1e-3, 10.0);
-  auto start = state_p_given<Quantity::h>(Qualifier::found, bar(p), h, Order::first);
-  clear_last_error();
-  double T = start && start->region != kTwoPhaseRegion ? start->single.T : 700.0;
-  if (region == 2 || region == 5) p = rho * if97::kGasConstant * T * 1e-3;
-  if (region == 3) T = std::fmax(T, if97::kRegion13Temperature);
-  // From a rough start, on full Newton steps (as for a qualifier's state
-  // above).
-  const auto state = on_equation<Quantity::v, Quantity::h>(region, v, h, p, v, T, Order::second);
-  if (!state) {
-    report_error(ErrorCode::kNotConverged,
-                 "the state at rho = %s kg/m^3, h = %s kJ/kg did not converge within "
-                 "MAXITERATION = %d steps",
-                 number_text(rho).c_str(), number_text(h).c_str(),
-                 setting(settings().max_iteration));
-    return std::nullopt;
-  }
-  return admitted(region, state);
 }
 
 }  // namespace tulkvr6::water

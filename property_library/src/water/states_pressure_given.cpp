@@ -57,7 +57,7 @@ double first_order(Equation equation, double p, double T) noexcept {
 std::optional<if97::State> second_order(Equation equation, double p, double T) noexcept {
   switch (equation) {
     case Equation::region1: return if97::region1<Order::second>(p, T);
-    case Equation::region3: return region3_pt<Order::second>(bar(p), celsius(T));
+    case Equation::region3: return region3_pt_solved<Order::second>(p, T);
     case Equation::region5: return if97::region5<Order::second>(p, T);
     default: return if97::region2<Order::second>(p, T);
   }
@@ -147,7 +147,7 @@ std::optional<if97::SaturatedPair> saturated_pair_at(double p, double Ts) noexce
   report_error(ErrorCode::kNotConverged,
                "the saturated phases of region 3 at p = %s bar did not converge within "
                "MAXITERATION = %d steps",
-               number_text(bar(p)).c_str(), setting(settings().max_iteration));
+               number_text(bar(p)).c_str(), call_settings().max_iteration());
   return std::nullopt;
 }
 
@@ -194,6 +194,15 @@ Location mixture(TwoPhaseSlot& slot, const std::optional<SolvedState>& state) no
   return Location{kTwoPhaseRegion, Equation::found, {}, false};
 }
 
+bool pressure_within(Scope scope, double p) noexcept {
+  switch (scope) {
+    case Scope::region1: return within(range(Scope::region1, Variable::pressure), bar(p));
+    case Scope::region2: return within(range(Scope::region2, Variable::pressure), bar(p));
+    case Scope::region5: return within(range(Scope::region5, Variable::pressure), bar(p));
+    default: return within(range(Scope::if97, Variable::pressure), bar(p));
+  }
+}
+
 // Regions 2 and 5 above the lower end T_low (y_low there) of region 2.
 template <Quantity Q>
 Location vapour_side(double p, double y, double T_low, double y_low, double widen_low,
@@ -211,7 +220,8 @@ Location vapour_side(double p, double y, double T_low, double y_low, double wide
     return solve_in(2, Equation::region2,
                     between(T_low, y_low, T2, y2_max, y, widen_low, kEquationSwitchMargin));
   }
-  if (p > if97::kRegion5MaxPressure) {
+  if (!validity::contains(range(Scope::region5, Variable::pressure),
+                          validity::to_release_units(Variable::pressure, bar(p)))) {
     within_at<Q>(y, y_low, y2_max, "IF97 (region 5 ends at 500 bar)", p);
     return outside();
   }
@@ -279,15 +289,6 @@ Location well_inside_region3(double T_backward, double T_b23) noexcept {
                   true,
                   kRegion3TrustedLow,
                   T_b23 - kEquationSwitchMargin};
-}
-
-bool pressure_within(Scope scope, double p) noexcept {
-  switch (scope) {
-    case Scope::region1: return within(range(Scope::region1, Variable::pressure), bar(p));
-    case Scope::region2: return within(range(Scope::region2, Variable::pressure), bar(p));
-    case Scope::region5: return within(range(Scope::region5, Variable::pressure), bar(p));
-    default: return within(range(Scope::if97, Variable::pressure), bar(p));
-  }
 }
 
 bool below_highest_pressure(double p) noexcept { return pressure_within(Scope::if97, p); }
@@ -391,7 +392,7 @@ Location locate_region2(Qualifier qualifier, double p, double y, bool shortcut) 
   const double T_backward = backward_temperature<Q>(qualifier, 2, p, y);
   if (shortcut && subregion_side && T_backward > T0 + kEquationSwitchMargin &&
       T_backward < T2 - kEquationSwitchMargin) {
-    return solve_from_backward(2, Equation::region2, {T0, T2, T_backward});
+    return solve_from_backward(2, Equation::region2, {T0, T2 + kEquationSwitchMargin, T_backward});
   }
   double y_low = first_order<Q>(Equation::region2, p, T0);
   double y_high = first_order<Q>(Equation::region2, p, T2);
@@ -410,7 +411,10 @@ Location locate_region2(Qualifier qualifier, double p, double y, bool shortcut) 
       y >= y_natural ? between(T_natural, y_natural, T2, y_high, y, 0.0, 0.0)
                      : between(T0, first_order<Q>(Equation::region2, p, T0), T_natural,
                                y_natural, y, 0.0, 0.0);
+  // A state on the upper limit itself (above 500 bar no region 5 takes
+  // over) is found inside the bracket, not at its end.
   bracket.low = T0;
+  bracket.high = std::fmax(bracket.high, T2 + kEquationSwitchMargin);
   return solve_in(2, Equation::region2, bracket);
 }
 
@@ -446,7 +450,13 @@ Location locate(Qualifier qualifier, double p, double y, bool shortcut,
       }
       const double y1_top = first_order<Q>(Equation::region1, p, T13);
       const double y_b23 = first_order<Q>(Equation::region2, p, T_b23);
-      if (!within_at<Q>(y, y1_top, y_b23, "region 3", p)) return outside();
+      // Region 3's own equation ends where its region does, a little off
+      // the neighbours' values there: its states on both boundaries are in.
+      const auto own_low = region3_pt_solved<Order::second>(p, T13);
+      const auto own_high = region3_pt_solved<Order::second>(p, T_b23);
+      const double y_low = own_low ? std::fmin(y1_top, quantity<Q>(*own_low)) : y1_top;
+      const double y_high = own_high ? std::fmax(y_b23, quantity<Q>(*own_high)) : y_b23;
+      if (!within_at<Q>(y, y_low, y_high, "region 3", p)) return outside();
       return region3_side<Q>(p, y, y1_top, T_b23, y_b23, slot);
     }
     case Qualifier::region5: {
@@ -495,17 +505,18 @@ std::optional<if97::State> on_side_of(int region, double T_inside, double p, dou
 
 // Region 3 at once in (rho, T) from the backward v(p, y) and the start T,
 // by Newton's method on p and y. Nothing where it does not converge.
+// tighten: both a hundred times tighter than asked, which from a backward
+// start costs no more steps than the tolerance itself (the steps converge
+// quadratically) and leaves the (p, t) entries the whole tolerance.
 template <Quantity Q>
 std::optional<if97::State> region3_directly(double p, double y, double T_start,
-                                            const if97::IterationControl& control) noexcept {
+                                            const if97::IterationControl& control,
+                                            bool tighten = true) noexcept {
   const double v = Q == Quantity::h ? if97::region3_specific_volume_ph(p, y)
                                     : if97::region3_specific_volume_ps(p, y);
   if (!(v > 0.0)) return std::nullopt;
-  // Both a hundred times tighter than asked, which from a backward start
-  // costs no more steps than the tolerance itself (the steps converge
-  // quadratically) and leaves the (p, t) entries the whole tolerance.
   if97::IterationControl tight = control;
-  tight.tolerance *= 1e-2;
+  if (tighten) tight.tolerance *= 1e-2;
   return Q == Quantity::h ? if97::region3_p_h(p, y, 1.0 / v, T_start, tight)
                           : if97::region3_p_s(p, y, 1.0 / v, T_start, tight);
 }
@@ -534,8 +545,12 @@ std::optional<if97::State> region3_solved(double p, double y, TemperatureBracket
                                           const if97::IterationControl& control) noexcept {
   // One named result throughout, which the caller's return slot holds.
   std::optional<if97::State> state = region3_directly<Q>(p, y, bracket.start, control);
-  // Kept only inside the bracket (on the side of the saturation line found).
-  const bool inside = state && state->T >= bracket.low && state->T <= bracket.high;
+  // Kept only inside the bracket (on the side of the saturation line found),
+  // whose end at the saturation line admits the difference between the
+  // phases at p and those of the phase equilibrium, a few microkelvin.
+  constexpr double kSaturationEndAllowance = 1e-8;  // relative to T
+  const bool inside = state && state->T >= bracket.low * (1.0 - kSaturationEndAllowance) &&
+                      state->T <= bracket.high * (1.0 + kSaturationEndAllowance);
   if (!inside || !given_back_at_its_temperature<Q>(*state, p, y, control)) {
     const double backward_start = bracket.start;
     if (inside) bracket.start = state->T;
@@ -544,9 +559,15 @@ std::optional<if97::State> region3_solved(double p, double y, TemperatureBracket
     // near the critical point, and which start finds a match is luck: the
     // backward one is tried as well.
     if (!state && inside) {
-      clear_last_error();
       bracket.start = backward_start;
       state = solve_on<Q>(Equation::region3, p, y, bracket, control);
+    }
+    // In the critical core the (p, t) states of y are flat at the level of
+    // the tolerance and no temperature gives y back through them; the
+    // solution in (rho, T) matches p and y on region 3's own equation, and
+    // is the answer.
+    if (!state && inside) {
+      state = region3_directly<Q>(p, y, backward_start, control, false);
     }
   }
   return state;
@@ -559,7 +580,7 @@ void report_not_converged(double p, double y) noexcept {
                "the temperature at p = %s bar, %s = %s %s did not converge within "
                "MAXITERATION = %d steps",
                number_text(bar(p)).c_str(), a.symbol, number_text(y).c_str(), a.unit,
-               setting(settings().max_iteration));
+               call_settings().max_iteration());
 }
 
 }  // namespace
@@ -601,11 +622,10 @@ std::optional<SolvedState> solved_at(const Location& where, TwoPhaseSlot& two_ph
   const bool backward_inside = backward > bracket.low && backward < bracket.high;
   if (backward_inside) bracket.start = backward;
   std::optional<if97::State> state =
-      where.region == 3 && backward_inside
-          ? region3_solved<Q>(p, y, bracket, control)
+      where.region == 3 ? region3_solved<Q>(p, y, bracket, control)
           : solve_on<Q>(where.equation, p, y, bracket, control);
   if (!state) {
-    if (last_error_code() == 0 && !shortcut) report_not_converged<Q>(p, y);
+    if (!shortcut) report_not_converged<Q>(p, y);
     return std::nullopt;
   }
   if (!(state->T >= where.trusted_low && state->T <= where.trusted_high)) return std::nullopt;
@@ -621,7 +641,6 @@ std::optional<SolvedState> solved_at(const Location& where, TwoPhaseSlot& two_ph
       if (const auto other = on_side_of<Q>(region_at, state->T, p, y, near, control)) {
         return completed(region_at, *other, p, needed);
       }
-      clear_last_error();
       // No solution of the neighbour's equation there: the state lies
       // within the tolerance of the boundary, onto whose own side it moves.
       constexpr double kStep = 1e-6;  // K
@@ -631,7 +650,6 @@ std::optional<SolvedState> solved_at(const Location& where, TwoPhaseSlot& two_ph
       if (const auto own = on_side_of<Q>(where.region, inside, p, y, near, control)) {
         return completed(where.region, *own, p, needed);
       }
-      clear_last_error();
     }
   }
   return completed(where.region, *state, p, needed);

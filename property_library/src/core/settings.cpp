@@ -1,0 +1,7 @@
+#include "core/settings.h"
+
+namespace tulkvr6::detail {
+
+constinit thread_local CallSnapshot snapshot __attribute__((tls_model("initial-exec"))) = {};
+
+}  // namespace tulkvr6::detail
