@@ -226,8 +226,9 @@ bool convert_any(int precision, scilabVar input, std::size_t count, int* target,
 }
 
 // Appends Scilab's text to `texts` as its UTF-8 bytes. An ASCII text is its
-// own UTF-8: copied as it stands, without Scilab's conversion, which
-// allocates for every text and cost ten times the property's computation.
+// own UTF-8, copied as it stands: Scilab's conversion allocates for every
+// text, and a call over a large text matrix would spend most of its time
+// there.
 void append_utf8(const wchar_t* text, std::vector<std::string>& texts) {
   std::size_t length = 0;
   while (text[length] != L'\0' && text[length] > 0 && text[length] < 0x80) ++length;
