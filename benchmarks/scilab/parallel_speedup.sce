@@ -13,11 +13,7 @@ repeats = 5;
 steps = (0:999) / 999;
 [t, p] = meshgrid(0.01 + 799.99 * steps, 0.01 + 999.99 * steps);
 h = kvrHPT(p, t);
-// kvrPHS over the (h, s) of the states up to 160 bar, outside region 3:
-// there some states do not converge (code 2), which would end the call.
-[t_hs, p_hs] = meshgrid(0.01 + 799.99 * steps, 0.01 + 159.99 * steps);
-h_hs = kvrHPT(p_hs, t_hs);
-s_hs = kvrSPT(p_hs, t_hs);
+s = kvrSPT(p, t);
 gas_texts = ["AIR", "N2", "CO2=0.15;N2=0.75;O2=0.05;H2O=0.05", "mass;N2=0.7;O2=0.3"];
 gases = matrix(gas_texts(modulo(0:999999, 4) + 1), 1000, 1000);
 ids = matrix(modulo(0:999999, 19) + 1, 1000, 1000);
@@ -27,7 +23,7 @@ function y = run_case(name)
     select name
     case "kvrHPT" then y = kvrHPT(p, t);
     case "kvrTPH" then y = kvrTPH(p, h);
-    case "kvrPHS" then y = kvrPHS(h_hs, s_hs);
+    case "kvrPHS" then y = kvrPHS(h, s);
     case "kvrgCPGST" then y = kvrgCPGST(gases, t_gas);
     case "kvrgCPIDT" then y = kvrgCPIDT(ids, t_gas);
     end
