@@ -4,8 +4,10 @@
 // sources, CMakeLists.txt at its root) holds them in its build directory,
 // build/ beside etc/. The environment variable TULKVR6_BUILD_DIR, when set
 // and not empty, overrides both, so that tests can load a build from
-// elsewhere.
-function [library, function_list, help_jar, installed, macros] = tulkvr6_files(root)
+// elsewhere. function_list names the functions of the gateway table, in its
+// order; more_functions those without a row, which the bridge registers by
+// name.
+function [library, function_list, help_jar, installed, macros, more_functions] = tulkvr6_files(root)
     installed = ~isfile(root + "/CMakeLists.txt");
     build = root + "/build";
     if installed | isfile(root + "/lib/tulkvr6_scilab.so") then
@@ -18,4 +20,5 @@ function [library, function_list, help_jar, installed, macros] = tulkvr6_files(r
     function_list = build + "/share/tulkvr6/functions.txt";
     help_jar = build + "/jar";
     macros = build + "/macros";
+    more_functions = build + "/share/tulkvr6/functions_without_row.txt";
 endfunction

@@ -38,7 +38,8 @@ constexpr MemberInfo info_of(const Member<Family>& member, const CatalogNames<Fa
                     names.inputs,
                     std::string_view{Traits::input_letters.data(), Traits::input_letters.size()},
                     names.outputs,
-                    std::string_view{Traits::output_letters.data(), Traits::output_letters.size()}};
+                    std::string_view{Traits::output_letters.data(), Traits::output_letters.size()},
+                    Family::parallel_grain};
 }
 
 #define TULKVR6_MEMBER(name, ordinal, Family, inputs, outputs)                         \

@@ -4,6 +4,7 @@
 // (function list, help pages) and is never exported from the gateway.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -22,6 +23,9 @@ struct MemberInfo {
   // 2 to K carry the names their creation messages give.
   std::span<const char* const> output_names;
   std::string_view output_types;  // one type letter per output: 'd', 'i'
+  // The family's parallel_grain (call_forms.h): 0 when the elements run in
+  // order on the calling thread.
+  std::int64_t parallel_grain = 0;
 };
 
 // All 368 members, row i of the gateway table at index i - 1.

@@ -27,6 +27,7 @@ extern "C" {
 #include "call_state.h"
 #include "call_trampoline.h"
 #include "function_index.h"
+#include "functions_without_row.h"
 #include "member_catalog.h"
 #include "host_layout.h"
 
@@ -239,15 +240,15 @@ int call_trampoline(char* fname, void* /*context*/) {
 }  // namespace tulkvr6::bridge
 
 // addinter calls this once for every name of the toolbox, in table order.
-// A name with a row gets its row's own function; any other name gets the
-// trampoline that refuses it when it is called.
+// A name with a row gets its row's own function, a function without a row
+// its own; any other name gets the trampoline that refuses it when called.
 extern "C" __attribute__((visibility("default"))) void tulkvr6_scilab_entry(wchar_t* name) {
   using namespace tulkvr6::bridge;
   const int row = row_of_registered(name);
   if (row >= 1 && row <= kRowFunctions) {
     symbol::Context::getInstance()->addFunction(types::Function::createFunction(
         std::wstring(name), kFunctionOfRow[static_cast<std::size_t>(row - 1)], L"tulkvr6"));
-  } else {
+  } else if (!register_function_without_row(name)) {
     addCStackFunction(name, &call_trampoline, L"tulkvr6");
   }
 }

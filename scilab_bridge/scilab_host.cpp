@@ -225,8 +225,18 @@ bool convert_any(int precision, scilabVar input, std::size_t count, int* target,
   return true;
 }
 
-// Appends Scilab's text to `texts` as its UTF-8 bytes.
+// Appends Scilab's text to `texts` as its UTF-8 bytes. An ASCII text is its
+// own UTF-8, copied as it stands: Scilab's conversion allocates for every
+// text, and a call over a large text matrix would spend most of its time
+// there.
 void append_utf8(const wchar_t* text, std::vector<std::string>& texts) {
+  std::size_t length = 0;
+  while (text[length] != L'\0' && text[length] > 0 && text[length] < 0x80) ++length;
+  if (text[length] == L'\0') {
+    std::string& ascii = texts.emplace_back(length, '\0');
+    for (std::size_t k = 0; k < length; ++k) ascii[k] = static_cast<char>(text[k]);
+    return;
+  }
   char* bytes = wide_string_to_UTF8(text);
   if (bytes == nullptr) throw std::bad_alloc();
   try {

@@ -36,6 +36,6 @@ ctest --test-dir build-clang --no-tests=error --output-on-failure -j "$jobs" -LE
 # there, and their placeholders carry no label.
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTULKVR6_SANITIZE_THREAD=ON \
       -DTULKVR6_SCILAB_BRIDGE=OFF "${project_options[@]}"
-cmake --build build-tsan -j "$jobs" --target property_threads_test gases_test
+cmake --build build-tsan -j "$jobs" --target property_threads_test gases_test gateway_threads_test
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   ctest --test-dir build-tsan --no-tests=error --output-on-failure -j "$jobs" -L threads

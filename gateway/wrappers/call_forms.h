@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace tulkvr6 {
 
@@ -89,7 +90,12 @@ struct FormTraits<R(A...)> {
 // A family: the entry signature its members share, and whether the wrapper
 // turns the library's last-error code into a Scilab error after every
 // element (all families but the settings, whose getter of the last-error
-// code must not raise it).
+// code must not raise it). Each family also states its parallel_grain: 0
+// when its elements must run in order on the calling thread (members with
+// effects), otherwise the number of elements of its cheapest member that
+// pays for waking one more thread (benchmarks/gateway/parallel_grain_benchmark.cpp
+// measures it); a call of fewer than two grains runs on the calling thread
+// alone.
 template <typename F, bool ReadsLastError>
 struct CallForm {
   using Form = F;

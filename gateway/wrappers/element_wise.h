@@ -6,12 +6,14 @@
 // through the host's error state alone.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <utility>
 
+#include "gateway/element_threads.h"
 #include "gateway/exported.h"
 #include "gateway/host_interface.h"
 #include "gateway/property_library.h"
@@ -108,25 +110,57 @@ std::uintptr_t parameter_address(const std::array<std::uintptr_t, N>& inputs,
 #else
 #define TULKVR6_OWN_FUNCTION gnu::noipa
 #endif
+// Returns 0 when every element was computed, otherwise k of the element
+// whose last-error code was set; the elements after it are not computed.
 template <bool ReadsLastError, typename R, typename... A>
-[[gnu::hot, TULKVR6_OWN_FUNCTION]] bool element_loop(R (*entry)(A...), std::int64_t count, R* result_end,
-                                           typename Column<A>::End... ends) {
+[[gnu::hot, TULKVR6_OWN_FUNCTION]] std::int64_t element_loop(R (*entry)(A...), std::int64_t count,
+                                                     R* result_end,
+                                                     typename Column<A>::End... ends) {
   if constexpr (ReadsLastError) {
     const auto last_error =
         reinterpret_cast<int (*)()>(bound_entry(last_error_code_ordinal));
     for (std::int64_t k = -count; k != 0; ++k) {
       result_end[k] = entry(Column<A>::element(ends, k)...);
-      if (last_error() != 0) [[unlikely]] {
-        raise_library_error();
-        return false;
-      }
+      if (last_error() != 0) [[unlikely]] return k;
     }
   } else {
     for (std::int64_t k = -count; k != 0; ++k) {
       result_end[k] = entry(Column<A>::element(ends, k)...);
     }
   }
-  return true;
+  return 0;
+}
+
+// Elements [begin, end) of one call, as run_element_ranges hands them out.
+template <bool ReadsLastError, typename R, typename... A>
+struct CallElements {
+  R (*entry)(A...);
+  R* result;
+  std::array<std::uintptr_t, sizeof...(A)> parameters;
+
+  static std::int64_t range(const void* context, std::int64_t begin, std::int64_t end) {
+    const auto& call = *static_cast<const CallElements*>(context);
+    return call.run(begin, end, std::make_index_sequence<sizeof...(A)>{});
+  }
+  template <std::size_t... I>
+  std::int64_t run(std::int64_t begin, std::int64_t end, std::index_sequence<I...>) const {
+    const std::int64_t k = element_loop<ReadsLastError>(
+        entry, end - begin, result + end, Column<A>::end(parameters[I], end)...);
+    return k == 0 ? -1 : end + k;
+  }
+};
+
+// Worth a second thread: at least two grains, and no more threads than
+// grains.
+inline int threads_for(std::int64_t count, std::int64_t grain) {
+  if (grain <= 0 || count < 2 * grain) return 1;
+  return static_cast<int>(std::min<std::int64_t>(element_threads(), count / grain));
+}
+
+// Chunks small enough for the threads to share out unequal costs, and no
+// smaller than half a grain.
+inline std::int64_t chunk_for(std::int64_t count, int threads, std::int64_t grain) {
+  return std::max(count / (std::int64_t{8} * threads), std::max<std::int64_t>(grain / 2, 1));
 }
 
 }  // namespace detail
@@ -155,9 +189,30 @@ int run_member(char* fname, const Member<Family>& member) {
   const std::int64_t count = element_count(dims);
   const bool completed = [&]<typename R, typename... A, std::size_t... I>(
                              R (*typed)(A...), std::index_sequence<I...>) {
-    return detail::element_loop<Family::reads_last_error>(
-        typed, count, reinterpret_cast<R*>(output_data[0]) + count,
-        detail::Column<A>::end(detail::parameter_address<I>(input_data, output_data), count)...);
+    R* const result = reinterpret_cast<R*>(output_data[0]);
+    const int threads = detail::threads_for(count, Family::parallel_grain);
+    if (threads == 1) [[likely]] {
+      const std::int64_t k = detail::element_loop<Family::reads_last_error>(
+          typed, count, result + count,
+          detail::Column<A>::end(detail::parameter_address<I>(input_data, output_data), count)...);
+      if (k == 0) return true;
+      raise_library_error();
+      return false;
+    }
+    using Elements = detail::CallElements<Family::reads_last_error, R, A...>;
+    const Elements elements{typed, result,
+                            {detail::parameter_address<I>(input_data, output_data)...}};
+    const std::int64_t failed =
+        run_element_ranges(count, detail::chunk_for(count, threads, Family::parallel_grain),
+                           threads, &Elements::range, &elements);
+    if (failed < 0) return true;
+    // The first failing element once more on this thread, so that its
+    // last-error state is the one the loop in order leaves.
+    if (Elements::range(&elements, failed, count) >= 0) {
+      raise_library_error();
+      return false;
+    }
+    return true;
   }(entry, std::make_index_sequence<Traits::inputs + Traits::pointer_outputs>{});
   if (completed) map_outputs(inputs, outputs);
   return 0;

@@ -6,12 +6,18 @@
 
 namespace tulkvr6 {
 
+// The elements worth one more thread (parallel_grain in call_forms.h), as
+// benchmarks/gateway/parallel_grain_benchmark.cpp measured them.
+inline constexpr std::int64_t expansion_process_grain = 256;
+
 struct ExpansionFromPT : CallForm<double(double, double, double, double), true> {
   static constexpr const char* label = "expansion process";
+  static constexpr std::int64_t parallel_grain = expansion_process_grain;
 };
 
 struct ExpansionFromPTX : CallForm<double(double, double, double, double, double), true> {
   static constexpr const char* label = "expansion process";
+  static constexpr std::int64_t parallel_grain = expansion_process_grain;
 };
 
 }  // namespace tulkvr6

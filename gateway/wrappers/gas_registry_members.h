@@ -6,20 +6,28 @@
 
 namespace tulkvr6 {
 
+// Every member changes or reads the registry that the others change: the
+// elements run in order on the calling thread.
+inline constexpr std::int64_t gas_registry_grain = 0;
+
 struct RegistryWithoutInput : CallForm<int(), true> {
   static constexpr const char* label = "gas-mixture registry";
+  static constexpr std::int64_t parallel_grain = gas_registry_grain;
 };
 
 struct RegistryByText : CallForm<int(const char*), true> {
   static constexpr const char* label = "gas-mixture registry";
+  static constexpr std::int64_t parallel_grain = gas_registry_grain;
 };
 
 struct RegistryAddGas : CallForm<int(int, int, double), true> {
   static constexpr const char* label = "gas-mixture registry";
+  static constexpr std::int64_t parallel_grain = gas_registry_grain;
 };
 
 struct RegistryByIdentifier : CallForm<int(int), true> {
   static constexpr const char* label = "gas-mixture registry";
+  static constexpr std::int64_t parallel_grain = gas_registry_grain;
 };
 
 }  // namespace tulkvr6

@@ -7,8 +7,13 @@
 
 namespace tulkvr6 {
 
+// The elements worth one more thread (parallel_grain in call_forms.h), as
+// benchmarks/gateway/parallel_grain_benchmark.cpp measured them.
+inline constexpr std::int64_t inverse_two_output_grain = 256;
+
 struct InverseTwoOutputs : CallForm<double(double, double, double*, double*), true> {
   static constexpr const char* label = "two-output inverse";
+  static constexpr std::int64_t parallel_grain = inverse_two_output_grain;
 };
 
 }  // namespace tulkvr6

@@ -6,8 +6,13 @@
 
 namespace tulkvr6 {
 
+// The elements worth one more thread (parallel_grain in call_forms.h), as
+// benchmarks/gateway/parallel_grain_benchmark.cpp measured them.
+inline constexpr std::int64_t one_input_property_grain = 32768;
+
 struct OneInputProperty : CallForm<double(double), true> {
   static constexpr const char* label = "one-input property";
+  static constexpr std::int64_t parallel_grain = one_input_property_grain;
 };
 
 }  // namespace tulkvr6

@@ -7,11 +7,16 @@
 
 namespace tulkvr6 {
 
+// The elements worth one more thread (parallel_grain in call_forms.h), as
+// benchmarks/gateway/parallel_grain_benchmark.cpp measured them.
+inline constexpr std::int64_t property_set_grain = 2048;
+
 struct PropertySetFromTwoInputs
     : CallForm<double(double, double, double*, double*, double*, double*, double*, double*,
                         double*, double*, double*, double*, double*, double*, double*, double*),
                true> {
   static constexpr const char* label = "property set with derivatives";
+  static constexpr std::int64_t parallel_grain = property_set_grain;
 };
 
 struct PropertySetFromOneInput
@@ -19,6 +24,7 @@ struct PropertySetFromOneInput
                         double*, double*, double*, double*, double*, double*, double*),
                true> {
   static constexpr const char* label = "property set with derivatives";
+  static constexpr std::int64_t parallel_grain = property_set_grain;
 };
 
 }  // namespace tulkvr6

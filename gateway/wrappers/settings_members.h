@@ -8,20 +8,28 @@
 
 namespace tulkvr6 {
 
+// The setters change the settings (kvrSETLASTERROR the last-error state)
+// element by element: the elements run in order on the calling thread.
+inline constexpr std::int64_t settings_grain = 0;
+
 struct RealGetter : CallForm<double(), false> {
   static constexpr const char* label = "settings and diagnostics";
+  static constexpr std::int64_t parallel_grain = settings_grain;
 };
 
 struct IntegerGetter : CallForm<int(), false> {
   static constexpr const char* label = "settings and diagnostics";
+  static constexpr std::int64_t parallel_grain = settings_grain;
 };
 
 struct RealSetter : CallForm<double(double), false> {
   static constexpr const char* label = "settings and diagnostics";
+  static constexpr std::int64_t parallel_grain = settings_grain;
 };
 
 struct IntegerSetter : CallForm<int(int), false> {
   static constexpr const char* label = "settings and diagnostics";
+  static constexpr std::int64_t parallel_grain = settings_grain;
 };
 
 }  // namespace tulkvr6

@@ -6,8 +6,13 @@
 
 namespace tulkvr6 {
 
+// The elements worth one more thread (parallel_grain in call_forms.h), as
+// benchmarks/gateway/parallel_grain_benchmark.cpp measured them.
+inline constexpr std::int64_t state_area_grain = 4096;
+
 struct StateArea : CallForm<int(double, double), true> {
   static constexpr const char* label = "state area and phase state";
+  static constexpr std::int64_t parallel_grain = state_area_grain;
 };
 
 }  // namespace tulkvr6

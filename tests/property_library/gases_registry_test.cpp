@@ -15,6 +15,7 @@
 
 #include "core/last_error.h"
 #include "gases/gas_entries.h"
+#include "gases/gas_names.h"
 #include "gases/registry.h"
 #include "gases/registry_testing.h"
 
@@ -46,6 +47,64 @@ TEST_F(GasRegistry, PredefinedGasesHaveFixedIdentifiersAndCannotChange) {
   EXPECT_NE(text().find("predefined"), std::string::npos) << text();
   EXPECT_NEAR(molar_mass_by_id(19), 0.7808 * 28.014 + 0.2095 * 31.998 + 0.0093 * 39.95 + 0.0004 * 44.009,
               1e-12);
+}
+
+// Identifiers by name and texts read the same names: every formula and AIR
+// as before, the common names of the predefined gases, and nothing that
+// could mean two gases or that is no predefined gas.
+TEST_F(GasRegistry, NamesAreFormulasAirAndUnambiguousCommonNames) {
+  const struct {
+    const char* name;
+    int id;  // -1: refused
+  } cases[] = {
+      {"N2", 1},         {"co2", 4},           {"AIR", 19},         {"Air", 19},
+      {"CH4", 14},       {"METHANE", 14},      {"methane", 14},     {"NITROGEN", 1},
+      {"OXYGEN", 2},     {"ARGON", 3},         {"CARBONDIOXIDE", 4}, {"WATERVAPOUR", 5},
+      {"CARBONMONOXIDE", 6}, {"HYDROGEN", 7},  {"HELIUM", 8},       {"NEON", 9},
+      {"SULPHURDIOXIDE", 10}, {"SULFURDIOXIDE", 10}, {"NITRICOXIDE", 11},
+      {"NITROGENDIOXIDE", 12}, {"NITROUSOXIDE", 13}, {"ETHANE", 15}, {"PROPANE", 16},
+      {"AMMONIA", 17},   {"HYDROGENSULFIDE", 18},
+      // Ambiguous, not a predefined gas, or a species of the equilibria only.
+      {"NITROGENOXIDE", -1}, {"WATER", -1},    {"STEAM", -1},       {"OH", -1},
+      {"O", -1},         {"METHANE2", -1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(id_of_name(c.name), c.id) << c.name;
+    // A text of that one name is that gas; texts ignore blanks.
+    const double molar_mass = molar_mass_by_text(c.name);
+    if (c.id > 0) {
+      EXPECT_EQ(molar_mass, molar_mass_by_id(c.id)) << c.name;
+    } else {
+      EXPECT_TRUE(std::isnan(molar_mass)) << c.name;
+      EXPECT_EQ(code(), 4) << c.name;
+    }
+  }
+  // Every row of the table names a predefined gas by a name of its own.
+  for (const CommonName& row : common_names()) {
+    const int gas = id_of_name(std::string(row.formula).c_str());
+    EXPECT_GT(gas, 0) << row.formula;
+    EXPECT_EQ(id_of_name(std::string(row.name).c_str()), gas) << row.name;
+    for (int id = 1; id <= 19; ++id) EXPECT_NE(predefined_name(id), row.name);
+  }
+  // A text ignores blanks; a name has none.
+  EXPECT_EQ(molar_mass_by_text("carbon dioxide"), molar_mass_by_id(4));
+  EXPECT_EQ(id_of_name("CARBON DIOXIDE"), -1);
+  EXPECT_NEAR(volume_fraction_by_texts("methane=0.9; ethane=0.1", "C2H6"), 0.1, 1e-15);
+}
+
+// A mixture may still take a common name, as before there were any, and
+// then the name is the mixture's.
+TEST_F(GasRegistry, AMixtureNamedLikeACommonNameKeepsTheName) {
+  EXPECT_EQ(molar_mass_by_text("METHANE"), molar_mass_by_id(14));
+  const int id = new_id_name("methane");
+  ASSERT_GT(id, 19);
+  EXPECT_EQ(id_of_name("METHANE"), id);
+  EXPECT_EQ(add_gas_mass(id, 1, 28.014), 1);
+  EXPECT_EQ(molar_mass_by_text("METHANE"), molar_mass_by_id(1));
+  EXPECT_EQ(new_id_name("CH4"), -1);
+  EXPECT_EQ(code(), 6);
+  EXPECT_EQ(delete_gas_id(id), 19);
+  EXPECT_EQ(id_of_name("METHANE"), 14);
 }
 
 TEST_F(GasRegistry, AMixtureFollowsTheAmountsAddedByMassAndByVolume) {

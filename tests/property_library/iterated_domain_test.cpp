@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <limits>
 #include <string>
@@ -159,7 +160,7 @@ using Clock = std::chrono::steady_clock;
 struct Family {
   const char* name;
   bool (*takes)(const State&);
-  void (*check)(const State&, Figures&, double& micros);
+  std::function<void(const State&, Figures&, double& micros)> check;
 };
 
 template <typename Call>
@@ -308,32 +309,35 @@ void check_t3_of_rh(const State& s, Figures& f, double& micros) {
   f.residual(s, residual_of(t + 273.15, s.t + 273.15) * 1e-2);
 }
 
-#define T_OF(NAME, Y, QUALIFIER, TAKES)                                              \
-  Family {                                                                            \
-    NAME, TAKES, [](const State& s, Figures& f, double& us) {                         \
-      check_t_of_p_y<QUALIFIER>(NAME, Y, s, f, us);                                  \
-    }                                                                                 \
-  }
+// t of (p, y) by a qualifier's equation (0: the region found), y named as
+// in its forward function.
+template <int Qualifier>
+Family t_of(const char* name, const char* y, bool (*takes)(const State&)) {
+  return {name, takes, [name, y](const State& s, Figures& f, double& us) {
+            check_t_of_p_y<Qualifier>(name, y, s, f, us);
+          }};
+}
 
-const Family kFamilies[] = {
-    T_OF("kvrTPH", "H", 0, any),
-    T_OF("kvrTPS", "S", 0, any),
+std::vector<Family> all_families() {
+  return {
+    t_of<0>("kvrTPH", "H", any),
+    t_of<0>("kvrTPS", "S", any),
     {"kvrVPH", any, [](const State& s, Figures& f, double& us) { check_v_of_p_y<0>("kvrVPH", "H", s, f, us); }},
     {"kvrVPS", any, [](const State& s, Figures& f, double& us) { check_v_of_p_y<0>("kvrVPS", "S", s, f, us); }},
-    T_OF("kvrT1PH", "H", 1, in_region<1>),
-    T_OF("kvrT1PS", "S", 1, in_region<1>),
-    T_OF("kvrT2PH", "H", 2, in_region<2>),
-    T_OF("kvrT2PS", "S", 2, in_region<2>),
-    T_OF("kvrT2APH", "H", 2, in_region2a),
-    T_OF("kvrT2APS", "S", 2, in_region2a),
-    T_OF("kvrT2BPH", "H", 2, in_region2b_ph),
-    T_OF("kvrT2BPS", "S", 2, in_region2b_ps),
-    T_OF("kvrT2CPH", "H", 2, in_region2c_ph),
-    T_OF("kvrT2CPS", "S", 2, in_region2c_ps),
-    T_OF("kvrT3PH", "H", 3, in_region<3>),
-    T_OF("kvrT3PS", "S", 3, in_region<3>),
-    T_OF("kvrT5PH", "H", 5, in_region<5>),
-    T_OF("kvrT5PS", "S", 5, in_region<5>),
+    t_of<1>("kvrT1PH", "H", in_region<1>),
+    t_of<1>("kvrT1PS", "S", in_region<1>),
+    t_of<2>("kvrT2PH", "H", in_region<2>),
+    t_of<2>("kvrT2PS", "S", in_region<2>),
+    t_of<2>("kvrT2APH", "H", in_region2a),
+    t_of<2>("kvrT2APS", "S", in_region2a),
+    t_of<2>("kvrT2BPH", "H", in_region2b_ph),
+    t_of<2>("kvrT2BPS", "S", in_region2b_ps),
+    t_of<2>("kvrT2CPH", "H", in_region2c_ph),
+    t_of<2>("kvrT2CPS", "S", in_region2c_ps),
+    t_of<3>("kvrT3PH", "H", in_region<3>),
+    t_of<3>("kvrT3PS", "S", in_region<3>),
+    t_of<5>("kvrT5PH", "H", in_region<5>),
+    t_of<5>("kvrT5PS", "S", in_region<5>),
     {"kvrPTHS", any, [](const State& s, Figures& f, double& us) { check_pt_of_hs<0>("kvrPTHS", s, f, us); }},
     {"kvrPT1HS", in_region<1>, [](const State& s, Figures& f, double& us) { check_pt_of_hs<1>("kvrPT1HS", s, f, us); }},
     {"kvrPT2HS", in_region<2>, [](const State& s, Figures& f, double& us) { check_pt_of_hs<2>("kvrPT2HS", s, f, us); }},
@@ -346,15 +350,15 @@ const Family kFamilies[] = {
     {"kvrRT3HS", in_region<3>, check_rt3_of_hs},
     {"kvrV3PH", in_region<3>, check_v3_of_p_y<false>},
     {"kvrV3PS", in_region<3>, check_v3_of_p_y<true>},
-};
-
-#undef T_OF
+  };
+}
 
 TEST(IteratedDomain, EveryFamilyGivesEveryStateOfItsDomainBack) {
   SettingsRestored restored;
+  const std::vector<Family> families = all_families();
   const std::vector<State> states = domain_states();
   bool all_passed = true;
-  for (const Family& family : kFamilies) {
+  for (const Family& family : families) {
     Figures f;
     f.family = family.name;
     for (const State& s : states) {

@@ -20,7 +20,7 @@ double h_of(double T) { return 100.0 * std::exp((T - 300.0) / 10.0); }
 struct Case {
   const char* what;
   double low, high, start, T_sought;
-  bool high_end_fails;  // the evaluation at the upper end reports an error
+  bool high_end_fails;  // the evaluation at the upper end gives no state
   bool found;
 };
 
@@ -38,10 +38,7 @@ TEST(TemperatureSolve, EmptyBracketsAreGivenUpAndSolutionsBeyondAStepAreFound) {
     int evaluations = 0;
     const auto evaluate = [&](double T, if97::Order order) -> std::optional<if97::State> {
       ++evaluations;
-      if (c.high_end_fails && T == c.high) {
-        report_error(ErrorCode::kNotConverged, "no state at the end");
-        return std::nullopt;
-      }
+      if (c.high_end_fails && T == c.high) return std::nullopt;
       if97::State state{};
       state.T = T;
       state.h = h_of(T);
@@ -51,6 +48,7 @@ TEST(TemperatureSolve, EmptyBracketsAreGivenUpAndSolutionsBeyondAStepAreFound) {
     };
     const auto state = solve_temperature<Quantity::h>(evaluate, h_of(c.T_sought),
                                                       {c.low, c.high, c.start}, control);
+    // The solver reads and writes no error state: its caller reports.
     EXPECT_EQ(last_error_code(), 0);
     ASSERT_EQ(state.has_value(), c.found);
     if (c.found) {

@@ -5,12 +5,15 @@
 # Run as: cmake -DSOURCE_DIR=<property_library/src> -P layers.cmake
 set(physics solvers if97 transport releases ranges)
 set(entries water gases)
+# Within the physics: the solvers include none of it, the equations
+# (if97, transport, releases) not the ranges table, which reads their
+# constants and carries the names of the error texts.
 set(rules
   "core:${physics};${entries};exports"
   "solvers:if97;transport;releases;ranges;core;${entries};exports"
-  "if97:core;${entries};exports"
-  "transport:core;${entries};exports"
-  "releases:core;${entries};exports"
+  "if97:ranges;core;${entries};exports"
+  "transport:ranges;core;${entries};exports"
+  "releases:ranges;core;${entries};exports"
   "ranges:core;${entries};exports"
   "water:exports"
   "gases:exports")

@@ -1,21 +1,44 @@
-// Writes the names of the toolbox's functions, one per line, in gateway-table
-// order: the list with which Scilab's addinter registers them, so that each
-// name's position is its row in the table.
+// Writes the names of the toolbox's functions, one per line: into the first
+// file those of the gateway table, in its order (the list with which Scilab's
+// addinter registers them, so that each name's position is its row in the
+// table), into the second those without a row, which the bridge registers
+// by name.
 #include <cstdio>
 #include <fstream>
 
+#include "element_threads.h"
 #include "member_catalog.h"
 
+namespace {
+
+template <typename WriteNames>
+bool write_list(const char* path, WriteNames write_names) {
+  std::ofstream out(path, std::ios::trunc);
+  write_names(out);
+  out.close();
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <output file>\n", argv[0]);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <gateway function list> <list of functions without a row>\n",
+                 argv[0]);
     return 2;
   }
-  std::ofstream out(argv[1], std::ios::trunc);
-  for (const tulkvr6::MemberInfo& member : tulkvr6::member_catalog()) out << member.name << '\n';
-  out.close();
-  if (!out) {
+  if (!write_list(argv[1], [](std::ofstream& out) {
+        for (const tulkvr6::MemberInfo& member : tulkvr6::member_catalog()) {
+          out << member.name << '\n';
+        }
+      })) {
     std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
+    return 1;
+  }
+  if (!write_list(argv[2], [](std::ofstream& out) {
+        out << tulkvr6::element_threads_function_name << '\n';
+      })) {
+    std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
     return 1;
   }
   return 0;

@@ -1,17 +1,17 @@
 cmake_minimum_required(VERSION 3.25)
 # Runs the generator into GENERATED and compares what it writes (the chapter
-# folders, their CHAPTER files and the kvr*.xml pages in them) with the
-# committed files in COMMITTED: same set of files, same bytes. With UPDATE=ON
-# it makes COMMITTED equal to GENERATED instead. Files outside the numbered
-# chapters it writes (the hand-written overview, the chapter on charts) are
-# left alone.
+# folders, their CHAPTER files and the kvr*.xml pages in them, and the page
+# of the gas names) with the committed files in COMMITTED: same set of
+# files, same bytes. With UPDATE=ON it makes COMMITTED equal to GENERATED
+# instead. Files outside what it writes (the hand-written overview and
+# getting started, the chapter on charts) are left alone.
 file(REMOVE_RECURSE ${GENERATED})
 execute_process(COMMAND ${GENERATOR} ${GENERATED} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the help page generator failed (${status})")
 endif()
 
-set(written_patterns [0-9][0-9]_*/kvr*.xml [0-9][0-9]_*/CHAPTER kvr*.xml)
+set(written_patterns [0-9][0-9]_*/kvr*.xml [0-9][0-9]_*/CHAPTER kvr*.xml tulkvr6_gases.xml)
 list(TRANSFORM written_patterns PREPEND ${GENERATED}/ OUTPUT_VARIABLE generated_globs)
 list(TRANSFORM written_patterns PREPEND ${COMMITTED}/ OUTPUT_VARIABLE committed_globs)
 file(GLOB generated RELATIVE ${GENERATED} ${generated_globs})

@@ -89,6 +89,21 @@ Value taken_once(unsigned bit, Value SettingValues::*copy,
 }
 }  // namespace detail
 
+namespace detail {
+// TOLERANCE, TOLERANCEMODE and MAXITERATION, which every iteration reads
+// together, are taken together: one test of the call's copy, not three.
+inline const SettingValues& with_iteration_settings() noexcept {
+  CallSnapshot& s = snapshot;
+  if (!(s.taken & 2u)) [[unlikely]] {
+    s.values.tolerance = setting(current_settings.tolerance);
+    s.values.tolerance_mode = setting(current_settings.tolerance_mode);
+    s.values.max_iteration = setting(current_settings.max_iteration);
+    s.taken |= 2u;
+  }
+  return s.values;
+}
+}  // namespace detail
+
 inline void begin_call() noexcept { detail::snapshot.taken = 0; }
 
 // call_settings().tolerance() and so on: this call's value of each setting.
@@ -96,15 +111,9 @@ struct CallSettings {
   int check_range_mode() const noexcept {
     return detail::taken_once(1u, &SettingValues::check_range_mode, &Settings::check_range_mode);
   }
-  double tolerance() const noexcept {
-    return detail::taken_once(2u, &SettingValues::tolerance, &Settings::tolerance);
-  }
-  int tolerance_mode() const noexcept {
-    return detail::taken_once(4u, &SettingValues::tolerance_mode, &Settings::tolerance_mode);
-  }
-  int max_iteration() const noexcept {
-    return detail::taken_once(8u, &SettingValues::max_iteration, &Settings::max_iteration);
-  }
+  double tolerance() const noexcept { return detail::with_iteration_settings().tolerance; }
+  int tolerance_mode() const noexcept { return detail::with_iteration_settings().tolerance_mode; }
+  int max_iteration() const noexcept { return detail::with_iteration_settings().max_iteration; }
   double delta_ts() const noexcept {
     return detail::taken_once(16u, &SettingValues::delta_ts, &Settings::delta_ts);
   }

@@ -12,6 +12,8 @@
 #include <limits>
 #include <string>
 
+#include "gases/gas_names.h"
+
 namespace tulkvr6::gases {
 namespace {
 
@@ -115,6 +117,15 @@ int find_name(const UserRegistry& registry, std::string_view upper_name) noexcep
   return 0;
 }
 
+// What a name looks up: a gas or mixture of that name, else the predefined
+// gas of that common name. A new mixture's name is checked against names
+// alone, so every name a mixture could take before it still can.
+int find_gas(const UserRegistry& registry, std::string_view upper_name) noexcept {
+  if (const int identifier = find_name(registry, upper_name)) return identifier;
+  const std::string_view formula = formula_of_common_name(upper_name);
+  return formula.empty() ? 0 : find_name(registry, formula);
+}
+
 // Mole fractions (summing to 1) and molar mass of what an identifier names,
 // under the lock.
 RegistryStatus composition_of(const UserRegistry& registry, int identifier, Amounts& fractions,
@@ -138,7 +149,7 @@ bool resolve_name(const void*, std::string_view upper_name, Amounts& fractions,
                   double& molar_mass) noexcept {
   UserRegistry& registry = users();
   std::shared_lock guard(registry.lock);
-  const int identifier = find_name(registry, upper_name);
+  const int identifier = find_gas(registry, upper_name);
   return identifier != 0 &&
          composition_of(registry, identifier, fractions, molar_mass) == RegistryStatus::ok;
 }
@@ -215,7 +226,7 @@ RegistryStatus identifier_of(std::string_view name, int& identifier) noexcept {
     UserRegistry& registry = users();
     const std::string upper_name = upper(name);
     std::shared_lock guard(registry.lock);
-    identifier = find_name(registry, upper_name);
+    identifier = find_gas(registry, upper_name);
     return identifier != 0 ? RegistryStatus::ok : RegistryStatus::unknown_name;
   } catch (...) {
     return RegistryStatus::unknown_name;
@@ -293,6 +304,10 @@ void start_identifiers_at(int identifier) noexcept {
 }
 
 NameResolver registry_names() noexcept { return {&resolve_name, nullptr}; }
+
+std::string_view predefined_name(int identifier) noexcept {
+  return is_predefined(identifier) ? predefined().names[slot(identifier)] : std::string_view();
+}
 
 unsigned long long names_generation() noexcept {
   return generation.load(std::memory_order_acquire);

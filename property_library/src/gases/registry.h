@@ -66,9 +66,14 @@ RegistryStatus delete_mixture(int identifier) noexcept;
 int delete_user_mixtures() noexcept;  // how many were deleted
 int registry_gases_count() noexcept;  // identifiers that name a gas, predefined ones included
 
-// Names as gas specification texts resolve them: the predefined gases and
-// the named user mixtures (a mixture with nothing in it names no gas).
+// Names as gas specification texts resolve them: the predefined gases, the
+// named user mixtures (a mixture with nothing in it names no gas) and the
+// common names of the predefined gases (gas_names.h). identifier_of reads
+// names the same way.
 NameResolver registry_names() noexcept;
+
+// The name of a predefined gas ("N2", "AIR"), or empty for another identifier.
+std::string_view predefined_name(int identifier) noexcept;
 
 // Changes whenever a named mixture changes, so that what a text meant can
 // be kept until then.

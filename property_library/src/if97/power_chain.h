@@ -81,8 +81,9 @@ struct PowerChain {
   }
 };
 
-// constexpr, not consteval: Clang 14 refuses a template parameter object as
-// the argument of an immediate call; kChain below is constexpr all the same.
+// constexpr, not consteval: one of the supported compilers takes no template
+// parameter object as the argument of an immediate call; kChain below is
+// constexpr all the same.
 constexpr PowerChain chain_for(const ExponentSet& wanted) {
   PowerChain chain;
   chain.computed.lo = wanted.lo;

@@ -168,9 +168,10 @@ template <bool First, class T>
 
 // The first run whose I is at least `lowest` (the x-derivatives skip the
 // runs whose factor I or I (I - 1) is zero), and within run R the first
-// term whose J is at least `lowest`. constexpr, not consteval: Clang 14
-// refuses the run starts, a static member, as arguments of an immediate
-// call; the constexpr variables that take them are evaluated all the same.
+// term whose J is at least `lowest`. constexpr, not consteval: one of the
+// supported compilers takes no static member as the argument of an
+// immediate call; the constexpr variables that take them are evaluated all
+// the same.
 template <const auto& Terms, std::size_t Runs>
 constexpr std::size_t first_run_from(const std::array<std::size_t, Runs + 1>& starts, int lowest) {
   for (std::size_t r = 0; r < Runs; ++r) {
@@ -218,7 +219,7 @@ class SeriesInX {
   // (the same products and sums as c0 beside c1), so that the x-pass takes
   // I (I - 1) c0 and c2 with one product: {c0, c2} in one register. Not
   // with f as well (the whole second order): there the x-pass has the sums
-  // of c0 in lanes anyway, and pairing measured a few instructions more.
+  // of c0 in lanes anyway, and pairing them would add work.
   static constexpr bool kPairedCurvatures = W.xx && W.yy && !W.f;
   using C2 = std::conditional_t<kPairedCurvatures, Lanes, double>;
   static constexpr ExponentSet kJ = series_detail::exponents_of(Terms, &Term::J);

@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "if97/if97.h"
-#include "ranges/range_table.h"
+#include "if97/limits.h"
 
 namespace if97 {
 
@@ -62,28 +62,18 @@ inline int region_below_623K(double p, double T) {
 
 }  // namespace region_finder_detail
 
-// The IF97 region of (p, T), by the limits of the range table, so that the
-// range checks of the entries cannot differ from it; as region_p_T.
+// The IF97 region of (p, T), by the regions' limits as the range table
+// states them (its rows are made of these same constants) and with the same
+// comparison, so that the range checks of the entries cannot differ from
+// it; as region_p_T.
 inline int find_region_p_T(double p, double T) {
   using validity::contains;
-  using validity::range;
-  using validity::Scope;
-  using validity::Variable;
-  constexpr const validity::Range& kAllTemperatures = range(Scope::if97, Variable::temperature);
-  constexpr const validity::Range& kAllPressures = range(Scope::if97, Variable::pressure);
-  constexpr const validity::Range& kRegion1Temperatures =
-      range(Scope::region1, Variable::temperature);
-  constexpr const validity::Range& kRegion3Temperatures =
-      range(Scope::region3, Variable::temperature);
-  constexpr const validity::Range& kRegion5Temperatures =
-      range(Scope::region5, Variable::temperature);
-  constexpr const validity::Range& kRegion5Pressures = range(Scope::region5, Variable::pressure);
   // Written so that NaN fails every comparison and lands outside.
-  if (!(p > 0.0) || !contains(kAllTemperatures, T)) return 0;
-  if (T > kRegion5Temperatures.low) return contains(kRegion5Pressures, p) ? 5 : 0;
-  if (!contains(kAllPressures, p)) return 0;
-  if (T <= kRegion1Temperatures.high) return region_finder_detail::region_below_623K(p, T);
-  if (T <= kRegion3Temperatures.high) return p <= b23_pressure(T) ? 2 : 3;
+  if (!(p > 0.0) || !contains(kMinTemperature, kRegion5MaxTemperature, T)) return 0;
+  if (T > kRegion2MaxTemperature) return contains(0.0, kRegion5MaxPressure, p) ? 5 : 0;
+  if (!contains(0.0, kMaxPressure, p)) return 0;
+  if (T <= kRegion13Temperature) return region_finder_detail::region_below_623K(p, T);
+  if (T <= kB23MaxTemperature) return p <= b23_pressure(T) ? 2 : 3;
   return 2;
 }
 

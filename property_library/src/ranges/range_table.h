@@ -24,6 +24,7 @@
 #include "if97/backward.h"
 #include "if97/boundary_coefficients.h"
 #include "if97/if97.h"
+#include "if97/limits.h"
 #include "releases/dielectric_constant_coefficients.h"
 #include "releases/ionization_constant_coefficients.h"
 #include "releases/melting_and_sublimation_pressure_coefficients.h"
@@ -68,24 +69,7 @@ struct Range {
   const char* name;  // completes "..., the upper limit of <name>"
 };
 
-// Limits are printed (in releases, help pages and error texts) to ten
-// significant digits; a value given as printed lies within this relative
-// allowance of the limit, and counts as on it.
-inline constexpr double kPrintedLimitAllowance = 1e-9;
-
-// The two halves of contains(): at or above low, at or below high, each with
-// the allowance. NaN is neither.
-constexpr double limit_magnitude(double x) noexcept { return x < 0.0 ? -x : x; }
-constexpr bool not_below_low(double low, double value) noexcept {
-  return value >= low - kPrintedLimitAllowance * limit_magnitude(low);
-}
-constexpr bool not_above_high(double high, double value) noexcept {
-  return value <= high + kPrintedLimitAllowance * limit_magnitude(high);
-}
-// Within low .. high, both included, with the allowance. NaN is never within.
-constexpr bool contains(double low, double high, double value) noexcept {
-  return not_below_low(low, value) && not_above_high(high, value);
-}
+// A row's limits compare as every limit does (if97/limits.h).
 constexpr bool contains(const Range& range, double value) noexcept {
   return contains(range.low, range.high, value);
 }

@@ -52,8 +52,8 @@ bool above_b23(double p_bar, double t_celsius) noexcept {
 }
 
 // An equation's temperatures and pressures (rectangle(), ranges.h), looked
-// up by a consteval call with the scope written out at each use: Clang 14
-// refuses a template argument inside an immediate call.
+// up by a consteval call with the scope written out at each use: one of the
+// supported compilers takes no template argument inside an immediate call.
 bool in_rectangle_checked(const Rectangle& rectangle, double p_bar, double t_celsius) noexcept {
   return within_checked(rectangle.temperatures, t_celsius) &&
          within_checked(rectangle.pressures, p_bar);

@@ -9,7 +9,6 @@
 #include <optional>
 #include <type_traits>
 
-#include "core/last_error.h"
 #include "if97/if97.h"
 #include "solvers/progress.h"
 
@@ -84,16 +83,12 @@ inline constexpr double kChordStep = 0.1;  // K
 // (a backward equation extrapolated into the neighbouring region, a phase
 // that the state is not in) is given up at the cost of one evaluation
 // instead of being bisected down to its end. An end that cannot be
-// evaluated decides nothing (and leaves no error).
+// evaluated decides nothing.
 template <Quantity Q, typename Evaluate>
 bool end_has_sign(Evaluate& evaluate, double T_end, double target, double sign,
                   const if97::IterationControl& control) noexcept {
-  if (last_error_code() != 0) return false;
   const std::optional<if97::State> end = evaluate(T_end, if97::Order::first);
-  if (!end) {
-    clear_last_error();
-    return false;
-  }
+  if (!end) return false;
   const double residual = quantity<Q>(*end) - target;
   return sign * residual > 0.0 && !matches(quantity<Q>(*end), target, control) &&
          !within_rounding<Q>(residual, target);
@@ -106,8 +101,9 @@ bool end_has_sign(Evaluate& evaluate, double T_end, double target, double sign,
 // Where a Newton step first leaves the bracket past an end not yet
 // evaluated, that end is checked against the other, evaluated one; with
 // the same sign at both there is no solution to bisect for. evaluate returns a state of at least the
-// order asked or nothing (its error set). The state returned may lack the
-// second derivatives; empty when it does not converge.
+// order asked or nothing, and sets no error: the solver reads and writes no
+// error state, its caller reports the failure. The state returned may lack
+// the second derivatives; empty when it does not converge.
 template <Quantity Q, typename Evaluate>
 std::optional<if97::State> solve_temperature(Evaluate&& evaluate, double target,
                                              TemperatureBracket bracket,

@@ -47,9 +47,7 @@ bool checked_pt(Equation equation, double p_bar, double t_celsius) noexcept {
 }
 
 template <if97::Order O>
-std::optional<if97::State> region3_pt(double p_bar, double t_celsius) noexcept {
-  const double p_mpa = megapascal(p_bar);
-  const double temperature = kelvin(t_celsius);
+std::optional<if97::State> region3_pt_solved(double p_mpa, double temperature) noexcept {
   const if97::IterationControl control = iteration_control();
   if (auto state = if97::region3_p_T<O>(p_mpa, temperature, control)) return state;
   // The start from the backward equation failed (near the critical point):
@@ -60,11 +58,14 @@ std::optional<if97::State> region3_pt(double p_bar, double t_celsius) noexcept {
   const CallSettings s = call_settings();
   const double start =
       liquid_like ? s.init_water_density() : s.init_steam_density();
-  if (auto state = if97::region3_p_T_from<O>(p_mpa, temperature, start, control)) {
-    return state;
-  }
-  report_not_converged("the region-3 density iteration", p_bar, t_celsius);
-  return std::nullopt;
+  return if97::region3_p_T_from<O>(p_mpa, temperature, start, control);
+}
+
+template <if97::Order O>
+std::optional<if97::State> region3_pt(double p_bar, double t_celsius) noexcept {
+  auto state = region3_pt_solved<O>(megapascal(p_bar), kelvin(t_celsius));
+  if (!state) report_not_converged("the region-3 density iteration", p_bar, t_celsius);
+  return state;
 }
 
 template <if97::Order O>
@@ -76,6 +77,8 @@ std::optional<if97::State> state_rho_t(double rho, double t_celsius) noexcept {
   return state;
 }
 
+template std::optional<if97::State> region3_pt_solved<if97::Order::second>(double,
+                                                                        double) noexcept;
 template std::optional<if97::State> region3_pt<if97::Order::first>(double, double) noexcept;
 template std::optional<if97::State> region3_pt<if97::Order::second>(double, double) noexcept;
 template std::optional<if97::State> state_rho_t<if97::Order::first>(double, double) noexcept;

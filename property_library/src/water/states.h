@@ -22,6 +22,11 @@ namespace tulkvr6::water {
 // from the start density of the phase; sets the error when both fail.
 template <if97::Order O>
 std::optional<if97::State> region3_pt(double p_bar, double t_celsius) noexcept;
+// The same state in MPa and K, with no error set where it does not
+// converge: for the iterations that evaluate region 3 at many (p, T) and
+// report their own failure.
+template <if97::Order O>
+std::optional<if97::State> region3_pt_solved(double p_mpa, double T) noexcept;
 
 // Where a state is built: by a call of the equation, or in the caller's own
 // frame (the equation inline), where only the members it reads are left.
@@ -67,7 +72,8 @@ template <if97::Order O, Equation E, Placement Where = Placement::call>
 void report_no_state(const char* equation, double p_bar, double t_celsius, double v) noexcept;
 
 // The name of an equation as the range table gives it ("region 2"). Not a
-// template: Clang 14 refuses a template argument inside an immediate call.
+// template: one of the supported compilers takes no template argument
+// inside an immediate call.
 constexpr const char* equation_name(Equation equation) noexcept {
   using validity::Scope;
   using validity::Variable;

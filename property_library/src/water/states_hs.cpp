@@ -224,15 +224,6 @@ std::optional<SolvedState> direct_hs(double h, double s, Order needed,
   return one_phase(region, *state);
 }
 
-int region_of(Qualifier qualifier) noexcept {
-  switch (qualifier) {
-    case Qualifier::region1: return 1;
-    case Qualifier::region3: return 3;
-    case Qualifier::region5: return 5;
-    default: return 2;
-  }
-}
-
 if97::State gibbs_state(int region, double p, double T, Order order) noexcept {
   const bool full = order == Order::second;
   switch (region) {

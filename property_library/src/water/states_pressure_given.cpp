@@ -57,7 +57,7 @@ double first_order(Equation equation, double p, double T) noexcept {
 std::optional<if97::State> second_order(Equation equation, double p, double T) noexcept {
   switch (equation) {
     case Equation::region1: return if97::region1<Order::second>(p, T);
-    case Equation::region3: return region3_pt<Order::second>(bar(p), celsius(T));
+    case Equation::region3: return region3_pt_solved<Order::second>(p, T);
     case Equation::region5: return if97::region5<Order::second>(p, T);
     default: return if97::region2<Order::second>(p, T);
   }
@@ -94,7 +94,7 @@ struct Location {
 };
 // Filled only where the location is two-phase. A plain struct, not an
 // optional: an empty optional of this size is zeroed in full wherever it is
-// made (~60 instructions), which the common case should not pay.
+// made, which the common case should not pay.
 using TwoPhaseSlot = SolvedState;
 
 // The start by linear interpolation of y between the bracket's ends.
@@ -452,9 +452,8 @@ Location locate(Qualifier qualifier, double p, double y, bool shortcut,
       const double y_b23 = first_order<Q>(Equation::region2, p, T_b23);
       // Region 3's own equation ends where its region does, a little off
       // the neighbours' values there: its states on both boundaries are in.
-      const auto own_low = region3_pt<Order::second>(bar(p), celsius(T13));
-      const auto own_high = region3_pt<Order::second>(bar(p), celsius(T_b23));
-      clear_last_error();
+      const auto own_low = region3_pt_solved<Order::second>(p, T13);
+      const auto own_high = region3_pt_solved<Order::second>(p, T_b23);
       const double y_low = own_low ? std::fmin(y1_top, quantity<Q>(*own_low)) : y1_top;
       const double y_high = own_high ? std::fmax(y_b23, quantity<Q>(*own_high)) : y_b23;
       if (!within_at<Q>(y, y_low, y_high, "region 3", p)) return outside();
@@ -560,7 +559,6 @@ std::optional<if97::State> region3_solved(double p, double y, TemperatureBracket
     // near the critical point, and which start finds a match is luck: the
     // backward one is tried as well.
     if (!state && inside) {
-      clear_last_error();
       bracket.start = backward_start;
       state = solve_on<Q>(Equation::region3, p, y, bracket, control);
     }
@@ -569,7 +567,6 @@ std::optional<if97::State> region3_solved(double p, double y, TemperatureBracket
     // solution in (rho, T) matches p and y on region 3's own equation, and
     // is the answer.
     if (!state && inside) {
-      clear_last_error();
       state = region3_directly<Q>(p, y, backward_start, control, false);
     }
   }
@@ -628,7 +625,7 @@ std::optional<SolvedState> solved_at(const Location& where, TwoPhaseSlot& two_ph
       where.region == 3 ? region3_solved<Q>(p, y, bracket, control)
           : solve_on<Q>(where.equation, p, y, bracket, control);
   if (!state) {
-    if (last_error_code() == 0 && !shortcut) report_not_converged<Q>(p, y);
+    if (!shortcut) report_not_converged<Q>(p, y);
     return std::nullopt;
   }
   if (!(state->T >= where.trusted_low && state->T <= where.trusted_high)) return std::nullopt;
@@ -644,7 +641,6 @@ std::optional<SolvedState> solved_at(const Location& where, TwoPhaseSlot& two_ph
       if (const auto other = on_side_of<Q>(region_at, state->T, p, y, near, control)) {
         return completed(region_at, *other, p, needed);
       }
-      clear_last_error();
       // No solution of the neighbour's equation there: the state lies
       // within the tolerance of the boundary, onto whose own side it moves.
       constexpr double kStep = 1e-6;  // K
@@ -654,7 +650,6 @@ std::optional<SolvedState> solved_at(const Location& where, TwoPhaseSlot& two_ph
       if (const auto own = on_side_of<Q>(where.region, inside, p, y, near, control)) {
         return completed(where.region, *own, p, needed);
       }
-      clear_last_error();
     }
   }
   return completed(where.region, *state, p, needed);

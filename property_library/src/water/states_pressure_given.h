@@ -17,6 +17,17 @@ namespace tulkvr6::water {
 // that subregion's range).
 enum class Qualifier { found, region1, region2, region2a, region2b, region2c, region3, region5 };
 
+// The IF97 region whose equation a qualifier names (2 for the subregions);
+// the region found is not one.
+inline int region_of(Qualifier qualifier) noexcept {
+  switch (qualifier) {
+    case Qualifier::region1: return 1;
+    case Qualifier::region3: return 3;
+    case Qualifier::region5: return 5;
+    default: return 2;
+  }
+}
+
 // Q is Quantity::h or Quantity::s; y is h in kJ/kg or s in kJ/(kg K).
 // needed: the order of the state's members the caller reads (a first-order
 // state spares the second derivatives at the end).

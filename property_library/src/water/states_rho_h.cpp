@@ -179,15 +179,6 @@ void report_not_converged(double rho, double h, int max_iterations) noexcept {
                number_text(rho).c_str(), number_text(h).c_str(), max_iterations);
 }
 
-int region_of(Qualifier qualifier) noexcept {
-  switch (qualifier) {
-    case Qualifier::region1: return 1;
-    case Qualifier::region3: return 3;
-    case Qualifier::region5: return 5;
-    default: return 2;
-  }
-}
-
 }  // namespace
 
 std::optional<SolvedState> state_rho_h(Qualifier qualifier, double rho, double h) noexcept {

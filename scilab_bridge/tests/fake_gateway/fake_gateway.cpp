@@ -8,6 +8,7 @@
 
 #include "call_state.h"
 #include "call_trampoline.h"
+#include "functions_without_row.h"
 #include "host_layout.h"
 #include "member_catalog.h"
 
@@ -129,6 +130,8 @@ const tulkvr6::MemberInfo kCatalog[] = {
 
 namespace tulkvr6 {
 std::span<const MemberInfo> member_catalog() { return kCatalog; }
+// The fake gateway has no function without a row.
+bool bridge::register_function_without_row(const wchar_t*) { return false; }
 }  // namespace tulkvr6
 
 extern "C" int sci_tulkvr6_lib_(void) {

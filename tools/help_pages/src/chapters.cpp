@@ -9,6 +9,7 @@ namespace tulkvr6::help {
 namespace {
 
 enum ChapterIndex {
+  kMainFunctions,
   kByArgumentPair,
   kSaturation,
   kTwoPhase,
@@ -21,9 +22,15 @@ enum ChapterIndex {
   kSettings,
 };
 
-constexpr std::array<Chapter, 10> kChapters{{
+constexpr std::array<Chapter, 11> kChapters{{
+    // Scilab's search ranks a page by how many times, and how early, the
+    // searched word appears in it; the chapter's title comes first on every
+    // page, so these words lead a search to the functions of this chapter.
+    {"00_main_functions", "Main functions: enthalpy, entropy, viscosity, saturation"},
     {"01_water_by_argument_pair", "Water and steam by argument pair"},
-    {"02_saturation", "Saturation line and boundary lines"},
+    // Not "saturation": a word in a title counts on every page of the
+    // chapter, and would bury the saturation temperature and pressure.
+    {"02_saturation", "Saturated states and boundary lines"},
     {"03_two_phase", "Two-phase states"},
     {"04_expansions", "Expansion and compression processes"},
     {"05_state_codes", "State codes"},
@@ -50,6 +57,12 @@ constexpr std::array<FamilyChapter, 8> kFamilyChapters{{
     {"state area and phase state", kStateCodes},
 }};
 
+// The functions a newcomer needs first, in a chapter of their own.
+constexpr auto kMainFunctionNames = std::to_array<std::string_view>({
+    "kvrHPT", "kvrSPT", "kvrDPT", "kvrCPPT", "kvrDYNVISPT", "kvrTHERMCONDPT", "kvrTPH",
+    "kvrTPS", "kvrXPH", "kvrTSP", "kvrPST", "kvrHSWT", "kvrHSST",
+});
+
 bool is_two_phase(const NameParts& parts) {
   return parts.argument_code == "PTX" || parts.argument_code == "STX" ||
          !parts.given_quantity.empty() || parts.quantity == "X";
@@ -60,6 +73,8 @@ bool is_two_phase(const NameParts& parts) {
 std::span<const Chapter> chapters() { return kChapters; }
 
 const Chapter& chapter_of(const MemberInfo& member) {
+  for (const std::string_view name : kMainFunctionNames)
+    if (name == member.name) return kChapters[kMainFunctions];
   for (const FamilyChapter& row : kFamilyChapters)
     if (row.family == member.family) return kChapters[row.chapter];
   // The property functions of one, two or three inputs, by what they read.

@@ -42,6 +42,8 @@ std::string para(std::string_view text, std::string_view indent) {
 
 }  // namespace
 
+std::string xml_text(std::string_view text) { return inline_text(text); }
+
 std::string docbook_page(const MemberPage& page) {
   std::string xml =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

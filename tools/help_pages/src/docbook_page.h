@@ -2,11 +2,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "member_page.h"
 
 namespace tulkvr6::help {
 
 std::string docbook_page(const MemberPage& page);
+
+// Plain text for XML, with `code` spans turned into literals.
+std::string xml_text(std::string_view text);
 
 }  // namespace tulkvr6::help

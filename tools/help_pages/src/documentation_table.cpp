@@ -46,7 +46,11 @@ constexpr auto kWaterQuantities = std::to_array<QuantityDoc>({
      "and 1 on the vapour side."},
     {"T", "t", "temperature", "°C", ""},
     {"P", "p", "pressure", "bar", ""},
-    {"TS", "ts", "saturation temperature", "°C", ""},
+    {"TS", "ts", "saturation temperature", "°C",
+     "The saturation temperature is the boiling point at the pressure. The functions of "
+     "saturated water and saturated steam take it to give the state at a pressure p: "
+     "`kvrHSWT(kvrTSP(p))` is the specific enthalpy of saturated water at p, "
+     "`kvrHSST(kvrTSP(p))` that of saturated steam."},
     {"LATENTHEAT", "r", "latent heat of evaporation h'' - h'", "kJ/kg", ""},
     {"DC", "epsilon", "static dielectric constant", "",
      "From the IAPWS release of 1997 on the static dielectric constant. From "
@@ -66,7 +70,7 @@ constexpr auto kWaterQuantities = std::to_array<QuantityDoc>({
     {"PSUB", "p", "sublimation pressure", "bar",
      "Sublimation pressure of ice Ih, from the IAPWS release of 2011 on the melting "
      "and sublimation curves."},
-    {"DPDT", "dpdT", "slope dp/dT of the saturation line", "bar/K", ""},
+    {"DPDT", "dpdT", "slope dp/dT of the vapour pressure", "bar/K", ""},
     {"CVDP", "dpdT_v", "derivative (∂p/∂T)_v", "bar/K", ""},
     {"DDDHP", "drho_dh", "derivative (∂ρ/∂h)_p", "kg²/(m³·kJ)", ""},
     {"DDDPH", "drho_dp", "derivative (∂ρ/∂p)_h", "kg/(m³·bar)", ""},
@@ -189,8 +193,10 @@ constexpr auto kWaterArgumentCodes = std::to_array<ArgumentCodeDoc>({
     {"XST", "of a two-phase state from its saturation temperature and its", "t", true,
      "The given value must lie between those of saturated water and saturated "
      "steam at that temperature."},
-    {"SST", "of saturated steam at temperature t", "t", false, ""},
-    {"SWT", "of saturated water at temperature t", "t", false, ""},
+    {"SST", "of saturated steam at temperature t", "t", false,
+     "At a pressure p, t is the saturation temperature `kvrTSP(p)`, as in the example."},
+    {"SWT", "of saturated water at temperature t", "t", false,
+     "At a pressure p, t is the saturation temperature `kvrTSP(p)`, as in the example."},
     {"ST", "on the saturation line at temperature t", "t", false, ""},
     {"PTX", "from pressure, temperature and vapour fraction", "p t x", true,
      "On the saturation line (|t - ts(p)| <= DELTATS or |p - ps(t)| <= "
@@ -319,39 +325,38 @@ constexpr auto kSettings = std::to_array<SettingDoc>({
     {"CHECKRANGEMODE", "range checking mode of the property library", "",
      "1 (the default): inputs outside the range of an equation are errors (code 1); "
      "0: the equations are extrapolated.",
-     "the mode in force after the call", "0"},
+     "the mode in force after the call", "0", "5"},
     {"TOLERANCE", "tolerance of the iterations", "",
      "A number from 1e-15 to 0.01, relative or absolute as TOLERANCEMODE says; "
-     "default 1e-10. A smaller one is refused (code 3): a relative tolerance below a few "
+     "default 1e-10. A smaller one is refused: a relative tolerance below a few "
      "units of round-off means nothing, and the mode may change after it is set. So is a "
      "larger one: from a relative 1 on any value would match, and an inverse function "
      "would answer its first guess. Every iteration also stops, converged, when its steps "
      "no longer change the result, so no tolerance makes an element run long.",
-     "the tolerance in force after the call", "1e-12"},
+     "the tolerance in force after the call", "1e-12", "-1"},
     {"TOLERANCEMODE", "tolerance mode of the iterations", "",
      "0 (the default): TOLERANCE is relative to the value sought; 1: absolute.",
-     "the mode in force after the call", "1"},
+     "the mode in force after the call", "1", "2"},
     {"MAXITERATION", "largest number of iteration steps", "",
-     "A whole number from 1 to 10000; default 100. Others are refused (code 3), so that no "
+     "A whole number from 1 to 10000; default 100. Others are refused, so that no "
      "element can take longer than 10000 steps of an iteration.",
-     "the number in force after the call",
-     "200"},
+     "the number in force after the call", "200", "0"},
     {"DELTATS", "temperature band of the saturation line", "K",
-     "In the PTX functions and the state codes, a (p, t) state whose temperature "
-     "is within DELTATS of the saturation temperature counts as lying on the "
-     "saturation line; default 1e-3 K.",
-     "the band in force after the call", "1e-2"},
+     "A finite number of kelvin, 0 or more; default 1e-3 K. In the PTX functions and the "
+     "state codes, a (p, t) state whose temperature is within DELTATS of the saturation "
+     "temperature counts as lying on the saturation line.",
+     "the band in force after the call", "1e-2", "-1"},
     {"DELTAPRESSURE", "pressure band of the saturation line", "bar",
-     "In the PTX functions and the state codes, a (p, t) state whose pressure is "
-     "within DELTAPRESSURE of the saturation pressure at t counts as lying on the "
-     "saturation line; default 1e-5 bar.",
-     "the band in force after the call", "1e-4"},
+     "A finite number of bar, 0 or more; default 1e-5 bar. In the PTX functions and the "
+     "state codes, a (p, t) state whose pressure is within DELTAPRESSURE of the saturation "
+     "pressure at t counts as lying on the saturation line.",
+     "the band in force after the call", "1e-4", "-1"},
     {"INITWATERDENSITY", "start value of density iterations on the liquid side", "kg/m³",
      "A finite positive density; default 600 kg/m³.",
-     "the start value in force after the call", "1000"},
+     "the start value in force after the call", "1000", "0"},
     {"INITSTEAMDENSITY", "start value of density iterations on the vapour side",
      "kg/m³", "A finite positive density; default 200 kg/m³.",
-     "the start value in force after the call", "1"},
+     "the start value in force after the call", "1", "0"},
     {"CALCDISSMODE", "dissociation mode of the gas functions", "",
      "0 (the default): every gas keeps its given (frozen) composition. 1: a gas at (p, t) "
      "is in chemical equilibrium among all species of the data that its elements can form "
@@ -361,16 +366,16 @@ constexpr auto kSettings = std::to_array<SettingDoc>({
      "composition with the state, MM and GC are those of the equilibrium at 0 °C and "
      "1.01325 bar, and the inverse functions work on these properties. An equilibrium "
      "that does not converge within MAXITERATION steps is error 2.",
-     "the mode in force after the call", "0"},
+     "the mode in force after the call", "0", "2"},
     {"LASTERROR", "last-error code of the property library", "",
      "0 when the last library call succeeded, otherwise the code of its error (the "
      "codes are listed in tulkvr6_overview). The code stays until the next call of a library function; a "
      "Scilab error raised by a kvr function leaves it for this getter to read.",
-     "the code that the library reports after setting it", "0"},
+     "the code that the library reports after setting it", "0", ""},
     {"ABSOLUTEGASCONSTANT", "absolute (molar) gas constant", "kJ/(kmol·K)",
-     "8.314462618 kJ/(kmol·K).", "", ""},
+     "8.314462618 kJ/(kmol·K).", "", "", ""},
     {"KVRVERSION", "version of the property library", "", "6.5, as a real number.", "",
-     ""},
+     "", ""},
 });
 
 constexpr auto kRegistryFunctions = std::to_array<RegistryDoc>({
@@ -385,7 +390,7 @@ constexpr auto kRegistryFunctions = std::to_array<RegistryDoc>({
      "id = kvrgNEWIDGS(\"N2=0.75; O2=0.05; CO2=0.1; H2O=0.1\")", "3 4 6"},
     {"kvrgIDNAME", "name", "id", "identifier of a gas or gas mixture by its name",
      "one identifier per name: that of the gas or gas mixture of that name",
-     "id = kvrgIDNAME([\"N2\" \"AIR\"])", "3 5"},
+     "id = kvrgIDNAME([\"N2\" \"AIR\" \"METHANE\"])", "3 5"},
     {"kvrgADDGASM", "id id_source mass", "status", "add gas to a mixture by mass",
      "one integer per element: the number of gases of the data (N2, O2, ...) in the mixture "
      "after the addition",
@@ -420,6 +425,8 @@ constexpr auto kExamples = std::to_array<ExampleDoc>({
     {"*", "3", "RT", "[500 200]|[376.85 376.85]"},
     {"THERMCOND", "", "RT", "[222 322]|[374.2 374.2]"},
     {"*", "", "PH", "[1 10 100]|[200 2800 3000]"},
+    // The vapour fraction of two wet states, and of superheated steam.
+    {"X", "", "PH", "[1 10 100]|[1500 2000 3000]"},
     {"*", "1", "PH", "[30 800]|[500 1500]"},
     {"*", "2", "PH", "[10 50]|[3000 3500]"},
     {"*", "2A", "PH", "[10 30]|[3000 3500]"},
@@ -428,18 +435,20 @@ constexpr auto kExamples = std::to_array<ExampleDoc>({
     {"*", "3", "PH", "[200 500]|[1700 2000]"},
     {"*", "5", "PH", "[5 300]|[5219.77 5167.24]"},
     {"*", "", "PS", "[1 10 100]|[1 7 6.5]"},
+    {"X", "", "PS", "[1 10 100]|[4 5 7]"},
     {"*", "1", "PS", "[30 800]|[0.5 3]"},
     {"*", "2", "PS", "[1 80]|[7.5 6]"},
     {"*", "2A", "PS", "[1 25]|[7.5 8]"},
     {"*", "2B", "PS", "[80 900]|[6 6]"},
     {"*", "2C", "PS", "[200 800]|[5.75 5.25]"},
-    {"*", "3", "PS", "[200 500]|[3.7 3.5]"},
-    {"*", "5", "PS", "[5 300]|[8.5364 7.7297]"},
+    {"*", "3", "PS", "[200 500]|[3.8 4.5]"},
+    {"*", "5", "PS", "[5 300]|[9.6541 7.7297]"},
     {"*", "", "HS", "[1500 2800]|[3.4 6.5]"},
+    {"X", "", "HS", "[1500 2000 2800]|[4.5 5.5 6.5]"},
     {"*", "1", "HS", "[90 1500]|[0 3.4]"},
     {"*", "2", "HS", "[2800 3600]|[6.5 6]"},
     {"*", "3", "HS", "[1700 2600]|[3.8 5.1]"},
-    {"*", "5", "HS", "[5219.77 5167.24]|[8.5364 7.7297]"},
+    {"*", "5", "HS", "[5219.77 5167.24]|[9.6541 7.7297]"},
     {"*", "B23", "HS", "[2600 2800]|[5.1 5.2]"},
     {"TS", "", "HS", "[1800 2400]|[5.3 6]"},
     {"TXS", "", "HS", "[1800 2400]|[5.3 6]"},
@@ -462,8 +471,9 @@ constexpr auto kExamples = std::to_array<ExampleDoc>({
     {"THERMCOND", "", "XST", "[100 200]|[0.3 0.3]"},
     {"K", "", "XST", "[100 200]|[10 10]"},
     {"JOULETHOMPSON", "", "XST", "[100 200]|[0.3 0.1]"},
-    {"*", "", "SST", "[100 200 300]"},
-    {"*", "", "SWT", "[100 200 300]"},
+    // Saturated states at pressures of 1, 10 and 100 bar.
+    {"*", "", "SST", "kvrTSP([1 10 100])"},
+    {"*", "", "SWT", "kvrTSP([1 10 100])"},
     {"*", "", "ST", "[100 200 300]"},
     {"P", "23", "T", "[360 500]"},
     {"PMELTI", "", "T", "[-20 -5]"},

@@ -55,6 +55,7 @@ struct SettingDoc {
   std::string_view values;         // valid values and default, for the description
   std::string_view setter_result;  // what a setter returns; empty when it has none
   std::string_view example_value;  // a value a setter example may pass
+  std::string_view refused_value;  // a value the setter refuses; empty when it refuses none
 };
 
 // A function of the gas-mixture registry: nothing general to say about it.

@@ -1,6 +1,7 @@
 // Writes the help page of every function of the toolbox, one <name>.xml per
 // member of the catalog, into the folder of its chapter (with the chapter's
-// CHAPTER file) inside the folder given as the only argument.
+// CHAPTER file) inside the folder given as the only argument, and the page of
+// the gas names beside the chapters.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,6 +9,7 @@
 
 #include "chapters.h"
 #include "docbook_page.h"
+#include "gases_page.h"
 #include "member_catalog.h"
 #include "member_page.h"
 
@@ -40,6 +42,14 @@ int main(int argc, char** argv) {
       std::cerr << error.what() << '\n';
       ++failures;
     }
+  }
+  try {
+    std::ofstream out(folder / (std::string(tulkvr6::help::kGasesPage) + ".xml"), std::ios::binary);
+    out << tulkvr6::help::gases_page_xml();
+    if (!out) throw std::runtime_error("cannot write the page");
+  } catch (const std::exception& error) {
+    std::cerr << tulkvr6::help::kGasesPage << ": " << error.what() << '\n';
+    ++failures;
   }
   if (failures) {
     std::cerr << failures << " of " << catalog.size() << " pages not written\n";

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "documentation_table.h"
+#include "gases_page.h"
 #include "name_parts.h"
 #include "validity_text.h"
 
@@ -259,7 +260,7 @@ MemberPage property_page(const MemberInfo& member, std::span<const MemberInfo> c
               "NAME=FRACTION separated by \";\", in mole (that is, volume) fractions, or "
               "in mass fractions after a leading \"mass;\" (\"N2=0.7808; O2=0.2095; "
               "AR=0.0093; CO2=0.0004\"). Names are case-insensitive, spaces are ignored, "
-              "and the fractions are normalised.");
+              "and the fractions are normalised. `tulkvr6_gases` lists the names.");
   }
 
   add_call_rules(member, page);
@@ -300,6 +301,7 @@ MemberPage property_page(const MemberInfo& member, std::span<const MemberInfo> c
       if (registry.name == other.name) return false;
     return read_name(other.name).quantity == parts.quantity;
   });
+  if (parts.gas) page.see_also.emplace_back(kGasesPage);
   return page;
 }
 
@@ -339,9 +341,15 @@ MemberPage setting_page(const MemberInfo& member, std::span<const MemberInfo> ca
     page.description.push_back("`" + page.synopsis + "` sets the " + string(setting->meaning) +
                                " and returns, for each element, " +
                                string(setting->setter_result) + ".");
-    page.example = symbol + "_before = " + getter + "();\n" + setter_name + "(" +
-                   string(setting->example_value) + ")\n" + setter_name + "(" + symbol +
-                   "_before);\n";
+    page.example = symbol + "_before = " + getter + "();\n" + symbol + " = " + setter_name +
+                   "(" + string(setting->example_value) + ")\n";
+    // The wrapper raises nothing for a refused value: the example shows the
+    // two signs a user can read instead.
+    if (!setting->refused_value.empty())
+      page.example += "// refused: the value in force stays and is returned; code 3 says so\n" +
+                      symbol + " = " + setter_name + "(" + string(setting->refused_value) +
+                      ")\n" + "code = kvrGETLASTERROR()\n";
+    page.example += setter_name + "(" + symbol + "_before);\n";
   } else {
     page.parameters.push_back(
         {symbol, with_unit(setting->meaning, setting->unit) + ": 1-by-1 " + value_kind + "."});
@@ -350,12 +358,18 @@ MemberPage setting_page(const MemberInfo& member, std::span<const MemberInfo> ca
     page.example = symbol + " = " + getter + "()\n";
   }
   page.description.emplace_back(setting->values);
+  const bool refuses = setter && !setting->refused_value.empty();
+  if (refuses)
+    page.description.push_back(
+        "A value outside these is refused: the setting in force stays and the call returns it "
+        "for that element; after a call whose last element was refused, "
+        "`kvrGETLASTERROR()` gives 3. No Scilab error is raised, so read the returned "
+        "value or the code, as the example does.");
   add_call_rules(member, page);
-  page.errors.push_back(
-      setter ? "The function raises no error of the property library: a value that the "
-               "library refuses leaves the setting as it was, the value in force is "
-               "returned, and `kvrGETLASTERROR()` gives the reason (code 3)."
-             : "The function raises no error of the property library.");
+  page.errors.push_back(refuses ? "The function raises no error of the property library: "
+                                  "a refused value is told by the returned value and "
+                                  "`kvrGETLASTERROR()` (code 3)."
+                                : "The function raises no error of the property library.");
   page.see_also = related(member, catalog, [&](const MemberInfo& other) {
     const string_view name = other.name;
     return name == getter || name == setter_name || name == "kvrGETLASTERROR";
@@ -399,6 +413,7 @@ MemberPage registry_page(const MemberInfo& member, const RegistryDoc& registry,
       if (row.name == other.name) return true;
     return false;
   });
+  page.see_also.emplace_back(kGasesPage);
   return page;
 }
 

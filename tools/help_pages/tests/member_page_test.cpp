@@ -137,6 +137,24 @@ TEST(MemberPage, SettingsRaiseNoLibraryError) {
   EXPECT_THAT(setter.see_also, Contains("kvrGETTOLERANCE"));
 }
 
+// The wrapper raises nothing for a refused value, so the page must show how
+// the refusal is seen; a setter that refuses nothing shows no refusal.
+TEST(MemberPage, SetterExamplesShowARefusal) {
+  const Row tolerance("kvrSETTOLERANCE", {"value"}, "d", {"kvrSETTOLERANCE"}, "d");
+  const Row last_error("kvrSETLASTERROR", {"value"}, "i", {"kvrSETLASTERROR"}, "i");
+  const std::vector<MemberInfo> catalog{tolerance.info, last_error.info};
+
+  const MemberPage refusing = document_member(tolerance.info, catalog);
+  EXPECT_THAT(refusing.example, AllOf(HasSubstr("tolerance = kvrSETTOLERANCE(-1)\n"),
+                                      HasSubstr("code = kvrGETLASTERROR()\n")));
+  EXPECT_THAT(joined(refusing.description),
+              AllOf(HasSubstr("from 1e-15 to 0.01"), HasSubstr("A value outside these is refused")));
+
+  const MemberPage accepting = document_member(last_error.info, catalog);
+  EXPECT_THAT(accepting.example, Not(HasSubstr("refused")));
+  EXPECT_THAT(joined(accepting.description), Not(HasSubstr("refused")));
+}
+
 // The ranges and bounds a page states are the ones the library enforces.
 TEST(MemberPage, RangesAndSettingBoundsAreTheLibrarys) {
   const Row h1pt("kvrH1PT", {"p", "t"}, "dd", {"kvrH1PT"}, "d");

@@ -1,0 +1,182 @@
+#include "gateway/element_threads.h"
+
+#include <pthread.h>
+#include <sched.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace tulkvr6 {
+namespace {
+
+int affinity_count() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+  return std::clamp(CPU_COUNT(&set), 1, max_element_threads);
+}
+
+int count_at_load() {
+  const char* text = std::getenv(element_threads_variable);
+  if (text != nullptr && *text != '\0') {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (*end == '\0' && value >= 1 && value <= max_element_threads) return static_cast<int>(value);
+  }
+  return affinity_count();
+}
+
+std::atomic<int> g_threads{count_at_load()};
+
+struct Job {
+  ElementRange range;
+  const void* context;
+  std::int64_t count;
+  std::int64_t chunk;
+  std::atomic<std::int64_t> next{0};
+  std::atomic<std::int64_t> first_failure{INT64_MAX};
+};
+
+void work_on(Job& job) {
+  for (;;) {
+    const std::int64_t begin = job.next.fetch_add(job.chunk, std::memory_order_relaxed);
+    if (begin >= job.count) return;
+    // Chunks are claimed in storage order: every later one begins later still.
+    if (begin > job.first_failure.load(std::memory_order_relaxed)) return;
+    const std::int64_t failed = job.range(job.context, begin, std::min(begin + job.chunk, job.count));
+    if (failed >= 0) {
+      std::int64_t known = job.first_failure.load(std::memory_order_relaxed);
+      while (failed < known &&
+             !job.first_failure.compare_exchange_weak(known, failed, std::memory_order_relaxed)) {
+      }
+    }
+  }
+}
+
+class WorkerPool {
+ public:
+  ~WorkerPool() {
+    std::lock_guard busy(busy_);
+    keep_workers(0);
+  }
+
+  std::int64_t run(std::int64_t count, std::int64_t chunk, int threads, ElementRange range,
+                   const void* context) {
+    std::unique_lock busy(busy_, std::try_to_lock);
+    if (!busy.owns_lock()) return range(context, 0, count);
+    keep_workers(static_cast<std::size_t>(threads - 1));
+    Job job{range, context, count, chunk};
+    {
+      std::lock_guard lock(mutex_);
+      job_ = &job;
+      running_ = static_cast<int>(workers_.size());
+      ++generation_;
+    }
+    wake_.notify_all();
+    work_on(job);
+    {
+      std::unique_lock lock(mutex_);
+      done_.wait(lock, [&] { return running_ == 0; });
+      job_ = nullptr;
+    }
+    const std::int64_t failed = job.first_failure.load(std::memory_order_relaxed);
+    return failed == INT64_MAX ? -1 : failed;
+  }
+
+  void shrink_to(std::size_t workers) {
+    std::lock_guard busy(busy_);
+    if (workers_.size() > workers) keep_workers(workers);
+  }
+
+ private:
+  // Starts or stops workers until `wanted` exist; with busy_ held. A worker
+  // that cannot be started leaves the pool smaller: the calling thread
+  // computes what the missing ones would have.
+  void keep_workers(std::size_t wanted) {
+    if (workers_.size() > wanted) {
+      {
+        std::lock_guard lock(mutex_);
+        stop_from_ = wanted;
+      }
+      wake_.notify_all();
+      for (std::size_t k = wanted; k < workers_.size(); ++k) workers_[k].join();
+      workers_.resize(wanted);
+      std::lock_guard lock(mutex_);
+      stop_from_ = SIZE_MAX;
+      return;
+    }
+    if (workers_.size() == wanted) return;
+    // Workers take no signal: the host's handlers run on its own threads.
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
+    try {
+      workers_.reserve(wanted);
+      while (workers_.size() < wanted) {
+        // The worker waits for the job after the one published last: it
+        // may start only after the next one is published.
+        const std::size_t index = workers_.size();
+        const std::uint64_t published = generation_;
+        workers_.emplace_back([this, index, published] { serve(index, published); });
+      }
+    } catch (...) {
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  }
+
+  void serve(std::size_t index, std::uint64_t seen) {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return index >= stop_from_ || generation_ != seen; });
+      if (index >= stop_from_) return;
+      seen = generation_;
+      Job& job = *job_;
+      lock.unlock();
+      work_on(job);
+      lock.lock();
+      if (--running_ == 0) done_.notify_one();
+    }
+  }
+
+  std::mutex busy_;  // held by the call that uses the workers
+  std::vector<std::thread> workers_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  std::uint64_t generation_ = 0;
+  Job* job_ = nullptr;
+  int running_ = 0;
+  std::size_t stop_from_ = SIZE_MAX;
+};
+
+WorkerPool& pool() {
+  static WorkerPool workers;
+  return workers;
+}
+
+}  // namespace
+
+int element_threads() { return g_threads.load(std::memory_order_relaxed); }
+
+int set_element_threads(int count) {
+  if (count < 1 || count > max_element_threads) return element_threads();
+  g_threads.store(count, std::memory_order_relaxed);
+  pool().shrink_to(static_cast<std::size_t>(count - 1));
+  return count;
+}
+
+std::int64_t run_element_ranges(std::int64_t count, std::int64_t chunk, int threads,
+                                ElementRange range, const void* context) {
+  if (threads <= 1 || count <= chunk) return range(context, 0, count);
+  return pool().run(count, chunk, threads, range, context);
+}
+
+}  // namespace tulkvr6
