@@ -63,6 +63,7 @@ std::vector<Profile> profiles() {
   const Request most{"kvrSETMAXITERATION", kMostIterations};
   const Request unchecked{"kvrSETCHECKRANGEMODE", {0}};
   const Request absolute{"kvrSETTOLERANCEMODE", {1}};
+  const Request dissociating{"kvrgSETCALCDISSMODE", {1}};
   return {
       {"default", {}, true},
       {"CHECKRANGEMODE 0", {unchecked}, true},
@@ -70,9 +71,14 @@ std::vector<Profile> profiles() {
       {"finest TOLERANCE, most MAXITERATION", {finest, most}},
       {"finest TOLERANCE, most MAXITERATION, CHECKRANGEMODE 0", {finest, most, unchecked}},
       {"TOLERANCEMODE 1, finest TOLERANCE, most MAXITERATION", {absolute, finest, most}},
+      {"TOLERANCEMODE 1, finest TOLERANCE, most MAXITERATION, CHECKRANGEMODE 0",
+       {absolute, finest, most, unchecked}},
       {"coarsest TOLERANCE, fewest MAXITERATION",
        {{"kvrSETTOLERANCE", {1e300, 1e10, 1.0, 0.1, 1e-2, 1e-3}}, {"kvrSETMAXITERATION", {1, 2, 5}}}},
-      {"CALCDISSMODE 1", {{"kvrgSETCALCDISSMODE", {1}}}},
+      {"CALCDISSMODE 1", {dissociating}},
+      {"CALCDISSMODE 1, finest TOLERANCE, most MAXITERATION", {dissociating, finest, most}},
+      {"CALCDISSMODE 1, TOLERANCEMODE 1, finest TOLERANCE, most MAXITERATION",
+       {dissociating, absolute, finest, most}},
       {"widest DELTATS and DELTAPRESSURE, extreme start densities",
        {{"kvrSETDELTATS", {1e300, 1e3, 100, 10, 1}},
         {"kvrSETDELTAPRESSURE", {1e300, 1e3, 100, 10, 1}},
@@ -147,7 +153,8 @@ struct Slowest {
 
 struct Sweep {
   bool long_run = false;
-  double bound_seconds = 1.0;
+  double bound_seconds = 1.0;      // a call of a water entry
+  double gas_bound_seconds = 1.0;  // a call of a gas entry (kvrg...), equilibrium included
   Pools pools;
   std::mt19937_64 generator{20261224};  // a fixed random start: every run sweeps the same calls
   std::map<std::pair<std::string, std::string>, Finding> findings;  // (what, entry)
@@ -225,12 +232,15 @@ void check_call(Sweep& sweep, const ExportRow& row, const Arguments& arguments, 
   const std::string what = describe(row, arguments);
   sweep.calls_by_profile[sweep.profile] += 1;
   check_rule(sweep, row, what, first);
-  if (first.seconds > sweep.bound_seconds) {
+  const bool gas = std::string_view(row.name).starts_with("kvrg");
+  const double bound = gas ? sweep.gas_bound_seconds : sweep.bound_seconds;
+  if (first.seconds > bound) {
     // A call that changes the gas registry is not made again.
     const double least = changes_the_registry(row) ? first.seconds : least_time(row, arguments, 3);
-    if (least > sweep.bound_seconds) {
-      sweep.find("slower than the bound of one call (--bound)", row,
-                 what + " took " + std::to_string(least) + " s");
+    if (least > bound) {
+      sweep.find(gas ? "slower than the bound of one call (--gas-bound)"
+                     : "slower than the bound of one call (--bound)",
+                 row, what + " took " + std::to_string(least) + " s");
     }
   }
   if (!changes_the_registry(row) &&
@@ -469,9 +479,12 @@ int run(int argc, char** argv) {
     else if (argument == "--known" && k + 1 < argc) known_path = argv[++k];
     else if (argument == "--markdown" && k + 1 < argc) markdown_path = argv[++k];
     else if (argument == "--bound" && k + 1 < argc) sweep.bound_seconds = std::atof(argv[++k]);
-    else {
+    else if (argument == "--gas-bound" && k + 1 < argc) {
+      sweep.gas_bound_seconds = std::atof(argv[++k]);
+    } else {
       std::fprintf(stderr,
-                   "usage: contract_sweep [--long] [--known FILE] [--markdown FILE] [--bound SECONDS]\n");
+                   "usage: contract_sweep [--long] [--known FILE] [--markdown FILE] [--bound SECONDS] "
+                   "[--gas-bound SECONDS]\n");
       return 2;
     }
   }
