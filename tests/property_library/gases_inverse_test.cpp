@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <limits>
 #include <string>
 
@@ -79,6 +80,73 @@ TEST(GasInverses, ValuesBeyondTheEndsAreOutOfRange) {
   const double h_high = h_of("O2", mixture->t_high - 273.15);
   EXPECT_TRUE(std::isnan(t_by_text_h("O2", h_high * (1.0 + 1e-6))));
   EXPECT_EQ(last_error_code(), 1);
+}
+
+// Every inverse over each gas's whole range: states on a grid of
+// temperatures from end to end and of pressures over five decades, mapped
+// forward and back, frozen and (for the gases that react) in equilibrium,
+// must give their input back to the tolerance.
+struct Worst {
+  int tried = 0;
+  int failed = 0;
+  std::string first;
+};
+
+void expect_back(Worst& worst, const std::string& what, double got, double expected,
+                 double forward_back, double given) {
+  ++worst.tried;
+  const bool state_back = std::fabs(got - expected) <= 1e-9 * std::fabs(expected);
+  const bool value_back =
+      std::fabs(forward_back - given) <= 2e-10 * std::fmax(std::fabs(given), 1.0);
+  if (last_error_code() == 0 && (state_back || value_back)) return;
+  if (worst.failed++ == 0) {
+    worst.first = what + ": got " + std::to_string(got) + ", code " +
+                  std::to_string(last_error_code()) + " " + last_error_text();
+  }
+}
+
+void sweep_gas(const char* gas, int points, Worst& worst) {
+  const Mixture* mixture = mixture_of_text(gas, 0);
+  ASSERT_NE(mixture, nullptr) << gas;
+  for (int i = 0; i <= points; ++i) {
+    const double T = mixture->t_low + (mixture->t_high - mixture->t_low) * i / points;
+    const double t = T - 273.15;
+    const std::string at = std::string(gas) + " at t = " + std::to_string(t);
+    const double h = h_of(gas, t);
+    const double t_h = t_by_text_h(gas, h);
+    expect_back(worst, "t(h) " + at, t_h + 273.15, T, h_of(gas, t_h), h);
+    const double s = s_of(gas, t);
+    const double t_s = t_by_text_s(gas, s);
+    expect_back(worst, "t(s) " + at, t_s + 273.15, T, s_of(gas, t_s), s);
+    for (const double p : {0.01, 1.01325, 7.0, 100.0, 1000.0}) {
+      const std::string at_p = at + ", p = " + std::to_string(p);
+      const double s_p = property_by_text_pt<GasProperty::S>(gas, p, t);
+      const double t_ps = t_by_text_ps(gas, p, s_p);
+      expect_back(worst, "t(p, s) " + at_p, t_ps + 273.15, T,
+                  property_by_text_pt<GasProperty::S>(gas, p, t_ps), s_p);
+      const double p_ts = p_by_text_ts(gas, t, s_p);
+      expect_back(worst, "p(t, s) " + at_p, p_ts, p,
+                  property_by_text_pt<GasProperty::S>(gas, p_ts, t), s_p);
+    }
+  }
+}
+
+TEST(GasInverses, EveryInverseOverEachWholeRange) {
+  Worst frozen;
+  for (const char* gas : kPredefined) sweep_gas(gas, 120, frozen);
+  sweep_gas("CH4=0.1; AIR=0.9", 120, frozen);
+  std::cout << "[ domain   ] gases frozen: " << frozen.tried << " inverses, " << frozen.failed
+            << " failed\n";
+  EXPECT_EQ(frozen.failed, 0) << frozen.first;
+  settings_entries::set_calc_diss_mode(1);
+  Worst reacting;
+  for (const char* gas : {"AIR", "H2O", "CO2", "CH4=0.1; AIR=0.9", "H2=0.5;O2=0.5"}) {
+    sweep_gas(gas, 24, reacting);
+  }
+  settings_entries::set_calc_diss_mode(0);
+  std::cout << "[ domain   ] gases in equilibrium: " << reacting.tried << " inverses, "
+            << reacting.failed << " failed\n";
+  EXPECT_EQ(reacting.failed, 0) << reacting.first;
 }
 
 }  // namespace
