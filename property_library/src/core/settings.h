@@ -102,15 +102,24 @@ inline const SettingValues& with_iteration_settings() noexcept {
   }
   return s.values;
 }
+// CHECKRANGEMODE and CALCDISSMODE, which every gas entry reads both, are
+// taken together too.
+inline const SettingValues& with_modes() noexcept {
+  CallSnapshot& s = snapshot;
+  if (!(s.taken & 1u)) [[unlikely]] {
+    s.values.check_range_mode = setting(current_settings.check_range_mode);
+    s.values.calc_diss_mode = setting(current_settings.calc_diss_mode);
+    s.taken |= 1u;
+  }
+  return s.values;
+}
 }  // namespace detail
 
 inline void begin_call() noexcept { detail::snapshot.taken = 0; }
 
 // call_settings().tolerance() and so on: this call's value of each setting.
 struct CallSettings {
-  int check_range_mode() const noexcept {
-    return detail::taken_once(1u, &SettingValues::check_range_mode, &Settings::check_range_mode);
-  }
+  int check_range_mode() const noexcept { return detail::with_modes().check_range_mode; }
   double tolerance() const noexcept { return detail::with_iteration_settings().tolerance; }
   int tolerance_mode() const noexcept { return detail::with_iteration_settings().tolerance_mode; }
   int max_iteration() const noexcept { return detail::with_iteration_settings().max_iteration; }
@@ -128,9 +137,7 @@ struct CallSettings {
     return detail::taken_once(128u, &SettingValues::init_steam_density,
                               &Settings::init_steam_density);
   }
-  int calc_diss_mode() const noexcept {
-    return detail::taken_once(256u, &SettingValues::calc_diss_mode, &Settings::calc_diss_mode);
-  }
+  int calc_diss_mode() const noexcept { return detail::with_modes().calc_diss_mode; }
 };
 inline CallSettings call_settings() noexcept { return {}; }
 
