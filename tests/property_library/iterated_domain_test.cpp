@@ -15,6 +15,7 @@
 #include <functional>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -193,25 +194,40 @@ bool in_region2c_ps(const State& s) {
 }
 
 // The forward functions of a qualifier (empty: the region found).
-const char* forward(const char* quantity, int region) {
-  static std::string name;
-  name = std::string("kvr") + quantity;
+std::string forward(const char* quantity, int region) {
+  std::string name = std::string("kvr") + quantity;
   if (region != 0) name += std::to_string(region);
-  name += "PT";
-  return name.c_str();
+  return name + "PT";
+}
+
+// y of the state by the qualifier's forward function, and the inverse of
+// (p, y), timed; nothing where the inverse fails, which is counted.
+struct InverseOfPY {
+  double y, result;
+};
+template <int Qualifier>
+std::optional<InverseOfPY> inverse_of_p_y(const char* inverse, const char* y_name,
+                                          const State& s, Figures& f, double& micros) {
+  const double y = call2(forward(y_name, Qualifier), s.p, s.t);
+  const double result = timed(micros, [&] { return call2(inverse, s.p, y); });
+  if (last_error_code() != 0) {
+    f.fail(s, last_error_text());
+    return std::nullopt;
+  }
+  return InverseOfPY{y, result};
 }
 
 // t from (p, y): y(p, t(p, y)) is y.
 template <int Qualifier>
 void check_t_of_p_y(const char* inverse, const char* y_name, const State& s, Figures& f,
                     double& micros) {
-  const double y = call2(forward(y_name, Qualifier), s.p, s.t);
-  const double t = timed(micros, [&] { return call2(inverse, s.p, y); });
-  if (last_error_code() != 0) return f.fail(s, last_error_text());
+  const auto got = inverse_of_p_y<Qualifier>(inverse, y_name, s, f, micros);
+  if (!got) return;
   // In the critical core the (p, t) functions themselves hold y only to
   // about 1e-7 (their density is ill-conditioned in p there); the
   // temperature, which y fixes well there, must then be the state's own.
-  const double through_forward = residual_of(call2(forward(y_name, Qualifier), s.p, t), y);
+  const double t = got->result;
+  const double through_forward = residual_of(call2(forward(y_name, Qualifier), s.p, t), got->y);
   const double state_given_back = std::fabs(t - s.t) / (s.t + 273.15);
   f.residual(s, std::min(through_forward, state_given_back));
 }
@@ -221,14 +237,13 @@ void check_t_of_p_y(const char* inverse, const char* y_name, const State& s, Fig
 template <int Qualifier>
 void check_v_of_p_y(const char* inverse, const char* y_name, const State& s, Figures& f,
                     double& micros) {
-  const double y = call2(forward(y_name, Qualifier), s.p, s.t);
-  const double v = timed(micros, [&] { return call2(inverse, s.p, y); });
-  if (last_error_code() != 0) return f.fail(s, last_error_text());
+  const auto got = inverse_of_p_y<Qualifier>(inverse, y_name, s, f, micros);
+  if (!got) return;
   // v hardly moves with t in the liquid: compare it with the forward v at the
   // temperature found from the same pair.
   const std::string t_of = "kvrT" + std::string(inverse + 4);
-  const double t = call2(t_of.c_str(), s.p, y);
-  f.residual(s, residual_of(v, call2(forward("V", Qualifier), s.p, t)) * 1e-2);
+  const double t = call2(t_of, s.p, got->y);
+  f.residual(s, residual_of(got->result, call2(forward("V", Qualifier), s.p, t)) * 1e-2);
 }
 
 // How far a result (p, t) lies from the state, relative.

@@ -48,15 +48,17 @@ inline const Settings& settings() noexcept { return detail::current_settings; }
 inline Settings& mutable_settings() noexcept { return detail::current_settings; }
 
 // The settings as one call of an entry sees them. Every entry of the export
-// table starts a call (begin_call); the first read of each setting in that
-// call takes its value into the calling thread's copy, and every later read
-// of it in the same call, however deep in the iterations, sees that copy: a
-// setter running on another thread meanwhile changes the next call, never
-// half of this one. The copy belongs to the calling thread, so no other
-// thread can touch it; each value is taken only where the call reads it, so
-// an entry that reads one setting pays for one.
+// table starts a call (begin_call); the first read of a setting in that call
+// takes it, with the settings read alongside it, into the calling thread's
+// copy, and every later read in the same call, however deep in the
+// iterations, sees that copy: a setter running on another thread meanwhile
+// changes the next call, never half of this one. The copy belongs to the
+// calling thread, so no other thread can touch it; it is taken by groups
+// (the modes, the iteration settings, the saturation bands, the start
+// densities) so that an entry pays only for what it reads.
 struct SettingValues {
   int check_range_mode;
+  int calc_diss_mode;
   double tolerance;
   int tolerance_mode;
   int max_iteration;
@@ -64,7 +66,6 @@ struct SettingValues {
   double delta_pressure;
   double init_water_density;
   double init_steam_density;
-  int calc_diss_mode;
 };
 
 namespace detail {
@@ -72,46 +73,47 @@ namespace detail {
 // last-error code does): an access is one instruction, not a call into the
 // dynamic linker.
 struct CallSnapshot {
-  unsigned taken;  // one bit per value already taken in this call
+  unsigned taken;  // one bit per group already taken in this call
   SettingValues values;
 };
 extern constinit thread_local CallSnapshot snapshot __attribute__((tls_model("initial-exec")));
 
-template <typename Value>
-Value taken_once(unsigned bit, Value SettingValues::*copy,
-                 const std::atomic<Value> Settings::*source) noexcept {
+// The call's copy, with the group `bit` taken by take(values) on its first
+// read in the call.
+template <unsigned Bit, typename Take>
+const SettingValues& with_group(Take take) noexcept {
   CallSnapshot& s = snapshot;
-  if (!(s.taken & bit)) [[unlikely]] {
-    s.values.*copy = setting(current_settings.*source);
-    s.taken |= bit;
+  if (!(s.taken & Bit)) [[unlikely]] {
+    take(s.values);
+    s.taken |= Bit;
   }
-  return s.values.*copy;
+  return s.values;
 }
-}  // namespace detail
 
-namespace detail {
-// TOLERANCE, TOLERANCEMODE and MAXITERATION, which every iteration reads
-// together, are taken together: one test of the call's copy, not three.
-inline const SettingValues& with_iteration_settings() noexcept {
-  CallSnapshot& s = snapshot;
-  if (!(s.taken & 2u)) [[unlikely]] {
-    s.values.tolerance = setting(current_settings.tolerance);
-    s.values.tolerance_mode = setting(current_settings.tolerance_mode);
-    s.values.max_iteration = setting(current_settings.max_iteration);
-    s.taken |= 2u;
-  }
-  return s.values;
-}
-// CHECKRANGEMODE and CALCDISSMODE, which every gas entry reads both, are
-// taken together too.
 inline const SettingValues& with_modes() noexcept {
-  CallSnapshot& s = snapshot;
-  if (!(s.taken & 1u)) [[unlikely]] {
-    s.values.check_range_mode = setting(current_settings.check_range_mode);
-    s.values.calc_diss_mode = setting(current_settings.calc_diss_mode);
-    s.taken |= 1u;
-  }
-  return s.values;
+  return with_group<1u>([](SettingValues& v) noexcept {
+    v.check_range_mode = setting(current_settings.check_range_mode);
+    v.calc_diss_mode = setting(current_settings.calc_diss_mode);
+  });
+}
+inline const SettingValues& with_iteration() noexcept {
+  return with_group<2u>([](SettingValues& v) noexcept {
+    v.tolerance = setting(current_settings.tolerance);
+    v.tolerance_mode = setting(current_settings.tolerance_mode);
+    v.max_iteration = setting(current_settings.max_iteration);
+  });
+}
+inline const SettingValues& with_bands() noexcept {
+  return with_group<4u>([](SettingValues& v) noexcept {
+    v.delta_ts = setting(current_settings.delta_ts);
+    v.delta_pressure = setting(current_settings.delta_pressure);
+  });
+}
+inline const SettingValues& with_start_densities() noexcept {
+  return with_group<8u>([](SettingValues& v) noexcept {
+    v.init_water_density = setting(current_settings.init_water_density);
+    v.init_steam_density = setting(current_settings.init_steam_density);
+  });
 }
 }  // namespace detail
 
@@ -120,24 +122,18 @@ inline void begin_call() noexcept { detail::snapshot.taken = 0; }
 // call_settings().tolerance() and so on: this call's value of each setting.
 struct CallSettings {
   int check_range_mode() const noexcept { return detail::with_modes().check_range_mode; }
-  double tolerance() const noexcept { return detail::with_iteration_settings().tolerance; }
-  int tolerance_mode() const noexcept { return detail::with_iteration_settings().tolerance_mode; }
-  int max_iteration() const noexcept { return detail::with_iteration_settings().max_iteration; }
-  double delta_ts() const noexcept {
-    return detail::taken_once(16u, &SettingValues::delta_ts, &Settings::delta_ts);
-  }
-  double delta_pressure() const noexcept {
-    return detail::taken_once(32u, &SettingValues::delta_pressure, &Settings::delta_pressure);
-  }
+  int calc_diss_mode() const noexcept { return detail::with_modes().calc_diss_mode; }
+  double tolerance() const noexcept { return detail::with_iteration().tolerance; }
+  int tolerance_mode() const noexcept { return detail::with_iteration().tolerance_mode; }
+  int max_iteration() const noexcept { return detail::with_iteration().max_iteration; }
+  double delta_ts() const noexcept { return detail::with_bands().delta_ts; }
+  double delta_pressure() const noexcept { return detail::with_bands().delta_pressure; }
   double init_water_density() const noexcept {
-    return detail::taken_once(64u, &SettingValues::init_water_density,
-                              &Settings::init_water_density);
+    return detail::with_start_densities().init_water_density;
   }
   double init_steam_density() const noexcept {
-    return detail::taken_once(128u, &SettingValues::init_steam_density,
-                              &Settings::init_steam_density);
+    return detail::with_start_densities().init_steam_density;
   }
-  int calc_diss_mode() const noexcept { return detail::with_modes().calc_diss_mode; }
 };
 inline CallSettings call_settings() noexcept { return {}; }
 

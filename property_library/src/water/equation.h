@@ -16,6 +16,12 @@ constexpr Equation equation_of_region(int region) noexcept {
   }
 }
 
+// Where two equations meet at a region boundary they differ a little, and a
+// state of one of them there may have its solution a little on the other's
+// side: iterations that solve on one equation search this far beyond its
+// boundaries in T, so that such a state is still found.
+inline constexpr double kEquationSwitchMargin = 1.0;  // K
+
 // The saturated phase of the SWT (liquid) and SST (vapour) entries.
 enum class Phase { liquid, vapour };
 

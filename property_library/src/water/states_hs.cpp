@@ -9,6 +9,7 @@
 #include "if97/if97.h"
 #include "ranges/range_table.h"
 #include "water/equation.h"
+#include "water/gibbs_state.h"
 #include "water/iteration_settings.h"
 #include "water/ranges.h"
 #include "water/refinement.h"
@@ -225,12 +226,9 @@ std::optional<SolvedState> direct_hs(double h, double s, Order needed,
 }
 
 if97::State gibbs_state(int region, double p, double T, Order order) noexcept {
-  const bool full = order == Order::second;
-  switch (region) {
-    case 1: return full ? if97::region1<Order::second>(p, T) : if97::region1<Order::first>(p, T);
-    case 5: return full ? if97::region5<Order::second>(p, T) : if97::region5<Order::first>(p, T);
-    default: return full ? if97::region2<Order::second>(p, T) : if97::region2<Order::first>(p, T);
-  }
+  const Equation equation = equation_of_region(region);
+  return order == Order::second ? water::gibbs_state<Order::second>(equation, p, T)
+                                : water::gibbs_state<Order::first>(equation, p, T);
 }
 
 if97::State region3_state(double v, double T, Order order) noexcept {
@@ -277,8 +275,7 @@ std::optional<SolvedState> admitted(int region, const std::optional<if97::State>
 // little, and an (h, s) of one of them there may have its solution on the
 // other's side of the line.
 bool at_region(int region, double p, double T) noexcept {
-  constexpr double kMargin = 1.0;  // K
-  for (const double dT : {0.0, -kMargin, kMargin}) {
+  for (const double dT : {0.0, -kEquationSwitchMargin, kEquationSwitchMargin}) {
     for (const double f : {1.0, 1.0 - 1e-6, 1.0 + 1e-6}) {
       if (if97::region_p_T(p * f, T + dT) == region) return true;
     }

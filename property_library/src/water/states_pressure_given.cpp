@@ -11,6 +11,7 @@
 #include "if97/backward.h"
 #include "if97/if97.h"
 #include "water/equation.h"
+#include "water/gibbs_state.h"
 #include "water/input_checks.h"
 #include "ranges/range_table.h"
 #include "water/iteration_settings.h"
@@ -35,9 +36,9 @@ constexpr double kRegion13Pressure = range(Scope::b23, Variable::pressure).low; 
 constexpr double kB2bcLowestPressure = range(Scope::b2bc, Variable::pressure).low;   // MPa
 
 // Ends of the brackets that are only a change of equation, not of phase,
-// are widened by this much, so that a solution in the small gap that the
-// inconsistency of two equations leaves at their boundary is still found.
-constexpr double kEquationSwitchMargin = 1.0;  // K
+// are widened by kEquationSwitchMargin (equation.h), so that a solution in
+// the small gap that the inconsistency of two equations leaves at their
+// boundary is still found.
 
 template <Quantity Q>
 Argument given(double y) noexcept {
@@ -47,35 +48,19 @@ Argument given(double y) noexcept {
 
 template <Quantity Q>
 double first_order(Equation equation, double p, double T) noexcept {
-  switch (equation) {
-    case Equation::region1: return quantity<Q>(if97::region1<Order::first>(p, T));
-    case Equation::region5: return quantity<Q>(if97::region5<Order::first>(p, T));
-    default: return quantity<Q>(if97::region2<Order::first>(p, T));
-  }
+  return quantity<Q>(gibbs_state<Order::first>(equation, p, T));
 }
 
 std::optional<if97::State> second_order(Equation equation, double p, double T) noexcept {
-  switch (equation) {
-    case Equation::region1: return if97::region1<Order::second>(p, T);
-    case Equation::region3: return region3_pt_solved<Order::second>(p, T);
-    case Equation::region5: return if97::region5<Order::second>(p, T);
-    default: return if97::region2<Order::second>(p, T);
-  }
+  if (equation == Equation::region3) return region3_pt_solved<Order::second>(p, T);
+  return gibbs_state<Order::second>(equation, p, T);
 }
 
 // A state of at least the order asked (region 3's always of the second).
 std::optional<if97::State> state_of(Equation equation, double p, double T, Order order) noexcept {
-  if (order == Order::second) return second_order(equation, p, T);
-  const bool with_cp = order == Order::first_and_cp;
-  switch (equation) {
-    case Equation::region1:
-      return with_cp ? if97::region1<Order::first_and_cp>(p, T) : if97::region1<Order::first>(p, T);
-    case Equation::region3: return second_order(equation, p, T);
-    case Equation::region5:
-      return with_cp ? if97::region5<Order::first_and_cp>(p, T) : if97::region5<Order::first>(p, T);
-    default:
-      return with_cp ? if97::region2<Order::first_and_cp>(p, T) : if97::region2<Order::first>(p, T);
-  }
+  if (order == Order::second || equation == Equation::region3) return second_order(equation, p, T);
+  return order == Order::first_and_cp ? gibbs_state<Order::first_and_cp>(equation, p, T)
+                                      : gibbs_state<Order::first>(equation, p, T);
 }
 
 // Where the solution lies: an equation and a bracket to solve on, or the

@@ -17,6 +17,7 @@
 #include "water/ranges.h"
 #include "water/refinement.h"
 #include "water/equation.h"
+#include "water/gibbs_state.h"
 #include "water/states_hs.h"
 #include "water/units.h"
 
@@ -33,25 +34,14 @@ struct RegionBox {
 };
 
 // The temperatures and pressures the iterations may visit: the equation's
-// range, a kelvin wider in T where a neighbouring equation takes over (the
-// states the (p, t) entries give on a boundary are in), and down to a
-// pressure far below any state of the range.
-constexpr double kEquationSwitchMargin = 1.0;  // K
-constexpr double kLowestPressure = 1e-9;       // MPa
+// range, wider in T by the equation-switch margin where a neighbouring
+// equation takes over (the states the (p, t) entries give on a boundary are
+// in), down to a pressure far below any state of the range, and every limit
+// outside by the printed-limit allowance, so that a state on it is inside.
+constexpr double kLowestPressure = 1e-9;  // MPa
 // The liquid's isochores dip below zero pressure around 4 °C by a few
 // tenths of a MPa; this much below zero holds every one of region 1.
 constexpr double kLowestLiquidPressure = 10.0;  // MPa below zero
-
-RegionBox limits_of(int region) noexcept;
-
-RegionBox box_of(int region) noexcept {
-  // Every limit a little outside, so that a state on it is inside the box.
-  const auto widened = [](RegionBox b) noexcept {
-    constexpr double a = validity::kPrintedLimitAllowance;
-    return RegionBox{b.T_low * (1.0 - a), b.T_high * (1.0 + a), b.p_low, b.p_high * (1.0 + a)};
-  };
-  return widened(limits_of(region));
-}
 
 RegionBox limits_of(int region) noexcept {
   switch (region) {
@@ -71,12 +61,10 @@ RegionBox limits_of(int region) noexcept {
   }
 }
 
-if97::State gibbs_state(int region, double p, double T) noexcept {
-  switch (region) {
-    case 1: return if97::region1<Order::second>(p, T);
-    case 5: return if97::region5<Order::second>(p, T);
-    default: return if97::region2<Order::second>(p, T);
-  }
+RegionBox box_of(int region) noexcept {
+  constexpr double a = validity::kPrintedLimitAllowance;
+  const RegionBox b = limits_of(region);
+  return {b.T_low * (1.0 - a), b.T_high * (1.0 + a), b.p_low, b.p_high * (1.0 + a)};
 }
 
 // The state of a Gibbs region on the isochore v at T, from p_start; the
@@ -101,7 +89,7 @@ OnIsochore on_isochore(int region, const RegionBox& box, double v, double T, dou
   bool branch_ended = false;  // a gas's equation met a pressure with no physical state
   // v falls with p: the residual, increasing in the unknown, is v - v(p).
   const auto sample = [&](double x) noexcept {
-    last = gibbs_state(region, pressure_of(x), T);
+    last = gibbs_state<Order::second>(equation_of_region(region), pressure_of(x), T);
     // A Gibbs equation far beyond its region (region 2 deep in the liquid or
     // the dense fluid) gives no positive volume, or one that grows with p:
     // no state, at a pressure too high for T.

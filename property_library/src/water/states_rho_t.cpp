@@ -1,5 +1,7 @@
 #include "water/states_rho_t.h"
 
+#include "water/gibbs_state.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -32,15 +34,6 @@ constexpr const validity::Range& kRegion5Temperatures = range(Scope::region5, Va
 // sought up to this many times that pressure, the equation extrapolated
 // where it still gives a denser state there.
 constexpr double kExtrapolatedPressureFactor = 2.0;
-
-template <if97::Order O>
-if97::State gibbs_state(Equation equation, double p_mpa, double T) noexcept {
-  switch (equation) {
-    case Equation::region1: return if97::region1<O>(p_mpa, T);
-    case Equation::region5: return if97::region5<O>(p_mpa, T);
-    default: return if97::region2<O>(p_mpa, T);
-  }
-}
 
 double density_at(Equation equation, double p_mpa, double T) noexcept {
   return 1.0 / gibbs_state<if97::Order::volume>(equation, p_mpa, T).v;
