@@ -330,21 +330,19 @@ std::optional<if97::State> nudged_inside(int region, const if97::State& state, d
                                          double s) noexcept {
   if (if97::region_p_T(state.p, state.T) == region) return state;
   const if97::IterationControl control = iteration_control();
+  const auto serves = [&](const if97::State& moved) noexcept {
+    return if97::region_p_T(moved.p, moved.T) == region && matches(moved.h, h, control) &&
+           matches(moved.s, s, control);
+  };
+  const bool by_volume = region == 3;  // region 3's variables are (v, T): T alone moves
   for (double step = 1e-13; step <= 1e-9; step *= 10.0) {
     for (const double f : {1.0 - step, 1.0 + step}) {
-      const bool by_volume = region == 3;
-      const if97::State moved = by_volume ? region3_state(state.v, state.T * f, Order::second)
-                                          : gibbs_state(region, state.p, state.T * f, Order::second);
-      if (if97::region_p_T(moved.p, moved.T) == region && matches(moved.h, h, control) &&
-          matches(moved.s, s, control)) {
-        return moved;
-      }
+      const if97::State moved_in_T = by_volume ? region3_state(state.v, state.T * f, Order::second)
+                                           : gibbs_state(region, state.p, state.T * f, Order::second);
+      if (serves(moved_in_T)) return moved_in_T;
       if (by_volume) continue;
       const if97::State pressed = gibbs_state(region, state.p * f, state.T, Order::second);
-      if (if97::region_p_T(pressed.p, pressed.T) == region && matches(pressed.h, h, control) &&
-          matches(pressed.s, s, control)) {
-        return pressed;
-      }
+      if (serves(pressed)) return pressed;
     }
   }
   return std::nullopt;
