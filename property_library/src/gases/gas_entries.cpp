@@ -16,6 +16,7 @@
 #include "gases/gas_specification_cache.h"
 #include "ranges/range_table.h"
 #include "solvers/bracketed_newton.h"
+#include "solvers/progress.h"
 
 namespace tulkvr6::gases {
 namespace {
@@ -198,14 +199,13 @@ double rising_root(double target, double low, double high, Value value, Slope sl
   if (target <= at_low) return low;
   if (target >= at_high) return high;
   const double allowed = absolute ? tolerance : tolerance * std::fabs(target);
-  double smallest = std::numeric_limits<double>::infinity();
+  solvers::RoundOffFloor round_off_floor;
   double size = 0.0;  // of the value at the last T: its slope times T
   const auto sample = [&](double T) noexcept {
     const double f = value(T) - target;
     const double rate = slope(T);
     size = rate * T;
-    const bool at_floor = residual_at_round_off(f, target, size) && std::fabs(f) >= smallest;
-    smallest = std::min(smallest, std::fabs(f));
+    const bool at_floor = round_off_floor.reached(f, residual_at_round_off(f, target, size));
     return solvers::Sample{f, rate, std::fabs(f) <= allowed || at_floor};
   };
   // h is nearly straight in T, and s bends gently: the start interpolates
@@ -306,7 +306,7 @@ double p_in_equilibrium(const Mixture& gas, double T, double given) noexcept {
   const double start = std::clamp(
       (at_one_bar.s - given) / (at_one_bar.gas_constant * at_one_bar.expansion), kLowest, kHighest);
   bool failed = false;
-  double smallest = std::numeric_limits<double>::infinity();
+  solvers::RoundOffFloor round_off_floor;
   double size = 0.0;  // the rate of s with ln p at the last pressure
   // The residual given - s rises with ln p.
   const auto sample = [&](double ln_p) noexcept {
@@ -317,8 +317,7 @@ double p_in_equilibrium(const Mixture& gas, double T, double given) noexcept {
     }
     const double f = given - e.s;
     size = e.gas_constant * e.expansion;
-    const bool at_floor = residual_at_round_off(f, given, size) && std::fabs(f) >= smallest;
-    smallest = std::min(smallest, std::fabs(f));
+    const bool at_floor = round_off_floor.reached(f, residual_at_round_off(f, given, size));
     return solvers::Sample{f, size, std::fabs(f) <= allowed || at_floor};
   };
   const solvers::Root root = solvers::bracketed_newton(

@@ -34,4 +34,20 @@ class Progress {
   int stalled_ = 0;
 };
 
+// Whether a residual already at the rounding level of the equations has
+// stopped shrinking: the iteration then has all that doubles hold, whatever
+// the tolerance asks for.
+class RoundOffFloor {
+ public:
+  bool reached(double residual, bool at_rounding) noexcept {
+    const double size = residual < 0.0 ? -residual : residual;
+    const bool reached = at_rounding && size >= smallest_;
+    if (size < smallest_) smallest_ = size;
+    return reached;
+  }
+
+ private:
+  double smallest_ = std::numeric_limits<double>::infinity();
+};
+
 }  // namespace tulkvr6::solvers
