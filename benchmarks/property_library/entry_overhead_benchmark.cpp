@@ -16,7 +16,7 @@ namespace {
 
 using TwoInputEntry = tulkvr6::Signature<tulkvr6::Form::d_dd>;
 using OneInputEntry = tulkvr6::Signature<tulkvr6::Form::d_d>;
-using tulkvr6::water::order_at_pt;
+using tulkvr6::water::kTraits;
 using tulkvr6::water::Property;
 
 constexpr double kBarPerMPa = 10.0;
@@ -55,7 +55,7 @@ void equation_saturation_temperature(benchmark::State& state, double p_bar) {
   BENCHMARK(entry_##name);                                                                \
   void equation_##name(benchmark::State& state) {                                         \
     around(state, p, t, [](double p_bar, double t_celsius) {                              \
-      constexpr auto kOrder = order_at_pt(Property::property);                             \
+      constexpr auto kOrder = kTraits<Property::property>.order_at_pt;                       \
       return if97::region<kOrder>(p_bar / kBarPerMPa, t_celsius + kKelvinAtZeroCelsius)    \
           .member;                                                                        \
     });                                                                                   \

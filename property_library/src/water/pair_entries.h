@@ -47,7 +47,7 @@ double by_p_given(double p, double y) noexcept {
   if constexpr (P == Property::T) {
     return temperature_p_given<Q>(Qu, p, y);
   } else {
-    return value_or_nan<P>(state_p_given<Q>(Qu, p, y, order_for(P)));
+    return value_or_nan<P>(state_p_given<Q>(Qu, p, y, kTraits<P>.order));
   }
 }
 
@@ -81,7 +81,7 @@ template <Property P, Qualifier Qu>
 double by_hs(double h, double s) noexcept {
   clear_last_error();
   if (!valid_hs(h, s)) return kNaN;
-  return value_or_nan<P>(state_hs(Qu, h, s, order_for(P)));
+  return value_or_nan<P>(state_hs(Qu, h, s, kTraits<P>.order));
 }
 
 double vapour_fraction_hs(double h, double s) noexcept;

@@ -2,6 +2,9 @@
 // functions of one IF97 state; and their two-phase means.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
+
 #include "if97/if97.h"
 #include "transport/transport.h"
 #include "water/units.h"
@@ -9,66 +12,75 @@
 namespace tulkvr6::water {
 
 enum class Property {
-  V,              // m^3/kg
-  D,              // kg/m^3
-  U,              // kJ/kg
-  H,              // kJ/kg
-  S,              // kJ/(kg K)
-  CP,             // kJ/(kg K)
-  CV,             // kJ/(kg K)
-  W,              // m/s
-  JOULETHOMPSON,  // (dT/dp)_h, K/bar
-  K,              // isentropic exponent w^2/(p v), p in Pa
-  DDDHP,          // (drho/dh)_p, (kg/m^3)/(kJ/kg)
-  DDDPH,          // (drho/dp)_h, (kg/m^3)/bar
-  CVDP,           // (dp/dT)_v, bar/K
-  P,              // bar
-  T,              // °C
-  DYNVIS,         // dynamic viscosity, Pa s
-  KINVIS,         // kinematic viscosity mu / rho, m^2/s
-  THERMCOND,      // thermal conductivity, W/(m K)
-  PRANDTLE,       // Prandtl number mu cp / lambda
+  V, D, U, H, S, CP, CV, W, JOULETHOMPSON, K, DDDHP, DDDPH, CVDP, P, T,
+  DYNVIS, KINVIS, THERMCOND, PRANDTLE,
 };
 
-// The transport codes, whose values come from the transport releases (and
-// whose ranges are those releases' own).
-constexpr bool is_transport(Property p) noexcept {
-  return p == Property::DYNVIS || p == Property::KINVIS || p == Property::THERMCOND ||
-         p == Property::PRANDTLE;
-}
+// The releases beyond IF97 whose range a code's value is held to: the
+// transport codes come from the transport releases (the Prandtl number from
+// both).
+enum class ReleaseRange { none, viscosity, conductivity, viscosity_and_conductivity };
 
-// The derivative order a property code needs from the equations: v, rho,
-// u, h, s, p and the viscosities come from the free energy and its first
-// derivatives, every other code needs the second.
-constexpr if97::Order order_for(Property p) noexcept {
-  switch (p) {
-    case Property::V:
-    case Property::D:
-    case Property::U:
-    case Property::H:
-    case Property::S:
-    case Property::P:
-    case Property::DYNVIS:
-    case Property::KINVIS:
-    case Property::T:
-      return if97::Order::first;
-    default:
-      return if97::Order::second;
+// What the entries need to know of a property code, one row per code.
+// symbol and unit are what error texts show (the three density and pressure
+// derivatives are named "value" there); order is the members the state of
+// an argument pair other than (p, t) is built with, order_at_pt those of the
+// (p, t) entries, which build only what the code reads. A code that divides
+// by (dp/drho)_T needs a mechanically stable state.
+struct PropertyTraits {
+  Property code;
+  const char* symbol;
+  const char* unit;
+  if97::Order order;
+  if97::Order order_at_pt;
+  bool needs_stability;
+  ReleaseRange release;
+};
+
+namespace property_traits_detail {
+using if97::Order;
+using enum ReleaseRange;
+inline constexpr PropertyTraits kRows[] = {
+    {Property::V, "v", "m^3/kg", Order::first, Order::first, false, none},
+    {Property::D, "rho", "kg/m^3", Order::first, Order::first, false, none},
+    {Property::U, "u", "kJ/kg", Order::first, Order::first, false, none},
+    {Property::H, "h", "kJ/kg", Order::first, Order::enthalpy, false, none},
+    {Property::S, "s", "kJ/(kg K)", Order::first, Order::first, false, none},
+    {Property::CP, "cp", "kJ/(kg K)", Order::second, Order::heat_capacity, true, none},
+    {Property::CV, "cv", "kJ/(kg K)", Order::second, Order::second, false, none},
+    {Property::W, "w", "m/s", Order::second, Order::speed_of_sound, true, none},
+    // (dT/dp)_h
+    {Property::JOULETHOMPSON, "Joule-Thomson coefficient", "K/bar", Order::second, Order::second,
+     true, none},
+    // w^2/(p v), p in Pa
+    {Property::K, "isentropic exponent", "", Order::second, Order::second, true, none},
+    // (drho/dh)_p, (drho/dp)_h and (dp/dT)_v
+    {Property::DDDHP, "value", "(kg/m^3)/(kJ/kg)", Order::second, Order::second, true, none},
+    {Property::DDDPH, "value", "(kg/m^3)/bar", Order::second, Order::second, true, none},
+    {Property::CVDP, "value", "bar/K", Order::second, Order::second, true, none},
+    {Property::P, "p", "bar", Order::first, Order::first, false, none},
+    {Property::T, "t", "\u00b0C", Order::first, Order::first, false, none},
+    // The viscosities read v alone; the conductivity and the Prandtl number
+    // the members of the conductivity.
+    {Property::DYNVIS, "eta", "Pa s", Order::first, Order::volume, false, viscosity},
+    {Property::KINVIS, "nu", "m^2/s", Order::first, Order::volume, false, viscosity},
+    {Property::THERMCOND, "lambda", "W/(m K)", Order::second, Order::transport, true, conductivity},
+    {Property::PRANDTLE, "Prandtl number", "", Order::second, Order::transport, true,
+     viscosity_and_conductivity},
+};
+
+constexpr bool rows_in_code_order() noexcept {
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    if (static_cast<std::size_t>(kRows[i].code) != i) return false;
   }
+  return std::size(kRows) == static_cast<std::size_t>(Property::PRANDTLE) + 1;
 }
+static_assert(rows_in_code_order(), "one row per property code, in the order of the codes");
+}  // namespace property_traits_detail
 
-// At (p, t) the conductivity and the Prandtl number take the narrower
-// transport state, the viscosities the volume alone, and h, cp and w the
-// state of their own order, which computes only what they need (the other entries' states are built at
-// runtime orders that know only the three above).
-constexpr if97::Order order_at_pt(Property p) noexcept {
-  if (p == Property::THERMCOND || p == Property::PRANDTLE) return if97::Order::transport;
-  if (p == Property::H) return if97::Order::enthalpy;
-  if (p == Property::CP) return if97::Order::heat_capacity;
-  if (p == Property::W) return if97::Order::speed_of_sound;
-  if (p == Property::DYNVIS || p == Property::KINVIS) return if97::Order::volume;
-  return order_for(p);
-}
+template <Property P>
+inline constexpr const PropertyTraits& kTraits =
+    property_traits_detail::kRows[static_cast<std::size_t>(P)];
 
 // (dT/dp)_h in K/MPa: at constant h, dh = (dh/dp)_T dp + cp dT = 0.
 inline double joule_thomson_per_megapascal(const if97::State& s) noexcept {
@@ -162,30 +174,6 @@ double mixing_quantity_of_value(double value) noexcept {
   } else {
     return value;
   }
-}
-
-// Symbol and unit of a property in error texts.
-struct PropertyName {
-  const char* symbol;
-  const char* unit;
-};
-template <Property P>
-constexpr PropertyName property_name() noexcept {
-  if constexpr (P == Property::V) return {"v", "m^3/kg"};
-  else if constexpr (P == Property::D) return {"rho", "kg/m^3"};
-  else if constexpr (P == Property::U) return {"u", "kJ/kg"};
-  else if constexpr (P == Property::H) return {"h", "kJ/kg"};
-  else if constexpr (P == Property::S) return {"s", "kJ/(kg K)"};
-  else if constexpr (P == Property::CP) return {"cp", "kJ/(kg K)"};
-  else if constexpr (P == Property::CV) return {"cv", "kJ/(kg K)"};
-  else if constexpr (P == Property::W) return {"w", "m/s"};
-  else if constexpr (P == Property::JOULETHOMPSON) return {"Joule-Thomson coefficient", "K/bar"};
-  else if constexpr (P == Property::K) return {"isentropic exponent", ""};
-  else if constexpr (P == Property::DYNVIS) return {"eta", "Pa s"};
-  else if constexpr (P == Property::KINVIS) return {"nu", "m^2/s"};
-  else if constexpr (P == Property::THERMCOND) return {"lambda", "W/(m K)"};
-  else if constexpr (P == Property::PRANDTLE) return {"Prandtl number", ""};
-  else return {"value", ""};
 }
 
 }  // namespace tulkvr6::water

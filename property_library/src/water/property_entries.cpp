@@ -26,7 +26,7 @@ void report_x_undefined(double t) noexcept {
                number_text(t).c_str());
 }
 
-void report_outside_two_phase(const PropertyName& name, double value, double liquid, double vapour,
+void report_outside_two_phase(const PropertyTraits& name, double value, double liquid, double vapour,
                               double t) noexcept {
   const char* space = name.unit[0] != '\0' ? " " : "";
   report_error(ErrorCode::kOutOfRange,

@@ -37,29 +37,24 @@ inline bool stable_for(const char* quantity, const if97::State& s) noexcept {
   return false;
 }
 
-template <Property P>
-constexpr bool needs_stability() noexcept {
-  return P == Property::CP || P == Property::W || P == Property::K ||
-         P == Property::JOULETHOMPSON || P == Property::DDDHP || P == Property::DDDPH ||
-         P == Property::CVDP || P == Property::THERMCOND || P == Property::PRANDTLE;
-}
-
 // What a code's value needs of a state beyond IF97's range: the range of the
-// transport release it comes from (the Prandtl number needs both), and for
-// the conductivity a stable state. A state known to be stable (states.h,
-// use_physical_state) skips that test.
+// release it comes from, and a stable state where it needs one. A state known
+// to be stable (states.h, use_physical_state) skips that test.
 template <Property P, bool kKnownStable = false>
 bool admits_state(const if97::State& s) noexcept {
-  const double p = bar(s.p), t = celsius(s.T);
-  const auto stable = [&s] { return kKnownStable || stable_for(property_name<P>().symbol, s); };
-  if constexpr (P == Property::DYNVIS || P == Property::KINVIS) {
-    return admits_viscosity_release(p, t);
-  } else if constexpr (P == Property::THERMCOND) {
-    return admits_conductivity_release(p, t) && stable();
-  } else if constexpr (P == Property::PRANDTLE) {
-    return admits_viscosity_release(p, t) && admits_conductivity_release(p, t) && stable();
-  } else if constexpr (needs_stability<P>()) {
-    return stable();
+  constexpr const PropertyTraits& kCode = kTraits<P>;
+  using enum ReleaseRange;
+  if constexpr (kCode.release != none) {
+    const double p = bar(s.p), t = celsius(s.T);
+    if constexpr (kCode.release != conductivity) {
+      if (!admits_viscosity_release(p, t)) return false;
+    }
+    if constexpr (kCode.release != viscosity) {
+      if (!admits_conductivity_release(p, t)) return false;
+    }
+  }
+  if constexpr (kCode.needs_stability && !kKnownStable) {
+    return stable_for(kCode.symbol, s);
   } else {
     return true;
   }
@@ -91,7 +86,7 @@ double mean_of(const std::optional<if97::SaturatedPair>& pair, double x) noexcep
 template <Property P, Equation E>
 [[gnu::always_inline]] inline double by_pt(double p, double t) noexcept {
   clear_last_error();
-  return use_state_pt_entry<order_at_pt(P), E>(p, t, kSelect<P>, kSelect<P, true>, kNaN);
+  return use_state_pt_entry<kTraits<P>.order_at_pt, E>(p, t, kSelect<P>, kSelect<P, true>, kNaN);
 }
 
 // (rho, t) by the equation of region 3 (the members qualified 3).
@@ -99,7 +94,7 @@ template <Property P>
 double by_rho_t(double rho, double t) noexcept {
   clear_last_error();
   if (!finite(density(rho), temperature_celsius(t)) || !positive(density(rho))) return kNaN;
-  return selected<P>(state_rho_t<order_for(P)>(rho, t));
+  return selected<P>(state_rho_t<kTraits<P>.order>(rho, t));
 }
 
 // (rho, t) in the IF97 region that holds the density at t
@@ -108,7 +103,7 @@ template <Property P>
 double by_rho_t_found(double rho, double t) noexcept {
   clear_last_error();
   if (!finite(density(rho), temperature_celsius(t)) || !positive(density(rho))) return kNaN;
-  return selected<P>(state_rho_t_found<order_at_pt(P)>(rho, t));
+  return selected<P>(state_rho_t_found<kTraits<P>.order_at_pt>(rho, t));
 }
 
 // (rho, t) for the dynamic viscosity, which is a function of (rho, T)
@@ -134,7 +129,7 @@ double by_stx(double t, double x) noexcept {
 }
 
 void report_x_undefined(double t) noexcept;
-void report_outside_two_phase(const PropertyName& name, double value, double liquid, double vapour,
+void report_outside_two_phase(const PropertyTraits& name, double value, double liquid, double vapour,
                               double t) noexcept;
 
 // The vapour fraction at saturation temperature t whose two-phase value of
@@ -142,7 +137,7 @@ void report_outside_two_phase(const PropertyName& name, double value, double liq
 template <Property P>
 double x_by_st(double t, double value) noexcept {
   clear_last_error();
-  if (!finite(temperature_celsius(t), Argument{property_name<P>().symbol, property_name<P>().unit, value})) {
+  if (!finite(temperature_celsius(t), Argument{kTraits<P>.symbol, kTraits<P>.unit, value})) {
     return kNaN;
   }
   const auto pair = saturated_pair(t);
@@ -157,7 +152,7 @@ double x_by_st(double t, double value) noexcept {
   const double x = (mixing_quantity_of_value<P>(value) - liquid) / (vapour - liquid);
   const bool inside = x >= 0.0 && x <= 1.0;
   if (!std::isfinite(x) || (!inside && range_checks_enabled())) {
-    report_outside_two_phase(property_name<P>(), value, select<P>(pair->liquid),
+    report_outside_two_phase(kTraits<P>, value, select<P>(pair->liquid),
                              select<P>(pair->vapour), t);
     return kNaN;
   }
@@ -175,7 +170,7 @@ double by_ptx(double p, double t, double x) noexcept {
   if (on_saturation_line(p, t)) {
     return mean_of<P>(saturated_pair(celsius(if97::saturation_temperature(megapascal(p)))), x);
   }
-  return use_state_pt<order_at_pt(P), Equation::found>(p, t, kSelect<P>, kNaN);
+  return use_state_pt<kTraits<P>.order_at_pt, Equation::found>(p, t, kSelect<P>, kNaN);
 }
 
 }  // namespace tulkvr6::water
