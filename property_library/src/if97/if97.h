@@ -63,32 +63,41 @@ inline bool at_round_off_floor(double step, double previous_step, double x) {
   return std::abs(step) <= kSmallStep * std::abs(x) && std::abs(step) >= std::abs(previous_step);
 }
 
-// How far an equation fills a State. Order::first gives p, T, v, u, s and
-// h, which need only the first derivatives of the free energy, and leaves
-// every other member NaN; Order::second gives every member. The property
-// codes choose the order they need at compile time. Order::first_and_cp
-// adds cp alone, the slope of h(T) that an iteration in T at fixed p
-// needs; only the Gibbs regions 1, 2 and 5 give it (cp of region 3 needs
-// every second derivative). Order::transport gives p, T, v, cp, cv and
-// (dv/dp)_T alone, what the thermal conductivity and the Prandtl number
-// read, without the logarithm and the tau sums of g, h, u and s nor the
-// root of w; again only the Gibbs regions give it.
-// Order::enthalpy, Order::heat_capacity and Order::speed_of_sound are
-// the orders of the entries that return h, cp or w alone: each gives p, T,
-// v and its quantity (the last two also (dv/dp)_T, which the entries'
-// stability check reads) from the derivatives these need and no other,
-// with the same arithmetic as Order::first and Order::second, so that the
-// value is the same to the last bit. Again only the Gibbs regions give
-// them. Order::volume gives p, T and v alone, from gamma_pi, which is all
-// that the viscosity reads; region 3, whose v is the root of its iteration,
-// gives its first-order state. Order::enthalpy_and_cp gives p, T, h and cp
-// alone (v NaN), what an iteration on h(T) steps on, without g and g_pi
-// and so without the logarithm of region 2; h as Order::first and cp as
-// Order::first_and_cp give them, to the bit (regions 1 and 2).
-enum class Order {
-  first, first_and_cp, second, transport, enthalpy, heat_capacity, speed_of_sound, volume,
-  enthalpy_and_cp
+// The members of a State that an equation fills (once an order of
+// derivatives, now the set of members asked for). It leaves every other
+// member NaN and sums no series term that only those would need; a member
+// is computed alike in every set that asks for it, so that it is the same to
+// the last bit. cv comes with cp; derivatives are the eight derivatives of
+// the State, which are made of all the other members. Region 3's Helmholtz
+// equation gives first and second alone (its cp needs every second
+// derivative).
+struct Order {
+  bool v = false, h = false, u = false, s = false;
+  bool cp = false, cv = false, w = false, dv_dp_T = false, derivatives = false;
+  friend constexpr bool operator==(const Order&, const Order&) = default;
+
+  static const Order first, second, first_and_cp, enthalpy_and_cp, enthalpy, heat_capacity,
+      speed_of_sound, transport, volume;
 };
+inline constexpr Order Order::first{.v = true, .h = true, .u = true, .s = true};
+inline constexpr Order Order::second{true, true, true, true, true, true, true, true, true};
+// The slope of h(T) that an iteration in T at fixed p steps on, with the
+// state it checks (first_and_cp), or with h alone (enthalpy_and_cp).
+inline constexpr Order Order::first_and_cp{.v = true, .h = true, .u = true, .s = true, .cp = true};
+inline constexpr Order Order::enthalpy_and_cp{.h = true, .cp = true};
+// What the (p, t) entries of h, cp, w, the viscosities, the conductivity and
+// the Prandtl number read; (dv/dp)_T for their stability check.
+inline constexpr Order Order::enthalpy{.v = true, .h = true};
+inline constexpr Order Order::heat_capacity{.v = true, .cp = true, .dv_dp_T = true};
+inline constexpr Order Order::speed_of_sound{.v = true, .w = true, .dv_dp_T = true};
+inline constexpr Order Order::transport{.v = true, .cp = true, .cv = true, .dv_dp_T = true};
+inline constexpr Order Order::volume{.v = true};
+
+// The sets above, which the Gibbs regions 1, 2 and 5 are instantiated for:
+// X(name) for each.
+#define TULKVR6_IF97_GIBBS_ORDERS(X)                                                      \
+  X(first) X(second) X(first_and_cp) X(enthalpy_and_cp) X(enthalpy) X(heat_capacity)     \
+  X(speed_of_sound) X(transport) X(volume)
 
 // Basic equations, each valid in its own region (and usable beyond it).
 // Through ln(pi), regions 2 and 5 give an infinite v and s at p = 0 and NaN

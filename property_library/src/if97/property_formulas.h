@@ -13,31 +13,28 @@
 namespace if97 {
 
 // gamma = g / (R T) and its derivatives in pi = p / p* and tau = T* / T.
-// Order::first reads only g, g_pi and g_tau, Order::first_and_cp also
-// g_tautau.
 struct GibbsDerivatives {
   double g, g_pi, g_pipi, g_tau, g_tautau, g_pitau;
 };
 
 // phi = f / (R T) and its derivatives in delta = rho / rho* and tau = T* / T.
-// Order::first reads only f, f_d and f_t.
 struct HelmholtzDerivatives {
   double f, f_d, f_dd, f_t, f_tt, f_dt;
 };
 
-// The series derivatives that a State of the order is made from.
-// In every Gibbs series of IF97 the second variable is tau (or tau
-// shifted), so cp needs the second derivative in y alone.
-constexpr Wanted wanted_for(Order order) {
-  if (order == Order::first) return kUpToFirstDerivatives;
-  if (order == Order::first_and_cp) return Wanted{true, true, true, false, true, false};
-  if (order == Order::transport) return Wanted{false, true, false, true, true, true};
-  if (order == Order::enthalpy) return Wanted{false, true, true, false, false, false};
-  if (order == Order::enthalpy_and_cp) return Wanted{false, false, true, false, true, false};
-  if (order == Order::heat_capacity) return Wanted{false, true, false, true, true, false};
-  if (order == Order::speed_of_sound) return Wanted{false, true, false, true, true, true};
-  if (order == Order::volume) return Wanted{.x = true};
-  return kUpToSecondDerivatives;
+// The series derivatives that the members of a State are made from: g for
+// s; g_pi for v and u; g_tau for h, u and s; and the second derivatives for
+// cp, cv, w and (dv/dp)_T. In every Gibbs series of IF97 the second variable
+// is tau (or tau shifted), so cp needs the second derivative in y alone. The
+// same holds of phi(delta, tau) for the two sets region 3 gives.
+constexpr Wanted wanted_for(Order O) {
+  const bool second = O.cv || O.w || O.derivatives;
+  return Wanted{.f = O.s,
+                .x = O.v || O.u || second,
+                .y = O.h || O.u || O.s,
+                .xx = second || O.dv_dp_T,
+                .yy = second || O.cp,
+                .xy = second};
 }
 
 namespace formulas_detail {
@@ -115,41 +112,28 @@ inline State state_from_gibbs(double p, double T, double p_star, double tau,
   s.p = p;
   s.T = T;
   // v = R T gamma_pi / p*, in m^3/kg once kJ/MPa is turned into m^3.
-  s.v = RT * gamma.g_pi * per_p_star * kKiloJoulesPerJoule;
-  constexpr bool kEnthalpy = O == Order::enthalpy || O == Order::enthalpy_and_cp;
-  if constexpr (O == Order::transport || kEnthalpy || O == Order::heat_capacity ||
-                O == Order::speed_of_sound || O == Order::volume) {
-    leave_second_order_unknown(s);
-    s.h = s.u = s.s = std::numeric_limits<double>::quiet_NaN();
-    if constexpr (O == Order::transport) fill_heat_capacities(s, tau, gamma);
-    if constexpr (kEnthalpy) s.h = RT * tau * gamma.g_tau;
-    if constexpr (O == Order::enthalpy_and_cp) {
-      s.v = std::numeric_limits<double>::quiet_NaN();  // g_pi was not summed
-      s.cp = -kGasConstant * tau * tau * gamma.g_tautau;
-    }
-    if constexpr (O == Order::heat_capacity) s.cp = heat_capacity_p(tau2_g_tautau(tau, gamma));
-    if constexpr (O == Order::speed_of_sound) {
-      s.w = speed_of_sound(RT, tau2_g_tautau(tau, gamma), g_pi_minus_tau_g_pitau(tau, gamma), gamma);
-    }
-    if constexpr (!kEnthalpy && O != Order::volume) {
-      s.dv_dp_T = dv_dp_T_of(RT, per_p_star, gamma);
-    }
-    return s;
-  }
-  s.h = RT * tau * gamma.g_tau;
-  s.u = RT * (tau * gamma.g_tau - pi * gamma.g_pi);
-  s.s = kGasConstant * (tau * gamma.g_tau - gamma.g);
-  if constexpr (O == Order::first) {
-    leave_second_order_unknown(s);
-  } else if constexpr (O == Order::first_and_cp) {
-    leave_second_order_unknown(s);
-    s.cp = -kGasConstant * tau * tau * gamma.g_tautau;
-  } else {
+  constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+  s.v = O.v ? RT * gamma.g_pi * per_p_star * kKiloJoulesPerJoule : kUnknown;
+  s.h = O.h ? RT * tau * gamma.g_tau : kUnknown;
+  s.u = O.u ? RT * (tau * gamma.g_tau - pi * gamma.g_pi) : kUnknown;
+  s.s = O.s ? kGasConstant * (tau * gamma.g_tau - gamma.g) : kUnknown;
+  if constexpr (O.derivatives) {
     const double a = fill_heat_capacities(s, tau, gamma);
     s.w = speed_of_sound(RT, tau2_g_tautau(tau, gamma), a, gamma);
     const double dv_dp_T = dv_dp_T_of(RT, per_p_star, gamma);
     const double dv_dT_p = kGasConstant * a * per_p_star * kKiloJoulesPerJoule;
     fill_derivatives(s, dv_dp_T, dv_dT_p);
+  } else {
+    leave_second_order_unknown(s);
+    if constexpr (O.cv) {
+      fill_heat_capacities(s, tau, gamma);
+    } else if constexpr (O.cp) {
+      s.cp = heat_capacity_p(tau2_g_tautau(tau, gamma));
+    }
+    if constexpr (O.w) {
+      s.w = speed_of_sound(RT, tau2_g_tautau(tau, gamma), g_pi_minus_tau_g_pitau(tau, gamma), gamma);
+    }
+    if constexpr (O.dv_dp_T) s.dv_dp_T = dv_dp_T_of(RT, per_p_star, gamma);
   }
   return s;
 }

@@ -8,14 +8,8 @@ State region1(double p, double T) {
   return region1_in_place<O>(p, T);
 }
 
-template State region1<Order::first>(double, double);
-template State region1<Order::first_and_cp>(double, double);
-template State region1<Order::second>(double, double);
-template State region1<Order::transport>(double, double);
-template State region1<Order::enthalpy>(double, double);
-template State region1<Order::heat_capacity>(double, double);
-template State region1<Order::speed_of_sound>(double, double);
-template State region1<Order::volume>(double, double);
-template State region1<Order::enthalpy_and_cp>(double, double);
+#define TULKVR6_INSTANTIATE(order) template State region1<Order::order>(double, double);
+TULKVR6_IF97_GIBBS_ORDERS(TULKVR6_INSTANTIATE)
+#undef TULKVR6_INSTANTIATE
 
 }  // namespace if97

@@ -20,21 +20,10 @@ State region2_metastable(double p, double T) {
   return state_from_gibbs<O>(p, T, kReducingPressure, tau, gamma);
 }
 
-template State region2<Order::first>(double, double);
-template State region2<Order::first_and_cp>(double, double);
-template State region2<Order::second>(double, double);
-template State region2<Order::transport>(double, double);
-template State region2<Order::enthalpy>(double, double);
-template State region2<Order::heat_capacity>(double, double);
-template State region2<Order::speed_of_sound>(double, double);
-template State region2<Order::volume>(double, double);
-template State region2<Order::enthalpy_and_cp>(double, double);
-template State region2_metastable<Order::first>(double, double);
-template State region2_metastable<Order::second>(double, double);
-template State region2_metastable<Order::transport>(double, double);
-template State region2_metastable<Order::enthalpy>(double, double);
-template State region2_metastable<Order::heat_capacity>(double, double);
-template State region2_metastable<Order::speed_of_sound>(double, double);
-template State region2_metastable<Order::volume>(double, double);
+#define TULKVR6_INSTANTIATE(order)                           \
+  template State region2<Order::order>(double, double);  \
+  template State region2_metastable<Order::order>(double, double);
+TULKVR6_IF97_GIBBS_ORDERS(TULKVR6_INSTANTIATE)
+#undef TULKVR6_INSTANTIATE
 
 }  // namespace if97

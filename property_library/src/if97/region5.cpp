@@ -8,13 +8,8 @@ State region5(double p, double T) {
   return region5_in_place<O>(p, T);
 }
 
-template State region5<Order::first>(double, double);
-template State region5<Order::first_and_cp>(double, double);
-template State region5<Order::second>(double, double);
-template State region5<Order::transport>(double, double);
-template State region5<Order::enthalpy>(double, double);
-template State region5<Order::heat_capacity>(double, double);
-template State region5<Order::speed_of_sound>(double, double);
-template State region5<Order::volume>(double, double);
+#define TULKVR6_INSTANTIATE(order) template State region5<Order::order>(double, double);
+TULKVR6_IF97_GIBBS_ORDERS(TULKVR6_INSTANTIATE)
+#undef TULKVR6_INSTANTIATE
 
 }  // namespace if97

@@ -87,13 +87,12 @@ constexpr const char* equation_name(Equation equation) noexcept {
   return validity::range(Scope::metastable, Variable::temperature).name;
 }
 
-// Region 3's order for an order of the Gibbs regions: its cp and w need
-// every second derivative, and the orders of one quantity are no cheaper
-// for it than the full ones.
+// Region 3's set for a set of the Gibbs regions: its cp and w need every
+// second derivative, and fewer members are no cheaper for it than its two
+// sets.
 constexpr if97::Order region3_order(if97::Order order) noexcept {
-  using if97::Order;
-  if (order == Order::first || order == Order::enthalpy || order == Order::volume) return Order::first;
-  return Order::second;
+  const bool second = order.cp || order.cv || order.w || order.dv_dp_T || order.derivatives;
+  return second ? if97::Order::second : if97::Order::first;
 }
 
 // The state by the equation, handed to `use`, or `none` where there is no
