@@ -1,0 +1,2 @@
+// An equation that reads the settings.
+#include "core/settings.h"

@@ -1,0 +1,2 @@
+// Allowed: the ranges read the equations.
+#include "if97/if97.h"
