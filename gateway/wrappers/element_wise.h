@@ -103,7 +103,7 @@ std::uintptr_t parameter_address(const std::array<std::uintptr_t, N>& inputs,
 // ends, the index and the two entries, which the callee-saved registers
 // hold, and the index's increment alone ends the loop. Inlined into the
 // wrapper, where the addresses are integers from the host's stack indices,
-// the compiler rewrote the matrices as offsets of one another and reloaded
+// the compiler may rewrite the matrices as offsets of one another and reload
 // one of them from the stack for every element.
 #if defined(__clang__)
 #define TULKVR6_OWN_FUNCTION gnu::noinline  // Clang has no noipa; noinline is its nearest

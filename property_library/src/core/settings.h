@@ -70,7 +70,7 @@ struct SettingValues {
 
 namespace detail {
 // Written by every entry, so it sits in the static TLS block (as the
-// last-error code does): an access is one instruction, not a call into the
+// last-error code does): an access is a plain load, not a call into the
 // dynamic linker.
 struct CallSnapshot {
   unsigned taken;  // one bit per group already taken in this call

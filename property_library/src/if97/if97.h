@@ -63,8 +63,7 @@ inline bool at_round_off_floor(double step, double previous_step, double x) {
   return std::abs(step) <= kSmallStep * std::abs(x) && std::abs(step) >= std::abs(previous_step);
 }
 
-// The members of a State that an equation fills (once an order of
-// derivatives, now the set of members asked for). It leaves every other
+// The members of a State that an equation fills. It leaves every other
 // member NaN and sums no series term that only those would need; a member
 // is computed alike in every set that asks for it, so that it is the same to
 // the last bit. cv comes with cp; derivatives are the eight derivatives of

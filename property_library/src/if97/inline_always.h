@@ -1,10 +1,10 @@
 // Inlining that the speed of the (p, t) entries rests on, and that builds
 // with a sanitizer leave out: nothing is timed there, and instrumenting every
-// inlined copy of the equations made the export table's translation unit
-// compile ten to twenty times as long.
+// inlined copy of the equations makes the export table's translation unit
+// slow to compile.
 // - TULKVR6_INLINE_ALWAYS: always inline, for the steps of the equations,
-//   where GCC left to choose keeps parts as calls once a translation unit
-//   has grown past its inlining limits;
+//   where the compiler, left to choose, keeps parts as calls once a
+//   translation unit has grown past its inlining limits;
 // - kEquationsInPlace: whether the entries build a state in their own frame
 //   (water/states.h) or call the equation's one copy.
 #pragma once

@@ -14,9 +14,9 @@
 
 namespace if97 {
 
-// Whether an exponent belongs to a set. Neither value is zero: GCC 12
-// leaves the zero elements of an array out of a class template argument's
-// identity, so that two sets of as many members over the same range (the
+// Whether an exponent belongs to a set. Neither value is zero: a compiler
+// may leave the zero elements of an array out of a class template
+// argument's identity, so that two sets of as many members over the same range (the
 // J of p_3sat(h) and of p_3sat(s)) would name one specialisation and share
 // one chain of powers.
 enum class Membership : unsigned char { absent = 1, present = 2 };

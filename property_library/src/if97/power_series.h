@@ -192,8 +192,8 @@ constexpr std::size_t first_term_from(std::size_t begin, std::size_t end, int lo
 using Lanes = double __attribute__((vector_size(16)));
 
 // Calls f.template operator()<K>() for K = 0 .. N - 1, with K a constant;
-// f and the expansion are inlined (GCC would otherwise keep the larger runs
-// as calls), so that every index folds into the code.
+// f and the expansion are inlined (left to choose, the compiler keeps the
+// larger runs as calls), so that every index folds into the code.
 template <std::size_t N, class F>
 [[gnu::always_inline]] inline void for_each_index(F&& f) {
   [&]<std::size_t... K>(std::index_sequence<K...>) __attribute__((always_inline)) {
@@ -432,8 +432,8 @@ class SeriesInX {
 };
 
 // Always inline (inline_always.h), with every step of SeriesInX and the
-// power chains: a series is most of its equation's cost, and GCC, left to
-// choose, keeps parts of it as calls (with their results through memory)
+// power chains: a series is most of its equation's cost, and the compiler,
+// left to choose, keeps parts of it as calls (with their results through memory)
 // wherever a translation unit has grown past its inlining limits, as the
 // export table's has.
 template <const auto& Terms, Wanted W = kUpToSecondDerivatives>

@@ -187,9 +187,9 @@ constexpr const Range* find_range(Scope scope, Variable variable) noexcept {
 }
 
 // The same for the checks: a missing row does not compile. It compares the
-// rows itself rather than testing find_range's pointer: GCC's
-// UndefinedBehaviorSanitizer turns that test into a check that is not a
-// constant expression, and the sanitizer build would not compile.
+// rows itself rather than testing find_range's pointer: the undefined-
+// behaviour sanitizer turns that test into a check that is not a constant
+// expression, and the sanitizer build would not compile.
 consteval const Range& range(Scope scope, Variable variable) {
   for (const Range& row : kRanges) {
     if (row.scope == scope && row.variable == variable) return row;

@@ -21,8 +21,8 @@ void report_negative(const Argument& argument) noexcept;
 void report_not_a_fraction(double x) noexcept;
 void report_not_above_absolute_zero(double t_celsius) noexcept;
 
-// Reports each argument that is not finite; out of line, so that the test
-// of finite() stays a few instructions in every entry. The checks take
+// Reports each argument that is not finite; out of line and cold, so that
+// every entry inlines only the test of finite(). The checks take
 // their arguments by value: an entry then builds the named argument (its
 // texts) only on the way to a report, not on every call.
 template <typename... Arguments>

@@ -36,8 +36,8 @@ std::optional<if97::State> region3_pt_solved(double p_mpa, double T) noexcept;
 // volume and its derivative are left out, and the call with its state of 17
 // members through memory would be a good part of the cost. Everything else
 // calls, so that the equations are not copied into every path of every
-// entry (measured, the named region-2 entries, which keep the volume test,
-// gained nothing in place); so does everything in a build with a sanitizer
+// entry (the named region-2 entries, which keep the volume test, gain
+// nothing in place); so does everything in a build with a sanitizer
 // (if97::kEquationsInPlace).
 enum class Placement { call, in_place };
 
