@@ -4,9 +4,9 @@
 
 #include "around_states.h"
 
-#include "if97/backward.h"
+#include "if97/backward/backward.h"
 #include "if97/if97.h"
-#include "if97/region3_v_pt.h"
+#include "if97/backward/region3_v_pt.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "if97/backward.h"
+#include "if97/backward/backward.h"
 #include "if97/if97.h"
 #include "verification_csv.h"
 

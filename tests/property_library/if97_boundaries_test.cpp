@@ -7,7 +7,7 @@
 #include <string>
 
 #include "if97/if97.h"
-#include "if97/region3_saturation.h"
+#include "if97/region4/region3_saturation.h"
 #include "verification_csv.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "if97/if97.h"
-#include "if97/region3_v_pt.h"
+#include "if97/backward/region3_v_pt.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 
 #include <span>
 
-#include "if97/backward.h"
-#include "if97/boundary_coefficients.h"
+#include "if97/backward/backward.h"
+#include "if97/boundaries/boundary_coefficients.h"
 #include "if97/if97.h"
 #include "if97/limits.h"
 #include "releases/dielectric_constant_coefficients.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "if97/power_series.h"
+#include "if97/evaluation/power_series.h"
 #include "transport/reference_constants.h"
 #include "transport/thermal_conductivity_coefficients.h"
 #include "transport/transport.h"

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "if97/power_series.h"
+#include "if97/evaluation/power_series.h"
 
 namespace transport::conductivity_data {
 

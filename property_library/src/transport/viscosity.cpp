@@ -3,7 +3,7 @@
 // region around the critical point, where it adds up to a few percent.
 #include <cmath>
 
-#include "if97/power_series.h"
+#include "if97/evaluation/power_series.h"
 #include "transport/reference_constants.h"
 #include "transport/transport.h"
 #include "transport/viscosity_coefficients.h"

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "if97/power_series.h"
+#include "if97/evaluation/power_series.h"
 
 namespace transport::viscosity_data {
 

@@ -5,7 +5,7 @@
 #include "core/failure_value.h"
 #include "core/last_error.h"
 #include "if97/if97.h"
-#include "if97/saturation_line.h"
+#include "if97/region4/saturation_line.h"
 #include "water/input_checks.h"
 #include "water/ranges.h"
 #include "water/units.h"

@@ -1,7 +1,7 @@
 #include "water/pair_entries.h"
 
 #include "core/number_text.h"
-#include "if97/backward.h"
+#include "if97/backward/backward.h"
 #include "if97/if97.h"
 #include "solvers/progress.h"
 #include "water/iteration_settings.h"

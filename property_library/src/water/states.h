@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "if97/if97.h"
-#include "if97/inline_always.h"
-#include "if97/region1_equation.h"
-#include "if97/region2_equation.h"
-#include "if97/region5_equation.h"
+#include "if97/evaluation/inline_always.h"
+#include "if97/region1/region1_equation.h"
+#include "if97/region2/region2_equation.h"
+#include "if97/region5/region5_equation.h"
 #include "water/equation.h"
 #include "water/ranges.h"
 #include "water/units.h"

@@ -8,7 +8,7 @@
 #include "core/last_error.h"
 #include "core/number_text.h"
 #include "core/settings.h"
-#include "if97/backward.h"
+#include "if97/backward/backward.h"
 #include "if97/if97.h"
 #include "water/equation.h"
 #include "water/gibbs_state.h"

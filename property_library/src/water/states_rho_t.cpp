@@ -9,7 +9,7 @@
 #include "core/last_error.h"
 #include "core/number_text.h"
 #include "core/settings.h"
-#include "if97/saturated_density_estimates.h"
+#include "if97/region4/saturated_density_estimates.h"
 #include "solvers/bracketed_newton.h"
 #include "water/equation.h"
 #include "water/input_checks.h"
