@@ -42,7 +42,7 @@ std::optional<if97::State> region3_pt_solved(double p_mpa, double T) noexcept;
 enum class Placement { call, in_place };
 
 // (p, t) by the basic equation named (not region 3, which iterates),
-// filled to the derivative order O; the range checks are the caller's.
+// with the members O names; the range checks are the caller's.
 template <if97::Order O, Equation E, Placement Where = Placement::call>
 [[gnu::always_inline]] inline if97::State basic_state(double p_bar, double t_celsius) noexcept {
   const double p_mpa = megapascal(p_bar);
@@ -130,7 +130,7 @@ template <if97::Order O, class Use, class None>
 }
 
 // (p, t) by the equation of the region found, or by the one named, with the
-// range checks; filled to the derivative order O (if97::Order), handed to
+// range checks; with the members O names (if97::Order), handed to
 // `use`, or `none` with the error set. Inline, so that an entry goes
 // straight to its equation.
 template <if97::Order O, Equation E, class Use, class None>
