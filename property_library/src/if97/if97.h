@@ -18,8 +18,8 @@ inline constexpr double kCriticalPressure = 22.064;      // MPa
 inline constexpr double kCriticalDensity = 322.0;        // kg/m^3
 inline constexpr double kTriplePointTemperature = 273.16;  // K, where the releases beside IF97 begin
 
-// The limits of the regions in (p, T). ranges/range_table.h makes the ranges
-// of validity of them, which the region finder and the range checks read.
+// The limits of the regions in (p, T), which the region finder compares with
+// (limits.h); the ranges of validity above the equations are made of them.
 inline constexpr double kMinTemperature = 273.15;          // K, all regions
 inline constexpr double kRegion13Temperature = 623.15;     // K, regions 1 | 3
 inline constexpr double kB23MaxTemperature = 863.15;       // K, end of B23
