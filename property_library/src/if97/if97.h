@@ -71,26 +71,32 @@ inline bool at_round_off_floor(double step, double previous_step, double x) {
 // equation gives first and second alone (its cp needs every second
 // derivative).
 struct Order {
-  bool v = false, h = false, u = false, s = false;
-  bool cp = false, cv = false, w = false, dv_dp_T = false, derivatives = false;
-  friend constexpr bool operator==(const Order&, const Order&) = default;
+  enum Member : unsigned {
+    v = 1u << 0, h = 1u << 1, u = 1u << 2, s = 1u << 3,
+    cp = 1u << 4, cv = 1u << 5, w = 1u << 6, dv_dp_T = 1u << 7, derivatives = 1u << 8,
+  };
+  // One bit per member: a set passes and compares as one integer.
+  unsigned members = 0;
+  // Whether the set holds any of the members given.
+  constexpr bool has(unsigned wanted) const { return (members & wanted) != 0; }
+  friend constexpr bool operator==(Order, Order) = default;
 
   static const Order first, second, first_and_cp, enthalpy_and_cp, enthalpy, heat_capacity,
       speed_of_sound, transport, volume;
 };
-inline constexpr Order Order::first{.v = true, .h = true, .u = true, .s = true};
-inline constexpr Order Order::second{true, true, true, true, true, true, true, true, true};
+inline constexpr Order Order::first{v | h | u | s};
+inline constexpr Order Order::second{v | h | u | s | cp | cv | w | dv_dp_T | derivatives};
 // The slope of h(T) that an iteration in T at fixed p steps on, with the
 // state it checks (first_and_cp), or with h alone (enthalpy_and_cp).
-inline constexpr Order Order::first_and_cp{.v = true, .h = true, .u = true, .s = true, .cp = true};
-inline constexpr Order Order::enthalpy_and_cp{.h = true, .cp = true};
+inline constexpr Order Order::first_and_cp{v | h | u | s | cp};
+inline constexpr Order Order::enthalpy_and_cp{h | cp};
 // What the (p, t) entries of h, cp, w, the viscosities, the conductivity and
 // the Prandtl number read; (dv/dp)_T for their stability check.
-inline constexpr Order Order::enthalpy{.v = true, .h = true};
-inline constexpr Order Order::heat_capacity{.v = true, .cp = true, .dv_dp_T = true};
-inline constexpr Order Order::speed_of_sound{.v = true, .w = true, .dv_dp_T = true};
-inline constexpr Order Order::transport{.v = true, .cp = true, .cv = true, .dv_dp_T = true};
-inline constexpr Order Order::volume{.v = true};
+inline constexpr Order Order::enthalpy{v | h};
+inline constexpr Order Order::heat_capacity{v | cp | dv_dp_T};
+inline constexpr Order Order::speed_of_sound{v | w | dv_dp_T};
+inline constexpr Order Order::transport{v | cp | cv | dv_dp_T};
+inline constexpr Order Order::volume{v};
 
 // The sets above, which the Gibbs regions 1, 2 and 5 are instantiated for:
 // X(name) for each.

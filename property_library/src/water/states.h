@@ -91,8 +91,10 @@ constexpr const char* equation_name(Equation equation) noexcept {
 // second derivative, and fewer members are no cheaper for it than its two
 // sets.
 constexpr if97::Order region3_order(if97::Order order) noexcept {
-  const bool second = order.cp || order.cv || order.w || order.dv_dp_T || order.derivatives;
-  return second ? if97::Order::second : if97::Order::first;
+  using if97::Order;
+  const bool second =
+      order.has(Order::cp | Order::cv | Order::w | Order::dv_dp_T | Order::derivatives);
+  return second ? Order::second : Order::first;
 }
 
 // The state by the equation, handed to `use`, or `none` where there is no

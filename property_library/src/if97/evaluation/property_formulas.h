@@ -28,12 +28,12 @@ struct HelmholtzDerivatives {
 // is tau (or tau shifted), so cp needs the second derivative in y alone. The
 // same holds of phi(delta, tau) for the two sets region 3 gives.
 constexpr Wanted wanted_for(Order O) {
-  const bool second = O.cv || O.w || O.derivatives;
-  return Wanted{.f = O.s,
-                .x = O.v || O.u || second,
-                .y = O.h || O.u || O.s,
-                .xx = second || O.dv_dp_T,
-                .yy = second || O.cp,
+  const bool second = O.has(Order::cv | Order::w | Order::derivatives);
+  return Wanted{.f = O.has(Order::s),
+                .x = second || O.has(Order::v | Order::u),
+                .y = O.has(Order::h | Order::u | Order::s),
+                .xx = second || O.has(Order::dv_dp_T),
+                .yy = second || O.has(Order::cp),
                 .xy = second};
 }
 
@@ -113,11 +113,11 @@ inline State state_from_gibbs(double p, double T, double p_star, double tau,
   s.T = T;
   // v = R T gamma_pi / p*, in m^3/kg once kJ/MPa is turned into m^3.
   constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
-  s.v = O.v ? RT * gamma.g_pi * per_p_star * kKiloJoulesPerJoule : kUnknown;
-  s.h = O.h ? RT * tau * gamma.g_tau : kUnknown;
-  s.u = O.u ? RT * (tau * gamma.g_tau - pi * gamma.g_pi) : kUnknown;
-  s.s = O.s ? kGasConstant * (tau * gamma.g_tau - gamma.g) : kUnknown;
-  if constexpr (O.derivatives) {
+  s.v = O.has(Order::v) ? RT * gamma.g_pi * per_p_star * kKiloJoulesPerJoule : kUnknown;
+  s.h = O.has(Order::h) ? RT * tau * gamma.g_tau : kUnknown;
+  s.u = O.has(Order::u) ? RT * (tau * gamma.g_tau - pi * gamma.g_pi) : kUnknown;
+  s.s = O.has(Order::s) ? kGasConstant * (tau * gamma.g_tau - gamma.g) : kUnknown;
+  if constexpr (O.has(Order::derivatives)) {
     const double a = fill_heat_capacities(s, tau, gamma);
     s.w = speed_of_sound(RT, tau2_g_tautau(tau, gamma), a, gamma);
     const double dv_dp_T = dv_dp_T_of(RT, per_p_star, gamma);
@@ -125,15 +125,16 @@ inline State state_from_gibbs(double p, double T, double p_star, double tau,
     fill_derivatives(s, dv_dp_T, dv_dT_p);
   } else {
     leave_second_order_unknown(s);
-    if constexpr (O.cv) {
+    if constexpr (O.has(Order::cv)) {
       fill_heat_capacities(s, tau, gamma);
-    } else if constexpr (O.cp) {
+    } else if constexpr (O.has(Order::cp)) {
       s.cp = heat_capacity_p(tau2_g_tautau(tau, gamma));
     }
-    if constexpr (O.w) {
-      s.w = speed_of_sound(RT, tau2_g_tautau(tau, gamma), g_pi_minus_tau_g_pitau(tau, gamma), gamma);
+    if constexpr (O.has(Order::w)) {
+      s.w = speed_of_sound(RT, tau2_g_tautau(tau, gamma), g_pi_minus_tau_g_pitau(tau, gamma),
+                           gamma);
     }
-    if constexpr (O.dv_dp_T) s.dv_dp_T = dv_dp_T_of(RT, per_p_star, gamma);
+    if constexpr (O.has(Order::dv_dp_T)) s.dv_dp_T = dv_dp_T_of(RT, per_p_star, gamma);
   }
   return s;
 }
