@@ -1,7 +1,9 @@
 // Where the state of (p, h) or (p, s) lies: the region, and the bracket of
 // temperatures its equation is solved on, or the two-phase state itself; the
-// range checks of the pair are made here. Inline, for the one translation
-// unit of the solver (states_pressure_given.cpp), on whose every call it lies.
+// range checks of the pair are made here. For the one translation unit of
+// the solver (states_pressure_given.cpp), on whose every call it lies: in an
+// unnamed namespace, so that its functions have that unit's internal linkage
+// and are inlined there as if written in it.
 #pragma once
 
 #include <algorithm>
@@ -27,7 +29,8 @@
 #include "water/states_pressure_given.h"
 #include "water/units.h"
 
-namespace tulkvr6::water::pressure_given {
+namespace tulkvr6::water {
+namespace {
 
 using if97::Order;
 
@@ -78,8 +81,8 @@ struct Location {
 using TwoPhaseSlot = SolvedState;
 
 // The start by linear interpolation of y between the bracket's ends.
-inline TemperatureBracket between(double T_low, double y_low, double T_high, double y_high,
-                                  double y, double widen_low, double widen_high) noexcept {
+TemperatureBracket between(double T_low, double y_low, double T_high, double y_high, double y,
+                           double widen_low, double widen_high) noexcept {
   const double fraction = y_high != y_low ? (y - y_low) / (y_high - y_low) : 0.5;
   const double start = T_low + std::clamp(fraction, 0.0, 1.0) * (T_high - T_low);
   return {T_low - widen_low, T_high + widen_high, start};
@@ -89,7 +92,7 @@ inline TemperatureBracket between(double T_low, double y_low, double T_high, dou
 struct RangeName {
   char text[96];
 };
-inline RangeName at_pressure(const char* range, double p) noexcept {
+RangeName at_pressure(const char* range, double p) noexcept {
   RangeName name;
   std::snprintf(name.text, sizeof name.text, "%s at p = %s bar", range,
                 number_text(bar(p)).c_str());
@@ -117,7 +120,7 @@ std::optional<SolvedState> saturated_mixture(double Ts, double y) noexcept {
 // The saturated phases of region 3 at p itself: the two branches of its
 // basic equation at T_s(p), which the (p, t) entries meet on either side of
 // the line; started from the phase equilibrium at T_s(p).
-inline std::optional<if97::SaturatedPair> saturated_pair_at(double p, double Ts) noexcept {
+std::optional<if97::SaturatedPair> saturated_pair_at(double p, double Ts) noexcept {
   const auto equilibrium = saturated_pair(celsius(Ts));
   if (!equilibrium) return std::nullopt;
   const if97::IterationControl control = iteration_control();
@@ -158,24 +161,23 @@ double backward_temperature(Qualifier qualifier, int region, double p, double y)
   }
 }
 
-inline Location outside() noexcept { return Location{0, Equation::found, {}, false}; }
-inline Location solve_in(int region, Equation equation, TemperatureBracket bracket) noexcept {
+Location outside() noexcept { return Location{0, Equation::found, {}, false}; }
+Location solve_in(int region, Equation equation, TemperatureBracket bracket) noexcept {
   return Location{region, equation, bracket, false};
 }
 // A bracket whose start the location took from the backward equation of
 // the region (of the qualifier), which the solve then need not evaluate
 // again.
-inline Location solve_from_backward(int region, Equation equation,
-                                    TemperatureBracket bracket) noexcept {
+Location solve_from_backward(int region, Equation equation, TemperatureBracket bracket) noexcept {
   return Location{region, equation, bracket, true};
 }
-inline Location mixture(TwoPhaseSlot& slot, const std::optional<SolvedState>& state) noexcept {
+Location mixture(TwoPhaseSlot& slot, const std::optional<SolvedState>& state) noexcept {
   if (!state) return outside();
   slot = *state;
   return Location{kTwoPhaseRegion, Equation::found, {}, false};
 }
 
-inline bool pressure_within(Scope scope, double p) noexcept {
+bool pressure_within(Scope scope, double p) noexcept {
   switch (scope) {
     case Scope::region1: return within(range(Scope::region1, Variable::pressure), bar(p));
     case Scope::region2: return within(range(Scope::region2, Variable::pressure), bar(p));
@@ -262,7 +264,7 @@ bool below_region3ab(double p, double y) noexcept {
 
 // The bracket of the full location, whose solution stands only a kelvin
 // inside its ends; outside them the location is made in full.
-inline Location well_inside_region3(double T_backward, double T_b23) noexcept {
+Location well_inside_region3(double T_backward, double T_b23) noexcept {
   return Location{3,
                   Equation::region3,
                   {if97::kRegion13Temperature - kEquationSwitchMargin,
@@ -272,7 +274,7 @@ inline Location well_inside_region3(double T_backward, double T_b23) noexcept {
                   T_b23 - kEquationSwitchMargin};
 }
 
-inline bool below_highest_pressure(double p) noexcept { return pressure_within(Scope::if97, p); }
+bool below_highest_pressure(double p) noexcept { return pressure_within(Scope::if97, p); }
 
 template <Quantity Q>
 Location locate_found(double p, double y, bool shortcut, TwoPhaseSlot& slot) noexcept {
@@ -454,4 +456,5 @@ Location locate(Qualifier qualifier, double p, double y, bool shortcut,
   }
 }
 
-}  // namespace tulkvr6::water::pressure_given
+}  // namespace
+}  // namespace tulkvr6::water

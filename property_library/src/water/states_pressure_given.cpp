@@ -21,11 +21,6 @@ namespace tulkvr6::water {
 namespace {
 
 using if97::Order;
-using pressure_given::backward_temperature;
-using pressure_given::given;
-using pressure_given::locate;
-using pressure_given::Location;
-using pressure_given::TwoPhaseSlot;
 
 std::optional<if97::State> second_order(Equation equation, double p, double T) noexcept {
   if (equation == Equation::region3) return region3_pt_solved<Order::second>(p, T);
