@@ -26,9 +26,10 @@ struct Variable {
   int rows = 0;
   int columns = 0;
   std::size_t offset = 0;  // 'd' and 'i': where the data begin in stack_, in doubles
-  // 'S': the texts, owned by the bridge for the length of the call, and the
-  // array of their addresses that the gateway reads.
-  std::vector<std::string> texts;
+  // 'S': the texts' UTF-8 bytes, each ended by a NUL, owned by the bridge
+  // for the length of the call, and the array of their addresses that the
+  // gateway reads.
+  std::string text_bytes;
   std::vector<char*> text_addresses;
 };
 
@@ -54,7 +55,7 @@ struct CallState {
     for (std::size_t k = 1; k <= used_positions; ++k) {
       Variable& variable = variables[k];
       variable.type = 0;
-      variable.texts.clear();
+      variable.text_bytes.clear();
       variable.text_addresses.clear();
     }
     used_positions = 0;

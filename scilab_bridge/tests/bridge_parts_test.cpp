@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "function_index.h"
 #include "integer_input.h"
@@ -16,7 +17,15 @@
 namespace tulkvr6::bridge {
 namespace {
 
-TEST(ExactInt32, AcceptsWholeNumbersOfTheRangeOnly) {
+// The integer a value converts to, or nothing.
+template <typename T>
+std::optional<std::int32_t> converted(T value) {
+  std::int32_t target = 0;
+  if (convert_integers(&value, 1, &target)) return target;
+  return std::nullopt;
+}
+
+TEST(ConvertIntegers, AcceptsWholeNumbersOfTheRangeOnly) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   struct Case {
@@ -27,23 +36,42 @@ TEST(ExactInt32, AcceptsWholeNumbersOfTheRangeOnly) {
       {0.0, 0},           {-0.0, 0},
       {2147483647.0, 2147483647},
       {-2147483648.0, std::numeric_limits<std::int32_t>::min()},
+      {-7.0, -7},
       {2147483648.0, std::nullopt},
       {-2147483649.0, std::nullopt},
       {2147483646.5, std::nullopt},
+      {-2147483648.5, std::nullopt},
       {0.5, std::nullopt},   {-1e-300, std::nullopt},
       {1e300, std::nullopt}, {nan, std::nullopt},
       {inf, std::nullopt},   {-inf, std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(exact_int32(c.value), c.expected) << c.value;
+  for (const Case& c : cases) EXPECT_EQ(converted(c.value), c.expected) << c.value;
 }
 
-TEST(ExactInt32, ChecksTheRangeOfWideIntegers) {
-  EXPECT_EQ(exact_int32(std::int64_t{-2147483648}), std::numeric_limits<std::int32_t>::min());
-  EXPECT_EQ(exact_int32(std::int64_t{-2147483649}), std::nullopt);
-  EXPECT_EQ(exact_int32(std::int64_t{2147483648}), std::nullopt);
-  EXPECT_EQ(exact_int32(std::uint64_t{2147483647}), 2147483647);
-  EXPECT_EQ(exact_int32(std::uint64_t{2147483648}), std::nullopt);
-  EXPECT_EQ(exact_int32(std::numeric_limits<std::uint64_t>::max()), std::nullopt);
+TEST(ConvertIntegers, ChecksTheRangeOfWideIntegers) {
+  EXPECT_EQ(converted(std::int64_t{-2147483648}), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(converted(std::int64_t{-2147483649}), std::nullopt);
+  EXPECT_EQ(converted(std::int64_t{2147483648}), std::nullopt);
+  EXPECT_EQ(converted(std::int8_t{-128}), -128);
+  EXPECT_EQ(converted(std::uint64_t{2147483647}), 2147483647);
+  EXPECT_EQ(converted(std::uint64_t{2147483648}), std::nullopt);
+  EXPECT_EQ(converted(std::uint32_t{4294967295u}), std::nullopt);
+  EXPECT_EQ(converted(std::numeric_limits<std::uint64_t>::max()), std::nullopt);
+}
+
+// The loop checks every element, not only the first or last of a block its
+// vectorised form takes at once.
+TEST(ConvertIntegers, RefusesAMatrixWithOneInexactElementAnywhere) {
+  constexpr std::size_t kCount = 37;
+  for (std::size_t bad = 0; bad < kCount; ++bad) {
+    std::vector<double> source(kCount);
+    for (std::size_t k = 0; k < kCount; ++k) source[k] = static_cast<double>(k) - 5;
+    std::vector<std::int32_t> target(kCount);
+    ASSERT_TRUE(convert_integers(source.data(), kCount, target.data()));
+    EXPECT_EQ(target[bad], static_cast<std::int32_t>(bad) - 5);
+    source[bad] = bad % 2 == 0 ? 0.25 : std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(convert_integers(source.data(), kCount, target.data())) << bad;
+  }
 }
 
 TEST(StackArena, FillsExactlyAndRefusesTheFirstElementBeyond) {
