@@ -24,6 +24,7 @@ extern "C" {
 #include "conversion_chunks.h"
 #include "host_layout.h"
 #include "integer_input.h"
+#include "text_input.h"
 
 extern "C" {
 alignas(4096) double stack_[tulkvr6::bridge::kStackCapacity];
@@ -218,31 +219,6 @@ bool convert_any(int precision, scilabVar input, std::size_t count, int* target,
   return true;
 }
 
-// Appends Scilab's text to `bytes` as its UTF-8 bytes and a terminating
-// NUL. An ASCII text is its own UTF-8, copied as it stands: Scilab's
-// conversion allocates for every text, and a call over a large text matrix
-// would spend most of its time there.
-void append_utf8(const wchar_t* text, std::string& bytes) {
-  std::size_t length = 0;
-  while (text[length] > 0 && text[length] < 0x80) ++length;
-  if (text[length] == L'\0') {
-    const std::size_t start = bytes.size();
-    bytes.resize(start + length + 1);
-    char* ascii = bytes.data() + start;
-    for (std::size_t k = 0; k < length; ++k) ascii[k] = static_cast<char>(text[k]);
-    return;
-  }
-  char* converted = wide_string_to_UTF8(text);
-  if (converted == nullptr) throw std::bad_alloc();
-  try {
-    bytes.append(converted, std::strlen(converted) + 1);
-  } catch (...) {
-    std::free(converted);
-    throw;
-  }
-  std::free(converted);
-}
-
 [[gnu::noinline]] bool fetch_texts(int position, Variable& variable) {
   scilabVar input = input_variable(position);
   scilabEnv env = environment();
@@ -268,15 +244,7 @@ void append_utf8(const wchar_t* text, std::string& bytes) {
   const std::size_t count = element_count(rows, columns);
   variable.rows = rows;
   variable.columns = columns;
-  // All texts in one buffer, one after the other: no allocation per text.
-  for (std::size_t k = 0; k < count; ++k) append_utf8(texts[k], variable.text_bytes);
-  variable.text_addresses.resize(count);
-  // UTF-8 from a text that ends at its first NUL has no NUL inside.
-  char* text = variable.text_bytes.data();
-  for (std::size_t k = 0; k < count; ++k) {
-    variable.text_addresses[k] = text;
-    text += std::strlen(text) + 1;
-  }
+  convert_texts(texts, count, &wide_string_to_UTF8, variable.text_bytes, variable.text_addresses);
   return true;
 }
 
