@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <string>
 #include <vector>
 
+#include "growable_array.h"
 #include "host_layout.h"
 #include "stack_arena.h"
 
@@ -29,8 +29,8 @@ struct Variable {
   // 'S': the texts' UTF-8 bytes, each ended by a NUL, owned by the bridge
   // for the length of the call, and the array of their addresses that the
   // gateway reads.
-  std::string text_bytes;
-  std::vector<char*> text_addresses;
+  GrowableArray<char> text_bytes;
+  GrowableArray<char*> text_addresses;
 };
 
 struct CallState {

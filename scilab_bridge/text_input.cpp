@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "conversion_chunks.h"
 
@@ -19,19 +20,18 @@ std::size_t ascii_length(const wchar_t* text) {
 }
 
 // Appends `text` and its NUL, converting it with `to_utf8` unless it is ASCII.
-void append_utf8(const wchar_t* text, WideToUtf8 to_utf8, std::string& bytes) {
+void append_utf8(const wchar_t* text, WideToUtf8 to_utf8, GrowableArray<char>& bytes) {
   const std::size_t length = ascii_length(text);
   if (text[length] == L'\0') {
-    const std::size_t start = bytes.size();
-    bytes.resize(start + length + 1);
-    char* ascii = bytes.data() + start;
-    for (std::size_t k = 0; k < length; ++k) ascii[k] = static_cast<char>(text[k]);
+    char* ascii = bytes.extend(length + 1);
+    for (std::size_t k = 0; k <= length; ++k) ascii[k] = static_cast<char>(text[k]);
     return;
   }
   char* converted = to_utf8(text);
   if (converted == nullptr) throw std::bad_alloc();
   try {
-    bytes.append(converted, std::strlen(converted) + 1);
+    const std::size_t size = std::strlen(converted) + 1;
+    std::memcpy(bytes.extend(size), converted, size);
   } catch (...) {
     std::free(converted);
     throw;
@@ -40,15 +40,15 @@ void append_utf8(const wchar_t* text, WideToUtf8 to_utf8, std::string& bytes) {
 }
 
 void convert_in_order(const wchar_t* const* texts, std::size_t count, WideToUtf8 to_utf8,
-                      std::string& bytes, std::vector<char*>& addresses) {
+                      GrowableArray<char>& bytes, GrowableArray<char*>& addresses) {
   bytes.clear();
   addresses.clear();
   for (std::size_t k = 0; k < count; ++k) append_utf8(texts[k], to_utf8, bytes);
-  addresses.resize(count);
+  char** const address = addresses.extend(count);
   // UTF-8 from a text that ends at its first NUL has no NUL inside.
   char* text = bytes.data();
   for (std::size_t k = 0; k < count; ++k) {
-    addresses[k] = text;
+    address[k] = text;
     text += std::strlen(text) + 1;
   }
 }
@@ -66,7 +66,7 @@ void for_each_chunk(std::size_t begin, std::size_t end, const F& f) {
 }  // namespace
 
 void convert_texts(const wchar_t* const* texts, std::size_t count, WideToUtf8 to_utf8,
-                   std::string& bytes, std::vector<char*>& addresses) {
+                   GrowableArray<char>& bytes, GrowableArray<char*>& addresses) {
   constexpr auto kChunk = static_cast<std::size_t>(kConversionChunk);
   bytes.clear();
   addresses.clear();
@@ -96,14 +96,13 @@ void convert_texts(const wchar_t* const* texts, std::size_t count, WideToUtf8 to
     return;
   }
   for (std::size_t chunk = 0; chunk < chunks; ++chunk) starts[chunk + 1] += starts[chunk];
-  bytes.resize(starts[chunks]);
-  addresses.resize(count);
-  char* const base = bytes.data();
+  char* const base = bytes.extend(starts[chunks]);
+  char** const address = addresses.extend(count);
   convert_in_chunks(count, [&](std::size_t begin, std::size_t end) {
     for_each_chunk(begin, end, [&](std::size_t chunk, std::size_t first, std::size_t last) {
       char* out = base + starts[chunk];
       for (std::size_t k = first; k < last; ++k) {
-        addresses[k] = out;
+        address[k] = out;
         const wchar_t* text = texts[k];
         while (*text != L'\0') *out++ = static_cast<char>(*text++);
         *out++ = '\0';

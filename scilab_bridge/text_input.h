@@ -5,8 +5,8 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
-#include <vector>
+
+#include "growable_array.h"
 
 namespace tulkvr6::bridge {
 
@@ -19,6 +19,6 @@ using WideToUtf8 = char* (*)(const wchar_t* text);
 // the worker pool for a large matrix; a matrix with another text is
 // converted in order on the calling thread. Throws std::bad_alloc.
 void convert_texts(const wchar_t* const* texts, std::size_t count, WideToUtf8 to_utf8,
-                   std::string& bytes, std::vector<char*>& addresses);
+                   GrowableArray<char>& bytes, GrowableArray<char*>& addresses);
 
 }  // namespace tulkvr6::bridge

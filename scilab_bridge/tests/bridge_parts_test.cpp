@@ -109,14 +109,14 @@ std::vector<std::wstring> varied_texts() {
 
 // What the gateway reads: the texts behind the addresses, each checked
 // against its own place.
-void expect_texts(const std::vector<std::wstring>& texts, const std::vector<char*>& addresses) {
+void expect_texts(const std::vector<std::wstring>& texts, GrowableArray<char*>& addresses) {
   ASSERT_EQ(addresses.size(), texts.size());
   for (std::size_t k = 0; k < texts.size(); ++k) {
     char* expected = two_byte_utf8(texts[k].c_str());
-    const bool same = std::strcmp(addresses[k], expected) == 0;
+    const bool same = std::strcmp(addresses.data()[k], expected) == 0;
     std::free(expected);
     if (!same) {
-      ADD_FAILURE() << "text " << k << " is \"" << addresses[k] << "\"";
+      ADD_FAILURE() << "text " << k << " is \"" << addresses.data()[k] << "\"";
       return;
     }
   }
@@ -134,8 +134,9 @@ TEST(ConvertTexts, GivesEveryTextItsBytesOnAnyNumberOfThreads) {
     matrices.push_back(ascii);
     matrices.back()[place] = L"N\u00e9\u0151";
   }
-  std::string bytes;
-  std::vector<char*> addresses;
+  // Kept from matrix to matrix, as a call keeps them for the next.
+  GrowableArray<char> bytes;
+  GrowableArray<char*> addresses;
   for (int threads : {1, 2, 5}) {
     set_element_threads(threads);
     for (const std::vector<std::wstring>& texts : matrices) {
