@@ -21,6 +21,11 @@ namespace tulkvr6::bridge {
 // Room of stack_, in doubles (256 MiB); see README.md for what fits.
 inline constexpr std::size_t kStackCapacity = std::size_t{1} << 25;
 
+// The room for texts that a position keeps for the next call, in bytes:
+// enough for the texts of small calls, which then allocate nothing; the
+// room of a large text matrix is freed when its call ends.
+inline constexpr std::size_t kKeptTextRoom = std::size_t{1} << 20;
+
 struct Variable {
   char type = 0;  // 'd', 'i' or 'S'; 0 while the position is unused
   int rows = 0;
@@ -50,13 +55,13 @@ struct CallState {
 
   // Marks position `position` as holding a variable from now on.
   void note_position(std::size_t position) { used_positions = std::max(used_positions, position); }
-  // Unused again, keeping the room the texts had for the next call.
+  // Unused again, keeping the room of small texts for the next call.
   void forget_variables() {
     for (std::size_t k = 1; k <= used_positions; ++k) {
       Variable& variable = variables[k];
       variable.type = 0;
-      variable.text_bytes.clear();
-      variable.text_addresses.clear();
+      variable.text_bytes.clear_keeping(kKeptTextRoom);
+      variable.text_addresses.clear_keeping(kKeptTextRoom);
     }
     used_positions = 0;
   }

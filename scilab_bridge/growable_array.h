@@ -1,6 +1,6 @@
-// An array of trivial elements whose room stays from call to call and whose
-// new elements are left uninitialised: the bridge writes every element it
-// hands out, and clearing a large text matrix's room first would cost as
+// An array of trivial elements whose room can stay from call to call and
+// whose new elements are left uninitialised: the bridge writes every element
+// it hands out, and clearing a large text matrix's room first would cost as
 // much as copying it.
 #pragma once
 
@@ -32,6 +32,14 @@ class GrowableArray {
     return added;
   }
   void clear() { size_ = 0; }
+  // Empty, keeping the room only while it is at most `bytes` large.
+  void clear_keeping(std::size_t bytes) {
+    size_ = 0;
+    if (room_ * sizeof(T) > bytes) {
+      data_.reset();
+      room_ = 0;
+    }
+  }
   T* data() { return data_.get(); }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }

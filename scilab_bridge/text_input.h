@@ -14,7 +14,7 @@ namespace tulkvr6::bridge {
 // there is no memory for them.
 using WideToUtf8 = char* (*)(const wchar_t* text);
 
-// Replaces `bytes` and `addresses` (whose room stays for the next call) by
+// Replaces `bytes` and `addresses` (keeping the room they have) by
 // the `count` texts. An ASCII text is its own UTF-8, copied as it stands, on
 // the worker pool for a large matrix; a matrix with another text is
 // converted in order on the calling thread. Throws std::bad_alloc.
