@@ -9,8 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <string>
-#include <vector>
 
 extern "C" {
 #include "Scierror.h"
