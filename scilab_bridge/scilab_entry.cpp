@@ -60,17 +60,20 @@ void deliver_output(const CallState& call, const Variable& variable) {
     if (count == 1) {
       *data = *doubles;
     } else if (count > 0) {
-      convert_in_chunks(count, [doubles, data](std::size_t begin, std::size_t end) {
-        std::memcpy(data + begin, doubles + begin, (end - begin) * sizeof(double));
-        return true;
-      });
+      convert_in_chunks(count, kNumbersPerThread,
+                        [doubles, data](std::size_t begin, std::size_t end) {
+                          std::memcpy(data + begin, doubles + begin,
+                                      (end - begin) * sizeof(double));
+                          return true;
+                        });
     }
   } else {
     const int* integers = stack_int32s(variable.offset);
-    convert_in_chunks(count, [integers, data](std::size_t begin, std::size_t end) {
-      for (std::size_t k = begin; k < end; ++k) data[k] = integers[k];
-      return true;
-    });
+    convert_in_chunks(count, kNumbersPerThread,
+                      [integers, data](std::size_t begin, std::size_t end) {
+                        for (std::size_t k = begin; k < end; ++k) data[k] = integers[k];
+                        return true;
+                      });
   }
   // Room for every output was reserved, so this cannot throw and leak it.
   call.outputs->push_back(output);

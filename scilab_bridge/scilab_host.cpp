@@ -129,10 +129,12 @@ bool fetch_real(int position, Variable& variable) {
   if (count == 1) {
     *target = *source;
   } else if (count > 0) {
-    convert_in_chunks(count, [source, target](std::size_t begin, std::size_t end) {
-      std::memcpy(target + begin, source + begin, (end - begin) * sizeof(double));
-      return true;
-    });
+    convert_in_chunks(count, kNumbersPerThread,
+                      [source, target](std::size_t begin, std::size_t end) {
+                        std::memcpy(target + begin, source + begin,
+                                    (end - begin) * sizeof(double));
+                        return true;
+                      });
   }
   // Field by field: the texts of an unused position are empty already.
   variable.type = 'd';
@@ -150,9 +152,10 @@ bool read_integers(Getter getter, scilabVar input, std::size_t count, int* targe
   read = getter(environment(), input, &data) == STATUS_OK;
   if (!read) return false;
   const T* source = reinterpret_cast<const T*>(data);
-  return convert_in_chunks(count, [source, target](std::size_t begin, std::size_t end) {
-    return convert_integers(source + begin, end - begin, target + begin);
-  });
+  return convert_in_chunks(count, kNumbersPerThread,
+                           [source, target](std::size_t begin, std::size_t end) {
+                             return convert_integers(source + begin, end - begin, target + begin);
+                           });
 }
 
 bool convert_any(int precision, scilabVar input, std::size_t count, int* target, bool& read) {

@@ -70,7 +70,7 @@ void convert_texts(const wchar_t* const* texts, std::size_t count, WideToUtf8 to
   constexpr auto kChunk = static_cast<std::size_t>(kConversionChunk);
   bytes.clear();
   addresses.clear();
-  if (count < 2 * kChunk) {
+  if (conversion_threads(count, kTextsPerThread) <= 1) {
     convert_in_order(texts, count, to_utf8, bytes, addresses);
     return;
   }
@@ -78,7 +78,7 @@ void convert_texts(const wchar_t* const* texts, std::size_t count, WideToUtf8 to
   // chunk's texts copied from where the chunks before it end.
   const std::size_t chunks = (count + kChunk - 1) / kChunk;
   std::vector<std::size_t> starts(chunks + 1, 0);
-  const bool ascii = convert_in_chunks(count, [&](std::size_t begin, std::size_t end) {
+  const auto measure = [&](std::size_t begin, std::size_t end) {
     bool all_ascii = true;
     for_each_chunk(begin, end, [&](std::size_t chunk, std::size_t first, std::size_t last) {
       std::size_t chunk_bytes = 0;
@@ -90,7 +90,8 @@ void convert_texts(const wchar_t* const* texts, std::size_t count, WideToUtf8 to
       starts[chunk + 1] = chunk_bytes;
     });
     return all_ascii;
-  });
+  };
+  const bool ascii = convert_in_chunks(count, kTextsPerThread, measure);
   if (!ascii) {
     convert_in_order(texts, count, to_utf8, bytes, addresses);
     return;
@@ -98,7 +99,7 @@ void convert_texts(const wchar_t* const* texts, std::size_t count, WideToUtf8 to
   for (std::size_t chunk = 0; chunk < chunks; ++chunk) starts[chunk + 1] += starts[chunk];
   char* const base = bytes.extend(starts[chunks]);
   char** const address = addresses.extend(count);
-  convert_in_chunks(count, [&](std::size_t begin, std::size_t end) {
+  convert_in_chunks(count, kTextsPerThread, [&](std::size_t begin, std::size_t end) {
     for_each_chunk(begin, end, [&](std::size_t chunk, std::size_t first, std::size_t last) {
       char* out = base + starts[chunk];
       for (std::size_t k = first; k < last; ++k) {
