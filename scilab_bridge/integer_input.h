@@ -16,9 +16,9 @@ inline constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 inline constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 }  // namespace integer_limits
 
-// `value` as a 32-bit integer in `target`; false, with 0 there, when it has
-// no exact conversion. Without branches, so that a loop over a matrix
-// vectorises.
+// `value` as a 32-bit integer in `target`; false when it has no exact
+// conversion (`target` then means nothing). Nothing depends on a branch, so
+// that a loop over a matrix vectorises.
 inline bool convert_exact(double value, std::int32_t& target) {
   using namespace integer_limits;
   // The comparisons are false for NaN, which is refused with the rest.
