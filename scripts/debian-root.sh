@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs COMMAND as root in the Debian root ROOT (chroot), with /proc, /dev and
-# an empty /tmp mounted, and the folder DIR (absolute), when given, bound at
+# an empty /tmp and /dev/shm mounted, and the folder DIR (absolute), when given, bound at
 # the same path inside. Needs root.
 #   debian-root.sh [--overlay] [--offline] ROOT [DIR] -- COMMAND [ARG...]
 # --overlay leaves ROOT as it is: what COMMAND writes there goes to a layer
@@ -19,7 +19,12 @@ if [ "${1:-}" = --inside ]; then
   mounted=()
   undo() {
     local i
-    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -R "${mounted[i]}" || true; done
+    # As the namespace's first process, this signals only the processes in
+    # it: whatever COMMAND left running would keep the mounts busy.
+    [ $$ -ne 1 ] || kill -KILL -1 2> /dev/null || true
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+      umount -R "${mounted[i]}" 2> /dev/null || umount -R -l "${mounted[i]}"
+    done
   }
   trap undo EXIT
   mount_at() { mount "$@"; mounted+=("${!#}"); }
@@ -30,6 +35,8 @@ if [ "${1:-}" = --inside ]; then
   fi
   mount_at -t proc proc "$root/proc"
   mount_at --rbind /dev "$root/dev"
+  # Shared memory of its own: what COMMAND leaves there goes with it.
+  mount_at -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
   mount_at -t tmpfs -o mode=1777 tmpfs "$root/tmp"
   if [ -n "$dir" ]; then
     mkdir -p "$root$dir"
@@ -68,7 +75,15 @@ if [ "$overlay" = 1 ]; then
   # Only after the namespace is gone, and never across into another file system.
   trap 'rm -rf --one-file-system "$layer"' EXIT
 fi
-status=0
 unshare "${namespaces[@]}" --fork --kill-child --propagation private \
-  bash "$0" --inside "$overlay" "$layer" "$root" "$dir" "$@" || status=$?
+  bash "$0" --inside "$overlay" "$layer" "$root" "$dir" "$@" &
+child=$!
+# Stopped from outside, unshare takes everything in the namespace with it.
+trap 'kill -TERM "$child" 2> /dev/null' INT TERM HUP
+status=0
+wait "$child" || status=$?
+while kill -0 "$child" 2> /dev/null; do
+  status=0
+  wait "$child" || status=$?
+done
 exit $status
