@@ -14,31 +14,15 @@ try
                   list("rankine-cycle-ts-chart.png", "T-s", [1500 1100], %t), ..
                   list("rankine-cycle-hs-chart.png", "h-s", [1200 1500], %t));
     for chart = charts
-        // Scilab 2024.1 may still resize a new invisible figure after its
-        // size is set (to the default size, or to make room for its bars):
-        // a chart whose figure did not keep its size is drawn again.
-        drawn = %f;
-        for attempt = 1:5
-            // A visible figure under Xvfb needs an OpenGL profile it may not have.
-            f = figure("visible", "off");
-            f.axes_size = chart(3);
-            tulkvr6_chart(chart(2));
-            if chart(4) then
-                tulkvr6_draw_rankine_cycle();
-            end
-            drawn = and(f.axes_size == chart(3));
-            if drawn then
-                xs2png(f, folder + "/" + chart(1));
-            end
-            delete(f);
-            if drawn then
-                break;
-            end
+        // A visible figure under Xvfb needs an OpenGL profile it may not have.
+        f = figure("visible", "off");
+        f.axes_size = chart(3);
+        tulkvr6_chart(chart(2));
+        if chart(4) then
+            tulkvr6_draw_rankine_cycle();
         end
-        if ~drawn then
-            error(msprintf("%s: the figure did not keep its size of %d x %d pixels", ..
-                           chart(1), chart(3)(1), chart(3)(2)));
-        end
+        xs2png(f, folder + "/" + chart(1));
+        delete(f);
         mprintf("%s\n", folder + "/" + chart(1));
     end
 catch
