@@ -1,5 +1,5 @@
 # Fails when a layer of the property library includes a layer above it:
-# the core includes no physics, the physics (the equations and the ranges
+# the constants include nothing (every layer reads them), the core no physics, the physics (the equations and the ranges
 # of validity read from their constants) neither the core nor the entries,
 # and the entries not the export table built over them.
 # Run as: cmake -DSOURCE_DIR=<property_library/src> -P layers.cmake
@@ -9,6 +9,7 @@ set(entries water gases)
 # (if97, transport, releases) not the ranges table, which reads their
 # constants and carries the names of the error texts.
 set(rules
+  "constants:core;${physics};${entries};exports"
   "core:${physics};${entries};exports"
   "solvers:if97;transport;releases;ranges;core;${entries};exports"
   "if97:ranges;core;${entries};exports"

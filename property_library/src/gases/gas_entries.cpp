@@ -5,11 +5,11 @@
 #include <cstring>
 #include <limits>
 
+#include "constants/physical_constants.h"
 #include "core/failure_value.h"
 #include "core/last_error.h"
 #include "core/number_text.h"
 #include "core/settings.h"
-#include "core/settings_entries.h"
 #include "gases/chemical_equilibrium.h"
 #include "gases/mixture.h"
 #include "gases/registry.h"
@@ -21,7 +21,7 @@
 namespace tulkvr6::gases {
 namespace {
 
-constexpr double kKelvinOffset = 273.15;
+constexpr double kKelvinOffset = constants::kKelvinAtZeroCelsius;
 
 double kelvin(double t) noexcept { return t + kKelvinOffset; }
 
@@ -602,7 +602,7 @@ int add_gas_volume(int id, int source, double m3) noexcept {
   // An ideal gas at 0 °C and 1.01325 bar: n = p V / (R T), p in kPa.
   // The factor first, so that no finite volume overflows on the way.
   constexpr double kKmolPerM3 =
-      kReferencePressure * 100.0 / (settings_entries::kAbsoluteGasConstant * kReferenceTemperature);
+      kReferencePressure * 100.0 / (constants::kMolarGasConstant * kReferenceTemperature);
   return add_kmol(id, source, m3 * kKmolPerM3);
 }
 
