@@ -9,13 +9,15 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 
 #include "constants/physical_constants.h"
 #include "gases/gas_species.h"
+#include "gases/nasa7_species_table.h"
 
 namespace tulkvr6::gases {
 
-inline constexpr std::size_t kSpeciesCount = 22;
+inline constexpr std::size_t kSpeciesCount = std::size(kSpeciesTable);
 inline constexpr double kReferenceTemperature = constants::kKelvinAtZeroCelsius;  // K
 inline constexpr double kReferencePressure = constants::kStandardAtmosphere;    // bar
 inline constexpr double kStandardPressure = constants::kStandardPressure;       // bar, the data's entropy
