@@ -10,13 +10,13 @@
 #include "core/last_error.h"
 #include "core/number_text.h"
 #include "core/settings.h"
-#include "gases/chemical_equilibrium.h"
-#include "gases/mixture.h"
-#include "gases/registry.h"
+#include "gas_physics/chemical_equilibrium.h"
+#include "gas_physics/inverses.h"
+#include "gas_physics/mixture.h"
 #include "gases/gas_specification_cache.h"
+#include "gases/registry.h"
 #include "ranges/range_table.h"
 #include "solvers/bracketed_newton.h"
-#include "solvers/progress.h"
 
 namespace tulkvr6::gases {
 namespace {
@@ -161,28 +161,20 @@ double gas_constant_of_gas(const Mixture& gas) noexcept {
 
 // --- inverse functions: h and s rise with T, so each has one root ---
 
-// A residual of a gas's h or s at the rounding level of the equations and
-// of the equilibrium composition: relative to the value's size, which the
-// value itself or its slope times T gives (h and s pass through 0 at the
-// reference state).
-bool residual_at_round_off(double residual, double target, double size) noexcept {
-  return std::fabs(residual) <= 1e-12 * (std::fabs(target) + std::fabs(size));
+// How an inverse of `target` stops: its residual within TOLERANCE
+// (relative to the target, or absolute in TOLERANCEMODE 1), at most
+// MAXITERATION steps.
+InverseStop inverse_stop(double target) noexcept {
+  const double tolerance = call_settings().tolerance();
+  const bool absolute = call_settings().tolerance_mode() == 1;
+  return {absolute ? tolerance : tolerance * std::fabs(target), call_settings().max_iteration()};
 }
 
-// The temperature (K) where f(T) = target, f rising: the bracketed Newton
-// solver between the range's ends, whose values lie on either side of the
-// target, until the value matches to TOLERANCE or, whatever the tolerance,
-// its residual has reached the rounding level and stopped shrinking (or a
-// step reaches round-off there); code 2 after MAXITERATION steps. A bracket
-// closed to round-off on a larger residual is where the data's two
-// polynomials meet with a step of their own: the target lies in that step,
-// at that temperature.
+// The temperature (K) where f(T) = target, f rising, between the range's
+// ends; code 2 after MAXITERATION steps.
 template <typename Value, typename Slope>
 double rising_root(double target, double low, double high, Value value, Slope slope,
                    const char* what, double given) noexcept {
-  const double tolerance = call_settings().tolerance();
-  const bool absolute = call_settings().tolerance_mode() == 1;
-  const int steps = call_settings().max_iteration();
   // A value beyond those at the range's ends has no temperature in it; one
   // at an end, or beyond it by no more than the allowance for printed
   // limits (as another evaluation of the same polynomial may give it), has
@@ -198,25 +190,12 @@ double rising_root(double target, double low, double high, Value value, Slope sl
   }
   if (target <= at_low) return low;
   if (target >= at_high) return high;
-  const double allowed = absolute ? tolerance : tolerance * std::fabs(target);
-  solvers::RoundOffFloor round_off_floor;
-  double size = 0.0;  // of the value at the last T: its slope times T
-  const auto sample = [&](double T) noexcept {
-    const double f = value(T) - target;
-    const double rate = slope(T);
-    size = rate * T;
-    const bool at_floor = round_off_floor.reached(f, residual_at_round_off(f, target, size));
-    return solvers::Sample{f, rate, std::fabs(f) <= allowed || at_floor};
-  };
-  // h is nearly straight in T, and s bends gently: the start interpolates
-  // between the ends' values.
-  const double start = low + (high - low) * (target - at_low) / (at_high - at_low);
-  const solvers::Root root = solvers::bracketed_newton(
-      sample, low, high, start, steps,
-      [&](double residual) noexcept { return residual_at_round_off(residual, target, size); });
+  const InverseStop stop = inverse_stop(target);
+  const solvers::Root root =
+      rising_temperature(target, low, high, at_low, at_high, value, slope, stop);
   if (root.outcome != solvers::Outcome::not_converged) return root.x;
   report_error(ErrorCode::kNotConverged, "the temperature of %s = %s did not converge in %d steps",
-               what, number_text(given).c_str(), steps);
+               what, number_text(given).c_str(), stop.max_steps);
   return kNaN;
 }
 
@@ -287,50 +266,30 @@ bool finite_positive_pressure(double p, double t, double given) noexcept {
   return false;
 }
 
-// In equilibrium s falls with p at the rate (ds/dln p)_T = -p (dv/dT)_p,
-// which includes the shift of the composition: the bracketed Newton solver
-// in ln p over the pressures a double holds, from the full Newton step off
-// the equilibrium at 1 bar (exact where the composition does not shift
-// with p), until s matches to TOLERANCE or, whatever the tolerance, its
-// residual has reached the rounding level and stopped shrinking; code 2
-// after MAXITERATION steps, code 1 where no such pressure has the value.
+// The pressure of s in chemical equilibrium at T; code 2 after
+// MAXITERATION steps or where an equilibrium on the way did not converge,
+// code 1 where no finite positive pressure has the value.
 double p_in_equilibrium(const Mixture& gas, double T, double given) noexcept {
-  const double tolerance = call_settings().tolerance();
-  const bool absolute = call_settings().tolerance_mode() == 1;
-  const int steps = call_settings().max_iteration();
-  const double allowed = absolute ? tolerance : tolerance * std::fabs(given);
+  const InverseStop stop = inverse_stop(given);
   EquilibriumState at_one_bar;
   if (!equilibrium_of(gas, T, 1.0, at_one_bar)) return kNaN;
-  constexpr double kLowest = -708.3964185322641;  // ln of the smallest normal double
-  constexpr double kHighest = 709.782712893384;   // ln of the largest double
-  const double start = std::clamp(
-      (at_one_bar.s - given) / (at_one_bar.gas_constant * at_one_bar.expansion), kLowest, kHighest);
   bool failed = false;
-  solvers::RoundOffFloor round_off_floor;
-  double size = 0.0;  // the rate of s with ln p at the last pressure
-  // The residual given - s rises with ln p.
-  const auto sample = [&](double ln_p) noexcept {
-    EquilibriumState e;
-    if (!equilibrium_of(gas, T, std::exp(ln_p), e)) {
-      failed = true;
-      return solvers::Sample{kNaN, kNaN, false};
-    }
-    const double f = given - e.s;
-    size = e.gas_constant * e.expansion;
-    const bool at_floor = round_off_floor.reached(f, residual_at_round_off(f, given, size));
-    return solvers::Sample{f, size, std::fabs(f) <= allowed || at_floor};
-  };
-  const solvers::Root root = solvers::bracketed_newton(
-      sample, kLowest, kHighest, start, steps,
-      [&](double residual) noexcept { return residual_at_round_off(residual, given, size); });
+  const solvers::Root root = equilibrium_pressure_of_entropy(
+      given, at_one_bar,
+      [&](double p, EquilibriumState& e) noexcept {
+        if (equilibrium_of(gas, T, p, e)) return true;
+        failed = true;
+        return false;
+      },
+      stop);
   if (failed) return kNaN;
-  if (root.outcome == solvers::Outcome::converged) return std::exp(root.x);
+  if (root.outcome == solvers::Outcome::converged) return root.x;
   if (root.outcome == solvers::Outcome::no_root) {
     finite_positive_pressure(kNaN, T - kKelvinOffset, given);
     return kNaN;
   }
   report_error(ErrorCode::kNotConverged, "the pressure of s = %s did not converge in %d steps",
-               number_text(given).c_str(), steps);
+               number_text(given).c_str(), stop.max_steps);
   return kNaN;
 }
 

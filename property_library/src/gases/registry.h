@@ -17,7 +17,7 @@
 #include <memory>
 #include <string_view>
 
-#include "gases/mixture.h"
+#include "gas_physics/mixture.h"
 #include "gases/gas_specification_text.h"
 
 namespace tulkvr6::gases {

@@ -1,9 +1,9 @@
-#include "gases/mixture.h"
+#include "gas_physics/mixture.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "gases/nasa7.h"
+#include "gas_physics/nasa7.h"
 
 namespace tulkvr6::gases {
 namespace {

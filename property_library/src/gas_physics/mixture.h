@@ -12,8 +12,8 @@
 #include <iterator>
 
 #include "constants/physical_constants.h"
-#include "gases/gas_species.h"
-#include "gases/nasa7_species_table.h"
+#include "gas_physics/gas_species.h"
+#include "gas_physics/nasa7_species_table.h"
 
 namespace tulkvr6::gases {
 

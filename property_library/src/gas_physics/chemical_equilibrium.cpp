@@ -1,4 +1,4 @@
-#include "gases/chemical_equilibrium.h"
+#include "gas_physics/chemical_equilibrium.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <memory>
 #include <new>
 
-#include "gases/nasa7.h"
+#include "gas_physics/nasa7.h"
 
 namespace tulkvr6::gases {
 namespace {
