@@ -43,16 +43,16 @@ bool report_registry(RegistryStatus status, int id) noexcept {
   }
 }
 
-// The gas of an identifier for this call, in place 0 or 1 of the thread's
-// kept mixtures (a call that reads two gases uses both).
-const Mixture* gas_of_id(int id, int place = 0) noexcept {
+// The gas a call names, by identifier or by text, in place 0 or 1 of the
+// thread's kept mixtures (a call that reads two gases uses both).
+const Mixture* gas_of(int id, int place) noexcept {
   RegistryStatus status;
   const Mixture* gas = mixture_for_call(id, place, status);
   report_registry(status, id);
   return gas;
 }
 
-const Mixture* gas_of_text(const char* text, int place = 0) noexcept {
+const Mixture* gas_of(const char* text, int place) noexcept {
   if (text != nullptr) return mixture_of_text(text, place);
   report_error(ErrorCode::kInvalidArgument, "the gas specification is missing (null)");
   return nullptr;
@@ -381,117 +381,108 @@ int add_kmol(int id, int source, double kmol) noexcept {
   return status == RegistryStatus::ok ? components : registry_failure(status, id, source, kmol);
 }
 
-}  // namespace
+// --- the entries over one gas or two ---
 
-// --- properties by identifier and by text ---
+// Finds the gas that the call names, then computes from it.
+template <auto Compute, typename Name, typename... Inputs>
+double on_gas(Name name, Inputs... inputs) noexcept {
+  clear_last_error();
+  const Mixture* gas = gas_of(name, 0);
+  if (gas == nullptr) return kNaN;
+  return Compute(*gas, inputs...);
+}
+
+// The fraction in the first gas of the second, by volume or by mass.
+template <bool ByMass, typename Name>
+double fraction_of_gases(Name name, Name looked_for) noexcept {
+  clear_last_error();
+  const Mixture* gas = gas_of(name, 0);
+  const Mixture* other = gas == nullptr ? nullptr : gas_of(looked_for, 1);
+  if (other == nullptr) return kNaN;
+  return fraction_in(*gas, *other, ByMass);
+}
+
+// What the entries compute from their gas.
+template <GasProperty P>
+double property_at_reference_pressure(const Mixture& gas, double t) noexcept {
+  return property_of<P>(gas, kReferencePressure, t);
+}
+
+double t_of_s_at_reference_pressure(const Mixture& gas, double given) noexcept {
+  return t_of_s(gas, kReferencePressure, given);
+}
+
+}  // namespace
 
 template <GasProperty P>
 double property_by_id_t(int id, double t) noexcept {
-  clear_last_error();
-  const Mixture* gas = gas_of_id(id);
-  if (gas == nullptr) return kNaN;
-  return property_of<P>(*gas, kReferencePressure, t);
+  return on_gas<property_at_reference_pressure<P>>(id, t);
 }
 
 template <GasProperty P>
+  requires(has_pt_entry(P))
 double property_by_id_pt(int id, double p, double t) noexcept {
-  clear_last_error();
-  const Mixture* gas = gas_of_id(id);
-  if (gas == nullptr) return kNaN;
-  return property_of<P>(*gas, p, t);
+  return on_gas<property_of<P>>(id, p, t);
 }
 
 template <GasProperty P>
 double property_by_text_t(const char* text, double t) noexcept {
-  clear_last_error();
-  const Mixture* gas = gas_of_text(text);
-  if (gas == nullptr) return kNaN;
-  return property_of<P>(*gas, kReferencePressure, t);
+  return on_gas<property_at_reference_pressure<P>>(text, t);
 }
 
 template <GasProperty P>
+  requires(has_pt_entry(P))
 double property_by_text_pt(const char* text, double p, double t) noexcept {
-  clear_last_error();
-  const Mixture* gas = gas_of_text(text);
-  if (gas == nullptr) return kNaN;
-  return property_of<P>(*gas, p, t);
+  return on_gas<property_of<P>>(text, p, t);
 }
 
-#define TULKVR6_GAS_PROPERTY(P)                                                    \
-  template double property_by_id_t<GasProperty::P>(int, double) noexcept;         \
-  template double property_by_id_pt<GasProperty::P>(int, double, double) noexcept; \
-  template double property_by_text_t<GasProperty::P>(const char*, double) noexcept; \
-  template double property_by_text_pt<GasProperty::P>(const char*, double, double) noexcept;
-TULKVR6_GAS_PROPERTY(CP)
-TULKVR6_GAS_PROPERTY(CV)
-TULKVR6_GAS_PROPERTY(H)
-TULKVR6_GAS_PROPERTY(S)
-TULKVR6_GAS_PROPERTY(U)
-TULKVR6_GAS_PROPERTY(V)
-#undef TULKVR6_GAS_PROPERTY
+template double property_by_id_t<GasProperty::CP>(int, double) noexcept;
+template double property_by_id_t<GasProperty::CV>(int, double) noexcept;
+template double property_by_id_t<GasProperty::H>(int, double) noexcept;
+template double property_by_id_t<GasProperty::S>(int, double) noexcept;
+template double property_by_id_t<GasProperty::U>(int, double) noexcept;
+template double property_by_id_t<GasProperty::V>(int, double) noexcept;
+template double property_by_id_pt<GasProperty::S>(int, double, double) noexcept;
+template double property_by_id_pt<GasProperty::V>(int, double, double) noexcept;
+template double property_by_text_t<GasProperty::CP>(const char*, double) noexcept;
+template double property_by_text_t<GasProperty::CV>(const char*, double) noexcept;
+template double property_by_text_t<GasProperty::H>(const char*, double) noexcept;
+template double property_by_text_t<GasProperty::S>(const char*, double) noexcept;
+template double property_by_text_t<GasProperty::U>(const char*, double) noexcept;
+template double property_by_text_t<GasProperty::V>(const char*, double) noexcept;
+template double property_by_text_pt<GasProperty::S>(const char*, double, double) noexcept;
+template double property_by_text_pt<GasProperty::V>(const char*, double, double) noexcept;
 
-// The bodies of the entries below: find the gas, then compute from `gas`.
-#define TULKVR6_GAS_BY_ID(...)                   \
-  clear_last_error();                            \
-  const Mixture* found = gas_of_id(id);          \
-  if (found == nullptr) return kNaN;             \
-  const Mixture& gas = *found;                   \
-  return __VA_ARGS__;
-#define TULKVR6_GAS_BY_TEXT(...)                 \
-  clear_last_error();                            \
-  const Mixture* found = gas_of_text(text);      \
-  if (found == nullptr) return kNaN;             \
-  const Mixture& gas = *found;                   \
-  return __VA_ARGS__;
-
-double t_by_id_h(int id, double value) noexcept { TULKVR6_GAS_BY_ID(t_of_h(gas, value)) }
-double t_by_id_s(int id, double value) noexcept { TULKVR6_GAS_BY_ID(t_of_s(gas, kReferencePressure, value)) }
-double t_by_id_ps(int id, double p, double value) noexcept { TULKVR6_GAS_BY_ID(t_of_s(gas, p, value)) }
-double p_by_id_ts(int id, double t, double value) noexcept { TULKVR6_GAS_BY_ID(p_of_ts(gas, t, value)) }
-double t_by_text_h(const char* text, double value) noexcept { TULKVR6_GAS_BY_TEXT(t_of_h(gas, value)) }
-double t_by_text_s(const char* text, double value) noexcept {
-  TULKVR6_GAS_BY_TEXT(t_of_s(gas, kReferencePressure, value))
+double t_by_id_h(int id, double h) noexcept { return on_gas<t_of_h>(id, h); }
+double t_by_id_s(int id, double s) noexcept { return on_gas<t_of_s_at_reference_pressure>(id, s); }
+double t_by_id_ps(int id, double p, double s) noexcept { return on_gas<t_of_s>(id, p, s); }
+double p_by_id_ts(int id, double t, double s) noexcept { return on_gas<p_of_ts>(id, t, s); }
+double t_by_text_h(const char* text, double h) noexcept { return on_gas<t_of_h>(text, h); }
+double t_by_text_s(const char* text, double s) noexcept {
+  return on_gas<t_of_s_at_reference_pressure>(text, s);
 }
-double t_by_text_ps(const char* text, double p, double value) noexcept {
-  TULKVR6_GAS_BY_TEXT(t_of_s(gas, p, value))
+double t_by_text_ps(const char* text, double p, double s) noexcept {
+  return on_gas<t_of_s>(text, p, s);
 }
-double p_by_text_ts(const char* text, double t, double value) noexcept {
-  TULKVR6_GAS_BY_TEXT(p_of_ts(gas, t, value))
+double p_by_text_ts(const char* text, double t, double s) noexcept {
+  return on_gas<p_of_ts>(text, t, s);
 }
-double molar_mass_by_id(int id) noexcept { TULKVR6_GAS_BY_ID(molar_mass_of_gas(gas)) }
-double gas_constant_by_id(int id) noexcept { TULKVR6_GAS_BY_ID(gas_constant_of_gas(gas)) }
-double molar_mass_by_text(const char* text) noexcept { TULKVR6_GAS_BY_TEXT(molar_mass_of_gas(gas)) }
-double gas_constant_by_text(const char* text) noexcept { TULKVR6_GAS_BY_TEXT(gas_constant_of_gas(gas)) }
-#undef TULKVR6_GAS_BY_ID
-#undef TULKVR6_GAS_BY_TEXT
+double molar_mass_by_id(int id) noexcept { return on_gas<molar_mass_of_gas>(id); }
+double gas_constant_by_id(int id) noexcept { return on_gas<gas_constant_of_gas>(id); }
+double molar_mass_by_text(const char* text) noexcept { return on_gas<molar_mass_of_gas>(text); }
+double gas_constant_by_text(const char* text) noexcept { return on_gas<gas_constant_of_gas>(text); }
 
 double volume_fraction_by_ids(int id, int looked_for) noexcept {
-  clear_last_error();
-  const Mixture* gas = gas_of_id(id, 0);
-  const Mixture* other = gas == nullptr ? nullptr : gas_of_id(looked_for, 1);
-  if (other == nullptr) return kNaN;
-  return fraction_in(*gas, *other, false);
+  return fraction_of_gases<false>(id, looked_for);
 }
 double mass_fraction_by_ids(int id, int looked_for) noexcept {
-  clear_last_error();
-  const Mixture* gas = gas_of_id(id, 0);
-  const Mixture* other = gas == nullptr ? nullptr : gas_of_id(looked_for, 1);
-  if (other == nullptr) return kNaN;
-  return fraction_in(*gas, *other, true);
+  return fraction_of_gases<true>(id, looked_for);
 }
 double volume_fraction_by_texts(const char* text, const char* looked_for) noexcept {
-  clear_last_error();
-  const Mixture* gas = gas_of_text(text, 0);
-  const Mixture* other = gas == nullptr ? nullptr : gas_of_text(looked_for, 1);
-  if (other == nullptr) return kNaN;
-  return fraction_in(*gas, *other, false);
+  return fraction_of_gases<false>(text, looked_for);
 }
 double mass_fraction_by_texts(const char* text, const char* looked_for) noexcept {
-  clear_last_error();
-  const Mixture* gas = gas_of_text(text, 0);
-  const Mixture* other = gas == nullptr ? nullptr : gas_of_text(looked_for, 1);
-  if (other == nullptr) return kNaN;
-  return fraction_in(*gas, *other, true);
+  return fraction_of_gases<true>(text, looked_for);
 }
 
 // --- the registry ---
