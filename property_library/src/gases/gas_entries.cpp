@@ -1,9 +1,7 @@
 #include "gases/gas_entries.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "constants/physical_constants.h"
 #include "core/failure_value.h"
