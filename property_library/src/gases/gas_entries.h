@@ -49,7 +49,7 @@ double mass_fraction_by_ids(int id, int looked_for) noexcept;
 double volume_fraction_by_texts(const char* gas, const char* looked_for) noexcept;
 double mass_fraction_by_texts(const char* gas, const char* looked_for) noexcept;
 
-// The registry (see registry.h for identifiers and bounds).
+// The registry (registry_entries.cpp; see registry.h for identifiers and bounds).
 int new_id() noexcept;                       // a new empty mixture
 int new_id_name(const char* name) noexcept;  // a new empty mixture with a name
 int new_id_text(const char* gas) noexcept;   // a new mixture of 1 kmol of that gas
