@@ -62,8 +62,8 @@ solvers::Root rising_temperature(double target, double low, double high, double 
 // the solver runs in ln p over the pressures a double holds, from the full
 // Newton step off the equilibrium at 1 bar (exact where the composition
 // does not shift with p). equilibrium_at(p, state) gives the equilibrium at
-// p, or false; the root is then no_root and the caller knows why.
-// no_root otherwise: no such pressure has the value.
+// p, or false, which ends the search with no_root (the caller knows why);
+// otherwise no_root means that no pressure a double holds has the value.
 template <typename EquilibriumAt>
 solvers::Root equilibrium_pressure_of_entropy(double target, const EquilibriumState& at_one_bar,
                                               EquilibriumAt&& equilibrium_at,
