@@ -35,7 +35,7 @@ endif()
 
 # The installed tree is a toolbox root: the libraries find each other and
 # Scilab's through $ORIGIN and Scilab's own folder.
-set_target_properties(tulkvr6_scilab PROPERTIES INSTALL_RPATH "\$ORIGIN:/usr/lib/scilab")
+set_target_properties(tulkvr6_scilab PROPERTIES INSTALL_RPATH "\$ORIGIN:${SCILAB_LIBRARY_DIR}")
 set_target_properties(TULKVR6 PROPERTIES INSTALL_RPATH "\$ORIGIN")
 install(TARGETS tulkvr6_scilab TULKVR6 LIBRARY DESTINATION lib)
 install(FILES ${CMAKE_BINARY_DIR}/share/tulkvr6/functions.txt

@@ -1,32 +1,34 @@
 # Fails when a layer of the property library includes a layer above it:
-# the core includes no physics, the physics (the equations and the ranges
-# of validity read from their constants) neither the core nor the entries,
-# and the entries not the export table built over them.
+# the constants include nothing (every layer reads them), the core no
+# physics, the physics (the equations and the ranges of validity read from
+# their constants) neither the core nor the entries, and the entries not
+# the export table built over them.
 # Run as: cmake -DSOURCE_DIR=<property_library/src> -P layers.cmake
-set(physics solvers if97 transport releases ranges)
+set(physics solvers if97 transport releases gas_physics ranges)
 set(entries water gases)
-# Within the physics: the solvers include none of it, the equations
-# (if97, transport, releases) not the ranges table, which reads their
-# constants and carries the names of the error texts.
-set(rules
-  "core:${physics};${entries};exports"
-  "solvers:if97;transport;releases;ranges;core;${entries};exports"
-  "if97:ranges;core;${entries};exports"
-  "transport:ranges;core;${entries};exports"
-  "releases:ranges;core;${entries};exports"
-  "ranges:core;${entries};exports"
-  "water:exports"
-  "gases:exports")
+# For each folder, the folders it may not include. Within the physics: the
+# solvers include none of it, the equations (if97, transport, releases,
+# gas_physics) not the ranges table, which reads their constants and
+# carries the names of the error texts.
+set(folders constants core solvers if97 transport releases gas_physics ranges water gases)
+set(above_constants core ${physics} ${entries} exports)
+set(above_core ${physics} ${entries} exports)
+set(above_solvers if97 transport releases gas_physics ranges core ${entries} exports)
+set(above_if97 ranges core ${entries} exports)
+set(above_transport ranges core ${entries} exports)
+set(above_releases ranges core ${entries} exports)
+set(above_gas_physics ranges core ${entries} exports)
+set(above_ranges core ${entries} exports)
+set(above_water exports)
+set(above_gases exports)
 
 set(failures 0)
-foreach(rule IN LISTS rules)
-  string(REPLACE ":" ";" parts "${rule}")
-  list(POP_FRONT parts folder)
+foreach(folder IN LISTS folders)
   file(GLOB_RECURSE files "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
   foreach(file IN LISTS files)
     file(STRINGS "${file}" includes REGEX "^#include \"")
     foreach(line IN LISTS includes)
-      foreach(above IN LISTS parts)
+      foreach(above IN LISTS above_${folder})
         if(line MATCHES "^#include \"${above}/")
           message(SEND_ERROR "${file}: ${line} (${folder}/ may not include ${above}/)")
           math(EXPR failures "${failures} + 1")
