@@ -91,7 +91,8 @@ TEST(Dispatch, DoesNotDispatchWhenTheContextRecordCannotBeAllocated) {
 }
 
 TEST(Dispatch, RefusesAnIndexOutsideTheTable) {
-  for (int index : {0, -1, 369, 1000, INT_MAX, INT_MIN}) {
+  const int past_the_end = static_cast<int>(kGatewayOrder.size()) + 1;
+  for (int index : {0, -1, past_the_end, 1000, INT_MAX, INT_MIN}) {
     SCOPED_TRACE("index " + std::to_string(index));
     host().reset(HostScript{}, {});
     reset_library({});
