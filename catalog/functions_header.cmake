@@ -10,7 +10,8 @@ if(text MATCHES "[;\\\\\"]")
 endif()
 string(REPLACE "\n" ";" lines "${text}")
 list(POP_FRONT lines header)
-if(NOT header STREQUAL "name,ordinal,family,form,inputs,outputs")
+if(NOT header STREQUAL
+   "name,ordinal,family,form,inputs,outputs,property,qualifier,arguments,given,range")
   message(FATAL_ERROR "${CSV}: unexpected header '${header}'")
 endif()
 
@@ -38,8 +39,8 @@ foreach(line IN LISTS lines)
   string(REPLACE "," ";" fields "${line};")
   list(POP_BACK fields)
   list(LENGTH fields field_count)
-  if(NOT field_count EQUAL 6)
-    message(FATAL_ERROR "${CSV}: ${field_count} fields, not 6, in '${line}'")
+  if(NOT field_count EQUAL 11)
+    message(FATAL_ERROR "${CSV}: ${field_count} fields, not 11, in '${line}'")
   endif()
   list(GET fields 0 name)
   list(GET fields 1 ordinal)
@@ -47,6 +48,8 @@ foreach(line IN LISTS lines)
   list(GET fields 3 form)
   list(GET fields 4 inputs)
   list(GET fields 5 outputs)
+  list(SUBLIST fields 6 4 codes)
+  list(GET fields 10 range)
   if(NOT name MATCHES "^kvr[A-Za-z0-9]+$")
     message(FATAL_ERROR "${CSV}: '${name}' is not a toolbox function name (kvr, then letters and digits)")
   endif()
@@ -59,10 +62,20 @@ foreach(line IN LISTS lines)
   if(NOT inputs MATCHES "^[A-Za-z0-9_ ]*$" OR NOT outputs MATCHES "^[A-Za-z0-9_ ]*$")
     message(FATAL_ERROR "${CSV}: ${name}: names are letters, digits and '_', separated by spaces")
   endif()
+  set(quoted_codes "")
+  foreach(code IN LISTS codes)
+    if(NOT code MATCHES "^[A-Z0-9]*$")
+      message(FATAL_ERROR "${CSV}: ${name}: code '${code}' is not capitals and digits")
+    endif()
+    string(APPEND quoted_codes "\"${code}\", ")
+  endforeach()
+  if(NOT range MATCHES "^[a-z0-9_]*$")
+    message(FATAL_ERROR "${CSV}: ${name}: range '${range}' is not a lower-case word")
+  endif()
   quoted_list("${inputs}" inputs)
   quoted_list("${outputs}" outputs)
   string(APPEND rows
-         " \\\n  TULKVR6_FUNCTION(${name}, ${ordinal}, ${form}, ${family}, ${inputs}, ${outputs})")
+         " \\\n  TULKVR6_FUNCTION(${name}, ${ordinal}, ${form}, ${family}, ${inputs}, ${outputs}, ${quoted_codes}\"${range}\")")
   if(NOT family IN_LIST families)
     list(APPEND families ${family})
     set(members_${family} "")
@@ -86,7 +99,10 @@ file(WRITE ${OUTPUT}.tmp
 #pragma once
 
 // Every function, in the file's order:
-//   TULKVR6_FUNCTION(name, ordinal, form, family, (input names), (names of outputs 2..K))
+//   TULKVR6_FUNCTION(name, ordinal, form, family, (input names), (names of outputs 2..K),
+//                    property, qualifier, arguments, given, range)
+// The last five are the codes and the range the help pages state (empty for
+// the registry and the settings).
 #define TULKVR6_CATALOG_FUNCTIONS${rows}
 
 // The functions of each gateway family, rows in the gateway's member shape:

@@ -101,7 +101,7 @@ constexpr MemberText text_of(std::string_view form, std::initializer_list<std::s
 }
 
 #define GWTEST_UNPAREN(...) __VA_ARGS__
-#define TULKVR6_FUNCTION(name, ordinal, form, family, inputs, outputs) \
+#define TULKVR6_FUNCTION(name, ordinal, form, family, inputs, outputs, ...) \
   text_of(#form, {GWTEST_UNPAREN inputs}, {GWTEST_UNPAREN outputs}),
 inline constexpr MemberText kTexts[] = {TULKVR6_CATALOG_FUNCTIONS};
 #undef TULKVR6_FUNCTION
@@ -114,7 +114,7 @@ constexpr bool reads_last_error(std::string_view family) {
          family != "IntegerSetter";
 }
 
-#define TULKVR6_FUNCTION(name, ordinal, form, family, inputs, outputs) {#name, ordinal, #family},
+#define TULKVR6_FUNCTION(name, ordinal, form, family, ...) {#name, ordinal, #family},
 struct Row {
   std::string_view name;
   int ordinal;

@@ -9,7 +9,7 @@ function families = toolbox_families()
     exec(root + "/etc/tulkvr6_files.sce", -1);
     [library, function_list] = tulkvr6_files(root);
     rows = mgetl(fileparts(function_list, "path") + "catalog.csv");
-    if rows(1) <> "name,ordinal,family,form,inputs,outputs" then
+    if part(rows(1), 1:40) <> "name,ordinal,family,form,inputs,outputs," then
         error("toolbox_families: unexpected catalog header " + rows(1));
     end
     rows = rows(2:$);

@@ -15,7 +15,7 @@
 namespace tulkvr6 {
 namespace {
 
-#define TULKVR6_FUNCTION(name, ordinal, form, Family, inputs, outputs)            \
+#define TULKVR6_FUNCTION(name, ordinal, form, Family, ...)                         \
   static_assert(std::is_same_v<Signature<Form::form>, Family::Form>,              \
                 #name ": its form is not the C type of its family " #Family);
 TULKVR6_CATALOG_FUNCTIONS
