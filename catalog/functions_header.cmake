@@ -29,6 +29,7 @@ function(quoted_list names out)
 endfunction()
 
 set(rows "")
+set(rows_without_row "")
 set(families "")
 set(count 0)
 foreach(line IN LISTS lines)
@@ -52,6 +53,12 @@ foreach(line IN LISTS lines)
   list(GET fields 10 range)
   if(NOT name MATCHES "^kvr[A-Za-z0-9]+$")
     message(FATAL_ERROR "${CSV}: '${name}' is not a toolbox function name (kvr, then letters and digits)")
+  endif()
+  # A function that calls no entry has no ordinal, family or form: it has no
+  # row of the gateway table, and the bridge registers it by name.
+  if(ordinal STREQUAL "" AND family STREQUAL "" AND form STREQUAL "")
+    string(APPEND rows_without_row " \\\n  TULKVR6_FUNCTION_WITHOUT_ROW(${name})")
+    continue()
   endif()
   if(NOT ordinal MATCHES "^[1-9][0-9]*$")
     message(FATAL_ERROR "${CSV}: ${name}: ordinal '${ordinal}' is not a positive whole number")
@@ -104,6 +111,10 @@ file(WRITE ${OUTPUT}.tmp
 // The last five are the codes and the range the help pages state (empty for
 // the registry and the settings).
 #define TULKVR6_CATALOG_FUNCTIONS${rows}
+
+// The functions without a row of the gateway table (no ordinal):
+//   TULKVR6_FUNCTION_WITHOUT_ROW(name)
+#define TULKVR6_CATALOG_WITHOUT_ROW${rows_without_row}
 
 // The functions of each gateway family, rows in the gateway's member shape:
 //   TULKVR6_MEMBER(name, ordinal, family, (input names), (names of outputs 2..K))

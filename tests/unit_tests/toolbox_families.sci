@@ -19,6 +19,9 @@ function families = toolbox_families()
     family_names = [];
     for r = 1:size(rows, "*")
         fields = strsplit(rows(r), ",");
+        if fields(2) == "" then
+            continue  // no row of the gateway table: registered by name (kvrTHREADS)
+        end
         name = fields(1);
         family = fields(3);
         form = fields(4);
