@@ -58,11 +58,12 @@ constexpr void append(std::array<char, N>& text, std::size_t& size, std::string_
 }
 
 template <std::size_t N>
-constexpr void join(std::array<char, N>& text, std::initializer_list<std::string_view> names) {
+constexpr void join(std::array<char, N>& text, const std::string_view* first,
+                    const std::string_view* last) {
   std::size_t size = 0;
-  for (std::string_view name : names) {
+  for (; first != last; ++first) {
     if (size > 0) append(text, size, " ");
-    append(text, size, name);
+    append(text, size, *first);
   }
 }
 
@@ -91,12 +92,8 @@ constexpr MemberText text_of(std::string_view form, std::initializer_list<std::s
   if (inputs.size() != in) throw "a catalog row names another number of inputs than its form has";
   if (outputs.size() + 1 != out) throw "a catalog row names another number of outputs than its form has";
   // Input 1 is named by no message.
-  std::size_t later = 0;
-  for (std::size_t k = 1; k < inputs.size(); ++k) {
-    if (later > 0) append(text.later_input_names, later, " ");
-    append(text.later_input_names, later, inputs.begin()[k]);
-  }
-  join(text.later_output_names, outputs);
+  join(text.later_input_names, inputs.size() > 0 ? inputs.begin() + 1 : inputs.end(), inputs.end());
+  join(text.later_output_names, outputs.begin(), outputs.end());
   return text;
 }
 
