@@ -15,8 +15,11 @@ try
                   list("rankine-cycle-hs-chart.png", "h-s", [1200 1500], %t));
     for chart = charts
         // A visible figure under Xvfb needs an OpenGL profile it may not have.
-        f = figure("visible", "off");
-        f.axes_size = chart(3);
+        // Without menu, tool and info bars the canvas is the figure: on a
+        // busy machine the bars may arrive after the size is set and take
+        // their height from the canvas before it is exported.
+        f = figure("visible", "off", "menubar_visible", "off", "toolbar_visible", "off", ..
+                   "infobar_visible", "off", "axes_size", chart(3));
         tulkvr6_chart(chart(2));
         if chart(4) then
             tulkvr6_draw_rankine_cycle();

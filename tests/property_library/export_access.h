@@ -1,17 +1,20 @@
 // Typed access to the library's export table, as the gateway has it: by
 // ordinal, cast back to the calling form. Tests name the toolbox function;
-// its ordinal comes from the gateway's member tables, which a compile-time
-// check holds to the library's export rows.
+// its ordinal and calling form come from the gateway's member tables, which
+// a compile-time check holds to the library's export rows.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "exports/entry_forms.h"
 #include "exports/export_table.h"
 #include "gateway/member_catalog.h"
+#include "gateway/wrappers/call_forms.h"
 
 namespace tulkvr6::testing {
 
@@ -25,6 +28,35 @@ inline const MemberInfo& member_named(std::string_view name) {
   throw std::invalid_argument("no toolbox function " + std::string(name));
 }
 inline int ordinal_of(std::string_view name) { return member_named(name).ordinal; }
+
+// A member's type letters are those of its entry's C type (call_forms.h),
+// and no two forms share them, so the letters give the form back.
+template <Form F>
+bool has_letters_of(const MemberInfo& member) {
+  using Traits = FormTraits<Signature<F>>;
+  return member.input_types == std::string_view(Traits::input_letters.data(), Traits::inputs) &&
+         member.output_types == std::string_view(Traits::output_letters.data(), Traits::outputs);
+}
+template <std::size_t... Forms>
+Form form_with_letters(const MemberInfo& member, std::index_sequence<Forms...>) {
+  Form form{};
+  int matches = 0;
+  auto consider = [&](Form candidate, bool fits) {
+    if (!fits) return;
+    form = candidate;
+    ++matches;
+  };
+  (consider(static_cast<Form>(Forms), has_letters_of<static_cast<Form>(Forms)>(member)), ...);
+  if (matches != 1) {
+    throw std::invalid_argument(std::string(member.name) + ": " + std::to_string(matches) +
+                                " calling forms have its input and output types");
+  }
+  return form;
+}
+// Every form but the last, the last-error text's, which no member calls.
+inline Form form_of(const MemberInfo& member) {
+  return form_with_letters(member, std::make_index_sequence<static_cast<std::size_t>(Form::s_v)>());
+}
 
 template <Form F>
 Signature<F>* entry_at(int ordinal) {

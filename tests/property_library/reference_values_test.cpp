@@ -1,11 +1,12 @@
-// Ties every computing entry of the export rows to the physics its name
+// Ties every computing entry of the library to the physics its name
 // promises: reference-values.csv (tests/data/README.md says how it is made)
 // holds, for each, states and an independent value with its tolerance; each
-// row is called through the export table by its function's name, in the
-// calling form that the export rows give it.
+// row is called through the export table of libTULKVR6.so by its function's
+// ordinal, in the calling form of its member.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <span>
@@ -14,7 +15,6 @@
 #include <vector>
 
 #include "export_access.h"
-#include "exports/export_rows.h"
 #include "verification_csv.h"
 
 namespace tulkvr6::testing {
@@ -33,17 +33,15 @@ const MemberInfo* member_named(std::string_view name) {
 
 // Families whose entries compute no property: their behaviour (values kept,
 // refused, restored) is what the settings and registry tests check.
-bool computes_a_property(const ExportRow& row) {
-  const MemberInfo* member = member_named(row.name);
-  if (member == nullptr) return false;  // the last-error text has no toolbox function
-  const std::string_view family = member->family;
+bool computes_a_property(const MemberInfo& member) {
+  const std::string_view family = member.family;
   return family != "settings and diagnostics" && family != "gas-mixture registry";
 }
 
-std::map<std::string, const ExportRow*> computing_entries() {
-  std::map<std::string, const ExportRow*> entries;
-  for (const ExportRow& row : kExportRows) {
-    if (computes_a_property(row)) entries[row.name] = &row;
+std::map<std::string, const MemberInfo*> computing_entries() {
+  std::map<std::string, const MemberInfo*> entries;
+  for (const MemberInfo& member : member_catalog()) {
+    if (computes_a_property(member)) entries[member.name] = &member;
   }
   return entries;
 }
@@ -71,7 +69,7 @@ std::vector<double> call(Form form, const VerificationRow& row) {
   const std::vector<double>& in = row.inputs;
   auto text = [&](std::size_t i) { return row.input_texts.at(i).c_str(); };
   auto id = [&](std::size_t i) { return static_cast<int>(in.at(i)); };
-  std::vector<double> out(15, kNaN);
+  std::vector<double> out(15, std::numeric_limits<double>::quiet_NaN());
   double* r = out.data() + 1;
   switch (form) {
     case Form::d_d: out[0] = entry_named<Form::d_d>(name)(in.at(0)); break;
@@ -111,7 +109,7 @@ std::vector<double> call(Form form, const VerificationRow& row) {
 class ReferenceValues : public ::testing::Test {
  protected:
   const std::vector<VerificationRow> rows_ = tulkvr6_test::read_verification_csv(kTable);
-  const std::map<std::string, const ExportRow*> entries_ = computing_entries();
+  const std::map<std::string, const MemberInfo*> entries_ = computing_entries();
 };
 
 TEST_F(ReferenceValues, EveryComputingEntryHasARow) {
@@ -140,7 +138,7 @@ TEST_F(ReferenceValues, EveryRowIsReproduced) {
     for (const std::string& input : row.input_texts) inputs += " " + input;
     SCOPED_TRACE(row.function + (row.result.empty() ? "" : " -> " + row.result) + " at" + inputs +
                  " (" + row.table + ")");
-    const double got = call(found->second->form, row)[static_cast<std::size_t>(output_index(row))];
+    const double got = call(form_of(*found->second), row)[static_cast<std::size_t>(output_index(row))];
     EXPECT_EQ(last_error_code(), 0) << last_error_text();
     EXPECT_NEAR(got, row.expected, row.rtol * std::fabs(row.expected));
   }

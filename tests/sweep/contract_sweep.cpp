@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "exports/export_rows.h"
+#include "exports/export_table.h"
 #include "sweep_calls.h"
 #include "sweep_inputs.h"
 
@@ -92,7 +92,7 @@ std::vector<Profile> profiles() {
   };
 }
 
-bool is_settings_row(const ExportRow& row) {
+bool is_settings_row(const Row& row) {
   const std::string_view name = row.name;
   return name.starts_with("kvrSET") || name.starts_with("kvrGET") ||
          name.starts_with("kvrgSET") || name.starts_with("kvrgGET");
@@ -101,14 +101,14 @@ bool is_settings_row(const ExportRow& row) {
 // The registry's functions that change it: what they answer depends, by
 // design, on the calls before them (a new identifier each time, a name
 // taken once), so they are held to the rule but not to repeatability.
-bool changes_the_registry(const ExportRow& row) {
+bool changes_the_registry(const Row& row) {
   const std::string_view name = row.name;
   return name == "kvrgNEWID" || name == "kvrgNEWIDNAME" || name == "kvrgNEWIDGS" ||
          name == "kvrgDELETEGASID" || name == "kvrgDELETEGASES" || name == "kvrgADDGASM" ||
          name == "kvrgADDGASV";
 }
 
-Outcome call_setter(const ExportRow& row, double value) {
+Outcome call_setter(const Row& row, double value) {
   Arguments arguments;
   arguments.reals[0] = value;
   arguments.integers[0] = static_cast<int>(value);
@@ -134,13 +134,13 @@ struct Finding {
 // what is reported.
 struct Slow {
   double seconds;
-  const ExportRow* row;
+  const Row* row;
   Arguments arguments;
 };
 constexpr std::size_t kSlowKept = 8;
 constexpr int kTimings = 5;
 
-double least_time(const ExportRow& row, const Arguments& arguments, int timings) {
+double least_time(const Row& row, const Arguments& arguments, int timings) {
   double least = call(row, arguments).seconds;
   for (int k = 1; k < timings; ++k) least = std::min(least, call(row, arguments).seconds);
   return least;
@@ -162,7 +162,7 @@ struct Sweep {
   std::map<std::string, long> calls_by_profile;
   std::string profile;
 
-  void find(const std::string& what, const ExportRow& row, const std::string& example) {
+  void find(const std::string& what, const Row& row, const std::string& example) {
     Finding& finding = findings[{what, row.name}];
     ++finding.count;
     finding.example_by_profile.try_emplace(profile, example);
@@ -193,7 +193,7 @@ std::string shown(const Outcome& outcome) {
 
 // The contract's rule for one outcome of an entry that computes (settings
 // entries have theirs below).
-void check_rule(Sweep& sweep, const ExportRow& row, const std::string& what,
+void check_rule(Sweep& sweep, const Row& row, const std::string& what,
                 const Outcome& outcome) {
   const std::string example = what + " " + shown(outcome);
   auto outputs_all = [&](auto predicate) {
@@ -227,7 +227,7 @@ struct Reference {
   Outcome outcome;
 };
 
-void check_call(Sweep& sweep, const ExportRow& row, const Arguments& arguments, Reference& reference) {
+void check_call(Sweep& sweep, const Row& row, const Arguments& arguments, Reference& reference) {
   const Outcome first = call(row, arguments);
   const std::string what = describe(row, arguments);
   sweep.calls_by_profile[sweep.profile] += 1;
@@ -273,7 +273,7 @@ void check_call(Sweep& sweep, const ExportRow& row, const Arguments& arguments, 
 // Arguments: each position in turn runs through its whole pool while the
 // others are drawn at random (every_value), then random tuples, and every
 // pair of special doubles and limits for the two-real forms (all_pairs).
-void sweep_row(Sweep& sweep, const ExportRow& row, bool every_value, bool all_pairs) {
+void sweep_row(Sweep& sweep, const Row& row, bool every_value, bool all_pairs) {
   const FormShape shape = shape_of(row.form);
   const Pools& pools = sweep.pools;
   auto pick = [&](const auto& pool) -> const auto& {
@@ -334,12 +334,12 @@ void sweep_row(Sweep& sweep, const ExportRow& row, bool every_value, bool all_pa
 // ---- Settings ------------------------------------------------------------
 
 struct Defaults {
-  std::vector<std::pair<const ExportRow*, double>> values;  // setter, default
+  std::vector<std::pair<const Row*, double>> values;  // setter, default
 };
 
 Defaults read_defaults() {
   Defaults defaults;
-  for (const ExportRow& row : kExportRows) {
+  for (const Row& row : export_rows()) {
     const std::string_view name = row.name;
     const bool setter = name.starts_with("kvrSET") || name.starts_with("kvrgSET");
     if (!setter || name == "kvrSETLASTERROR") continue;
@@ -359,7 +359,7 @@ std::string apply(Sweep& sweep, const Defaults& defaults, const Profile& profile
   restore(defaults);
   std::string in_force;
   for (const Request& request : profile.requests) {
-    const ExportRow& setter = row_named(request.setter);
+    const Row& setter = row_named(request.setter);
     for (double candidate : request.candidates) {
       Outcome outcome = call_setter(setter, candidate);
       if (outcome.code != 0) continue;
@@ -391,7 +391,7 @@ void sweep_settings(Sweep& sweep, const Defaults& defaults) {
   for (const auto& [setter, value] : defaults.values) {
     std::string getter_name(setter->name);
     getter_name.replace(getter_name.find("SET"), 3, "GET");
-    const ExportRow& getter = row_named(getter_name.c_str());
+    const Row& getter = row_named(getter_name.c_str());
     std::vector<double> values = sweep.pools.reals;
     if (setter->form == Form::i_i) values.assign(sweep.pools.integers.begin(), sweep.pools.integers.end());
     for (double candidate : values) {
@@ -412,7 +412,7 @@ void sweep_settings(Sweep& sweep, const Defaults& defaults) {
     }
   }
   // The caller's own code: 235 sets it, 236 reads it back, 237 says so.
-  const ExportRow& set_code = row_named("kvrSETLASTERROR");
+  const Row& set_code = row_named("kvrSETLASTERROR");
   for (int code : sweep.pools.integers) {
     Arguments arguments;
     arguments.integers[0] = code;
@@ -488,6 +488,13 @@ int run(int argc, char** argv) {
       return 2;
     }
   }
+  // The rows are the toolbox's functions; the entries, the library as built.
+  for (const Row& row : export_rows()) {
+    if (TULKVR6_EXPORTS[row.ordinal] == nullptr) {
+      std::fprintf(stderr, "%s: the library has no entry at ordinal %d\n", row.name, row.ordinal);
+      return 1;
+    }
+  }
   const auto known = read_known(known_path);
   const Defaults defaults = read_defaults();
   sweep.pools = make_pools(library_ranges(), sweep.generator, sweep.long_run ? 10 : 1);
@@ -495,7 +502,7 @@ int run(int argc, char** argv) {
   for (const Profile& profile : profiles()) {
     sweep.profile = profile.name;
     const std::string in_force = apply(sweep, defaults, profile);
-    for (const ExportRow& row : kExportRows) {
+    for (const Row& row : export_rows()) {
       if (is_settings_row(row)) continue;
       sweep_row(sweep, row, profile.every_value || sweep.long_run,
                 profile.every_value && sweep.long_run);

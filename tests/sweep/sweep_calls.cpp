@@ -1,15 +1,32 @@
 #include "sweep_calls.h"
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
-#include "core/last_error.h"
-#include "exports/export_rows.h"
+#include "export_access.h"
+#include "gateway/member_catalog.h"
 
 namespace tulkvr6::sweep {
+
+using testing::entry_at;
+
+std::span<const Row> export_rows() {
+  static const std::vector<Row> rows = [] {
+    std::vector<Row> all;
+    for (const MemberInfo& member : member_catalog()) {
+      all.push_back({member.ordinal, testing::form_of(member), member.name});
+    }
+    all.push_back({testing::kLastErrorTextOrdinal, Form::s_v, "kvrGETLASTERROR (its text)"});
+    std::sort(all.begin(), all.end(), [](const Row& a, const Row& b) { return a.ordinal < b.ordinal; });
+    return all;
+  }();
+  return rows;
+}
 
 FormShape shape_of(Form form) noexcept {
   switch (form) {
@@ -46,8 +63,8 @@ namespace {
 // leaves alone shows.
 constexpr double kUnwritten = -9.87654321e123;
 
-double run(const ExportRow& row, const Arguments& a, Outcome& outcome) {
-  const EntryPointer& e = row.entry;
+double run(const Row& row, const Arguments& a, Outcome& outcome) {
+  const int n = row.ordinal;
   const auto& d = a.reals;
   const auto& i = a.integers;
   const auto& s = a.texts;
@@ -57,59 +74,59 @@ double run(const ExportRow& row, const Arguments& a, Outcome& outcome) {
     return static_cast<double>(value);
   };
   switch (row.form) {
-    case Form::d_d: return e.d_d(d[0]);
-    case Form::d_dd: return e.d_dd(d[0], d[1]);
-    case Form::d_ddd: return e.d_ddd(d[0], d[1], d[2]);
-    case Form::d_dddd: return e.d_dddd(d[0], d[1], d[2], d[3]);
-    case Form::d_ddddd: return e.d_ddddd(d[0], d[1], d[2], d[3], d[4]);
-    case Form::i_dd: return integer(e.i_dd(d[0], d[1]));
+    case Form::d_d: return entry_at<Form::d_d>(n)(d[0]);
+    case Form::d_dd: return entry_at<Form::d_dd>(n)(d[0], d[1]);
+    case Form::d_ddd: return entry_at<Form::d_ddd>(n)(d[0], d[1], d[2]);
+    case Form::d_dddd: return entry_at<Form::d_dddd>(n)(d[0], d[1], d[2], d[3]);
+    case Form::d_ddddd: return entry_at<Form::d_ddddd>(n)(d[0], d[1], d[2], d[3], d[4]);
+    case Form::i_dd: return integer(entry_at<Form::i_dd>(n)(d[0], d[1]));
     case Form::d_ddpp:
       outcome.outputs = 2;
-      return e.d_ddpp(d[0], d[1], &o[0], &o[1]);
+      return entry_at<Form::d_ddpp>(n)(d[0], d[1], &o[0], &o[1]);
     case Form::d_ddp14:
       outcome.outputs = 14;
-      return e.d_ddp14(d[0], d[1], &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], &o[7], &o[8],
-                       &o[9], &o[10], &o[11], &o[12], &o[13]);
+      return entry_at<Form::d_ddp14>(n)(d[0], d[1], &o[0], &o[1], &o[2], &o[3], &o[4], &o[5],
+                                        &o[6], &o[7], &o[8], &o[9], &o[10], &o[11], &o[12], &o[13]);
     case Form::d_dp14:
       outcome.outputs = 14;
-      return e.d_dp14(d[0], &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], &o[7], &o[8], &o[9],
-                      &o[10], &o[11], &o[12], &o[13]);
-    case Form::i_v: return integer(e.i_v());
-    case Form::i_s: return integer(e.i_s(s[0]));
-    case Form::i_iid: return integer(e.i_iid(i[0], i[1], d[0]));
-    case Form::i_i: return integer(e.i_i(i[0]));
-    case Form::d_id: return e.d_id(i[0], d[0]);
-    case Form::d_idd: return e.d_idd(i[0], d[0], d[1]);
-    case Form::d_i: return e.d_i(i[0]);
-    case Form::d_ii: return e.d_ii(i[0], i[1]);
-    case Form::d_sd: return e.d_sd(s[0], d[0]);
-    case Form::d_sdd: return e.d_sdd(s[0], d[0], d[1]);
-    case Form::d_s: return e.d_s(s[0]);
-    case Form::d_ss: return e.d_ss(s[0], s[1]);
-    case Form::d_v: return e.d_v();
-    case Form::s_v: return e.s_v() == nullptr ? -1.0 : 0.0;
+      return entry_at<Form::d_dp14>(n)(d[0], &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6],
+                                       &o[7], &o[8], &o[9], &o[10], &o[11], &o[12], &o[13]);
+    case Form::i_v: return integer(entry_at<Form::i_v>(n)());
+    case Form::i_s: return integer(entry_at<Form::i_s>(n)(s[0]));
+    case Form::i_iid: return integer(entry_at<Form::i_iid>(n)(i[0], i[1], d[0]));
+    case Form::i_i: return integer(entry_at<Form::i_i>(n)(i[0]));
+    case Form::d_id: return entry_at<Form::d_id>(n)(i[0], d[0]);
+    case Form::d_idd: return entry_at<Form::d_idd>(n)(i[0], d[0], d[1]);
+    case Form::d_i: return entry_at<Form::d_i>(n)(i[0]);
+    case Form::d_ii: return entry_at<Form::d_ii>(n)(i[0], i[1]);
+    case Form::d_sd: return entry_at<Form::d_sd>(n)(s[0], d[0]);
+    case Form::d_sdd: return entry_at<Form::d_sdd>(n)(s[0], d[0], d[1]);
+    case Form::d_s: return entry_at<Form::d_s>(n)(s[0]);
+    case Form::d_ss: return entry_at<Form::d_ss>(n)(s[0], s[1]);
+    case Form::d_v: return entry_at<Form::d_v>(n)();
+    case Form::s_v: return entry_at<Form::s_v>(n)() == nullptr ? -1.0 : 0.0;
   }
   return 0.0;
 }
 
 }  // namespace
 
-Outcome call(const ExportRow& row, const Arguments& arguments) {
+Outcome call(const Row& row, const Arguments& arguments) {
   Outcome outcome;
   outcome.output.fill(kUnwritten);
   const auto start = std::chrono::steady_clock::now();
   outcome.value = run(row, arguments, outcome);
   outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  outcome.code = last_error_code();
-  outcome.text = last_error_text();
+  outcome.code = testing::last_error_code();
+  outcome.text = testing::last_error_text();
   return outcome;
 }
 
-const ExportRow& row_named(const char* name) {
-  for (const ExportRow& row : kExportRows) {
+const Row& row_named(const char* name) {
+  for (const Row& row : export_rows()) {
     if (std::string_view(row.name) == name) return row;
   }
-  throw std::invalid_argument(std::string("no export row ") + name);
+  throw std::invalid_argument(std::string("no toolbox function ") + name);
 }
 
 bool same(const Outcome& a, const Outcome& b) noexcept {
@@ -146,7 +163,7 @@ std::string exact(double value) {
   return number;
 }
 
-std::string describe(const ExportRow& row, const Arguments& arguments) {
+std::string describe(const Row& row, const Arguments& arguments) {
   const FormShape shape = shape_of(row.form);
   std::string text = std::string(row.name) + "(";
   auto add = [&](const std::string& argument) {

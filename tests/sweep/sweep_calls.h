@@ -1,14 +1,29 @@
-// One call of any row of the export table, whatever its form, and what it
-// left behind: the result, the results written through pointers, the
-// last-error code and text, and how long it took.
+// One call of any entry of the library's export table, whatever its form,
+// and what it left behind: the result, the results written through
+// pointers, the last-error code and text, and how long it took. The entries
+// are those of the shipped libTULKVR6.so, reached by ordinal as the gateway
+// reaches them.
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
-#include "exports/export_row.h"
+#include "exports/entry_forms.h"
 
 namespace tulkvr6::sweep {
+
+// An ordinal of the export table, its calling form and the toolbox function
+// that calls it.
+struct Row {
+  int ordinal;
+  Form form;
+  const char* name;
+};
+
+// Every ordinal that the toolbox binds, in ordinal order: each toolbox
+// function's, with the form its member's types give, and the last-error text.
+std::span<const Row> export_rows();
 
 // The arguments of one call, by type and position; a form takes the ones it
 // needs.
@@ -37,10 +52,12 @@ struct FormShape {
 // How many arguments of each type a form takes.
 FormShape shape_of(Form form) noexcept;
 
-Outcome call(const ExportRow& row, const Arguments& arguments);
+// Calls the row's entry, which must not be null: the sweep checks every
+// row's entry before it calls any.
+Outcome call(const Row& row, const Arguments& arguments);
 
-// The row of a toolbox function, from the export table.
-const ExportRow& row_named(const char* name);
+// The row of a toolbox function.
+const Row& row_named(const char* name);
 
 // The same outcome, bit for bit (NaNs included), code and text.
 bool same(const Outcome& a, const Outcome& b) noexcept;
@@ -49,6 +66,6 @@ bool same(const Outcome& a, const Outcome& b) noexcept;
 std::string exact(double value);
 
 // Arguments as a reader can retype them ("p = 1000.0000000000001" style).
-std::string describe(const ExportRow& row, const Arguments& arguments);
+std::string describe(const Row& row, const Arguments& arguments);
 
 }  // namespace tulkvr6::sweep

@@ -7,7 +7,6 @@
 #include <limits>
 #include <set>
 
-#include "exports/export_row.h"
 #include "ranges/range_table.h"
 #include "sweep_calls.h"
 
