@@ -10,17 +10,19 @@ set(entries water gases)
 # solvers include none of it, the equations (if97, transport, releases,
 # gas_physics) not the ranges table, which reads their constants and
 # carries the names of the error texts.
+# The function catalog (catalog/functions.h, the toolbox's names and
+# ordinals) is read by the export table alone.
 set(folders constants core solvers if97 transport releases gas_physics ranges water gases)
-set(above_constants core ${physics} ${entries} exports)
-set(above_core ${physics} ${entries} exports)
-set(above_solvers if97 transport releases gas_physics ranges core ${entries} exports)
-set(above_if97 ranges core ${entries} exports)
-set(above_transport ranges core ${entries} exports)
-set(above_releases ranges core ${entries} exports)
-set(above_gas_physics ranges core ${entries} exports)
-set(above_ranges core ${entries} exports)
-set(above_water exports)
-set(above_gases exports)
+set(above_constants core ${physics} ${entries} exports catalog)
+set(above_core ${physics} ${entries} exports catalog)
+set(above_solvers if97 transport releases gas_physics ranges core ${entries} exports catalog)
+set(above_if97 ranges core ${entries} exports catalog)
+set(above_transport ranges core ${entries} exports catalog)
+set(above_releases ranges core ${entries} exports catalog)
+set(above_gas_physics ranges core ${entries} exports catalog)
+set(above_ranges core ${entries} exports catalog)
+set(above_water exports catalog)
+set(above_gases exports catalog)
 
 set(failures 0)
 foreach(folder IN LISTS folders)
