@@ -34,6 +34,9 @@ case "${1:-}" in
       jq
       # scripts/test-trixie.sh makes its Debian 13 root with it
       debootstrap
+      # the independent reference that tools/reference_values asks, as a
+      # black box, for the values in tests/data/reference-values.csv
+      python3-iapws
     ) ;;
   *) echo "usage: $0 [--developer]" >&2; exit 2 ;;
 esac
