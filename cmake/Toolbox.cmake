@@ -3,7 +3,7 @@
 # which is also what an ATOMS package holds:
 #   loader.sce unloader.sce DESCRIPTION LICENSE etc/ demos/ help/ jar/ tests/
 #   lib/ (tulkvr6_scilab.so, libTULKVR6.so) share/tulkvr6/functions.txt
-#   and functions_without_row.txt
+#   and functions_without_row.txt, catalog.csv (for the tests)
 
 # The help browser's jar. scilab-cli cannot build it (no Java); full Scilab
 # starts only with a display, hence xvfb-run. Without them the plain build
@@ -35,11 +35,12 @@ endif()
 
 # The installed tree is a toolbox root: the libraries find each other and
 # Scilab's through $ORIGIN and Scilab's own folder.
-set_target_properties(tulkvr6_scilab PROPERTIES INSTALL_RPATH "\$ORIGIN:/usr/lib/scilab")
+set_target_properties(tulkvr6_scilab PROPERTIES INSTALL_RPATH "\$ORIGIN:${SCILAB_LIBRARY_DIR}")
 set_target_properties(TULKVR6 PROPERTIES INSTALL_RPATH "\$ORIGIN")
 install(TARGETS tulkvr6_scilab TULKVR6 LIBRARY DESTINATION lib)
 install(FILES ${CMAKE_BINARY_DIR}/share/tulkvr6/functions.txt
-              ${CMAKE_BINARY_DIR}/share/tulkvr6/functions_without_row.txt DESTINATION share/tulkvr6)
+              ${CMAKE_BINARY_DIR}/share/tulkvr6/functions_without_row.txt
+              ${CMAKE_BINARY_DIR}/share/tulkvr6/catalog.csv DESTINATION share/tulkvr6)
 install(FILES loader.sce unloader.sce DESCRIPTION LICENSE DESTINATION .)
 install(DIRECTORY etc demos DESTINATION .)
 install(DIRECTORY help/en_US DESTINATION help)

@@ -71,12 +71,16 @@ class WorkerPool {
                    const void* context) {
     std::unique_lock busy(busy_, std::try_to_lock);
     if (!busy.owns_lock()) return range(context, 0, count);
-    keep_workers(static_cast<std::size_t>(threads - 1));
+    // Only grows: a call that wants fewer workers leaves the others idle,
+    // so that calls of different sizes do not stop and start threads.
+    const auto wanted = static_cast<std::size_t>(threads - 1);
+    keep_workers(std::max(wanted, workers_.size()));
     Job job{range, context, count, chunk};
     {
       std::lock_guard lock(mutex_);
       job_ = &job;
-      running_ = static_cast<int>(workers_.size());
+      helpers_ = std::min(wanted, workers_.size());
+      running_ = static_cast<int>(helpers_);
       ++generation_;
     }
     wake_.notify_all();
@@ -138,6 +142,7 @@ class WorkerPool {
       wake_.wait(lock, [&] { return index >= stop_from_ || generation_ != seen; });
       if (index >= stop_from_) return;
       seen = generation_;
+      if (index >= helpers_) continue;
       Job& job = *job_;
       lock.unlock();
       work_on(job);
@@ -153,6 +158,7 @@ class WorkerPool {
   std::condition_variable done_;
   std::uint64_t generation_ = 0;
   Job* job_ = nullptr;
+  std::size_t helpers_ = 0;  // the workers, from index 0, that the job takes
   int running_ = 0;
   std::size_t stop_from_ = SIZE_MAX;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 
 #include "gateway/name_order.h"
 #include "gateway/wrappers/all_members.h"
@@ -50,12 +51,13 @@ constexpr MemberInfo info_of(const Member<Family>& member, const CatalogNames<Fa
 TULKVR6_ALL_MEMBERS
 #undef TULKVR6_MEMBER
 
-constexpr std::size_t member_count = 368;
+#define TULKVR6_MEMBER(name, ...) info_of(name##_member, name##_names),
+constexpr MemberInfo member_rows[] = {TULKVR6_ALL_MEMBERS};
+#undef TULKVR6_MEMBER
 
 constexpr auto catalog = [] {
-#define TULKVR6_MEMBER(name, ...) info_of(name##_member, name##_names),
-  std::array<MemberInfo, member_count> rows{{TULKVR6_ALL_MEMBERS}};
-#undef TULKVR6_MEMBER
+  std::array<MemberInfo, std::size(member_rows)> rows{};
+  std::copy(std::begin(member_rows), std::end(member_rows), rows.begin());
   std::sort(rows.begin(), rows.end(),
             [](const MemberInfo& a, const MemberInfo& b) { return name_before(a.name, b.name); });
   return rows;

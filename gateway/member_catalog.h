@@ -28,7 +28,7 @@ struct MemberInfo {
   std::int64_t parallel_grain = 0;
 };
 
-// All 368 members, row i of the gateway table at index i - 1.
+// Every member, row i of the gateway table at index i - 1.
 std::span<const MemberInfo> member_catalog();
 
 }  // namespace tulkvr6

@@ -4,8 +4,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 
+#include "catalog/functions.h"
 #include "gateway/exported.h"
 #include "gateway/host_interface.h"
 #include "gateway/name_order.h"
@@ -26,15 +28,23 @@ struct GatewayRow {
   const char* name;
 };
 
-constexpr std::size_t function_count = 368;
+#define TULKVR6_MEMBER(name, ...) GatewayRow{&sci_gateway, &sci_##name, #name},
+constexpr GatewayRow member_rows[] = {TULKVR6_ALL_MEMBERS};
+#undef TULKVR6_MEMBER
+constexpr std::size_t function_count = std::size(member_rows);
+
+// A family missing from all_members.h would leave its functions without a
+// row (and their wrappers unexported).
+#define TULKVR6_FUNCTION(...) +1
+static_assert(function_count == 0 TULKVR6_CATALOG_FUNCTIONS,
+              "a family of the catalog is not listed in all_members.h");
+#undef TULKVR6_FUNCTION
 
 // Row i (from 1) is the function the host calls with index i, so the host
-// must register the names in this order: sorted, as the member tables are
-// not.
+// must register the names in this order: sorted, as the catalog is not.
 constexpr auto gateway_table = [] {
-#define TULKVR6_MEMBER(name, ...) GatewayRow{&sci_gateway, &sci_##name, #name},
-  std::array<GatewayRow, function_count> rows{{TULKVR6_ALL_MEMBERS}};
-#undef TULKVR6_MEMBER
+  std::array<GatewayRow, function_count> rows{};
+  std::copy(std::begin(member_rows), std::end(member_rows), rows.begin());
   std::sort(rows.begin(), rows.end(),
             [](const GatewayRow& a, const GatewayRow& b) { return name_before(a.name, b.name); });
   return rows;
@@ -47,9 +57,6 @@ constexpr bool strictly_ascending() {
   return true;
 }
 static_assert(strictly_ascending(), "two names are equal when case is ignored");
-// Two rows the host's registration is known by.
-static_assert(std::string_view{gateway_table[83 - 1].name} == "kvrGETKVRVERSION");
-static_assert(std::string_view{gateway_table[88 - 1].name} == "kvrgGASESCOUNT");
 
 constexpr int own_error_code = 999;
 constexpr int function_index_word = 8;

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <string>
 #include <vector>
 
+#include "growable_array.h"
 #include "host_layout.h"
 #include "stack_arena.h"
 
@@ -21,15 +21,21 @@ namespace tulkvr6::bridge {
 // Room of stack_, in doubles (256 MiB); see README.md for what fits.
 inline constexpr std::size_t kStackCapacity = std::size_t{1} << 25;
 
+// The room for texts that a position keeps for the next call, in bytes:
+// enough for the texts of small calls, which then allocate nothing; the
+// room of a large text matrix is freed when its call ends.
+inline constexpr std::size_t kKeptTextRoom = std::size_t{1} << 20;
+
 struct Variable {
   char type = 0;  // 'd', 'i' or 'S'; 0 while the position is unused
   int rows = 0;
   int columns = 0;
   std::size_t offset = 0;  // 'd' and 'i': where the data begin in stack_, in doubles
-  // 'S': the texts, owned by the bridge for the length of the call, and the
-  // array of their addresses that the gateway reads.
-  std::vector<std::string> texts;
-  std::vector<char*> text_addresses;
+  // 'S': the texts' UTF-8 bytes, each ended by a NUL, owned by the bridge
+  // for the length of the call, and the array of their addresses that the
+  // gateway reads.
+  GrowableArray<char> text_bytes;
+  GrowableArray<char*> text_addresses;
 };
 
 struct CallState {
@@ -49,13 +55,13 @@ struct CallState {
 
   // Marks position `position` as holding a variable from now on.
   void note_position(std::size_t position) { used_positions = std::max(used_positions, position); }
-  // Unused again, keeping the room the texts had for the next call.
+  // Unused again, keeping the room of small texts for the next call.
   void forget_variables() {
     for (std::size_t k = 1; k <= used_positions; ++k) {
       Variable& variable = variables[k];
       variable.type = 0;
-      variable.texts.clear();
-      variable.text_addresses.clear();
+      variable.text_bytes.clear_keeping(kKeptTextRoom);
+      variable.text_addresses.clear_keeping(kKeptTextRoom);
     }
     used_positions = 0;
   }

@@ -2,8 +2,11 @@
 # Checks that the toolbox module finds the property library beside itself,
 # wherever it lies, and never in the build it came from: a copy of the module
 # alone finds none, a copy with the library beside it finds that one.
+# Besides $ORIGIN, only Scilab's own library folder may be on the run path.
+#   check_module_runpath.sh MODULE SCILAB_LIBRARY_DIR
 set -euo pipefail
 module=$(realpath "$1")
+scilab_library_dir=$2
 library=$(dirname "$module")/libTULKVR6.so
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
@@ -22,7 +25,7 @@ found=$(resolved "$copy/$(basename "$module")")
 
 for dir in $(readelf -d "$module" "$library" | sed -n 's/.*R.*PATH.*\[\(.*\)\]/\1/p' | tr ':' ' '); do
   case $dir in
-    '$ORIGIN'*|/usr/lib/scilab) ;;
+    '$ORIGIN'*|"$scilab_library_dir") ;;
     *) fail "has the run path entry $dir" ;;
   esac
 done

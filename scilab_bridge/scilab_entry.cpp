@@ -26,6 +26,7 @@ extern "C" {
 
 #include "call_state.h"
 #include "call_trampoline.h"
+#include "conversion_chunks.h"
 #include "function_index.h"
 #include "functions_without_row.h"
 #include "member_catalog.h"
@@ -54,15 +55,25 @@ void deliver_output(const CallState& call, const Variable& variable) {
   const std::size_t count =
       static_cast<std::size_t>(variable.rows) * static_cast<std::size_t>(variable.columns);
   if (variable.type == 'd') {
+    const double* doubles = stack_doubles(variable.offset);
     // A scalar, the most frequent result, without a call of memcpy.
     if (count == 1) {
-      *data = *stack_doubles(variable.offset);
+      *data = *doubles;
     } else if (count > 0) {
-      std::memcpy(data, stack_doubles(variable.offset), count * sizeof(double));
+      convert_in_chunks(count, kNumbersPerThread,
+                        [doubles, data](std::size_t begin, std::size_t end) {
+                          std::memcpy(data + begin, doubles + begin,
+                                      (end - begin) * sizeof(double));
+                          return true;
+                        });
     }
   } else {
     const int* integers = stack_int32s(variable.offset);
-    for (std::size_t k = 0; k < count; ++k) data[k] = integers[k];
+    convert_in_chunks(count, kNumbersPerThread,
+                      [integers, data](std::size_t begin, std::size_t end) {
+                        for (std::size_t k = begin; k < end; ++k) data[k] = integers[k];
+                        return true;
+                      });
   }
   // Room for every output was reserved, so this cannot throw and leak it.
   call.outputs->push_back(output);

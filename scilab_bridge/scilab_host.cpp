@@ -9,10 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <optional>
-#include <string>
-#include <type_traits>
-#include <vector>
 
 extern "C" {
 #include "Scierror.h"
@@ -23,8 +19,10 @@ extern "C" {
 #include "double.hxx"
 
 #include "call_state.h"
+#include "conversion_chunks.h"
 #include "host_layout.h"
 #include "integer_input.h"
+#include "text_input.h"
 
 extern "C" {
 alignas(4096) double stack_[tulkvr6::bridge::kStackCapacity];
@@ -125,11 +123,18 @@ bool fetch_real(int position, Variable& variable) {
     refuse_size("input", position, rows, columns);
     return false;
   }
+  const double* source = matrix->get();
+  double* target = stack_doubles(*offset);
   // A scalar, the most frequent input, without a call of memcpy.
   if (count == 1) {
-    *stack_doubles(*offset) = *matrix->get();
+    *target = *source;
   } else if (count > 0) {
-    std::memcpy(stack_doubles(*offset), matrix->get(), count * sizeof(double));
+    convert_in_chunks(count, kNumbersPerThread,
+                      [source, target](std::size_t begin, std::size_t end) {
+                        std::memcpy(target + begin, source + begin,
+                                    (end - begin) * sizeof(double));
+                        return true;
+                      });
   }
   // Field by field: the texts of an unused position are empty already.
   variable.type = 'd';
@@ -139,32 +144,18 @@ bool fetch_real(int position, Variable& variable) {
   return true;
 }
 
-// Converts `count` elements of any Scilab number type to exact 32-bit
-// integers; false at the first element that has no exact conversion.
-template <typename T>
-bool convert_integers(const T* source, std::size_t count, int* target) {
-  for (std::size_t k = 0; k < count; ++k) {
-    std::optional<std::int32_t> value;
-    if constexpr (std::is_floating_point_v<T>) {
-      value = exact_int32(static_cast<double>(source[k]));
-    } else if constexpr (std::is_signed_v<T>) {
-      value = exact_int32(static_cast<std::int64_t>(source[k]));
-    } else {
-      value = exact_int32(static_cast<std::uint64_t>(source[k]));
-    }
-    if (!value) return false;
-    target[k] = *value;
-  }
-  return true;
-}
-
 // Reads the data of a Scilab number matrix with `getter` and converts them;
 // `read` tells whether Scilab gave the data at all.
 template <typename T, typename Data = T, typename Getter>
 bool read_integers(Getter getter, scilabVar input, std::size_t count, int* target, bool& read) {
   Data* data = nullptr;
   read = getter(environment(), input, &data) == STATUS_OK;
-  return read && convert_integers(reinterpret_cast<const T*>(data), count, target);
+  if (!read) return false;
+  const T* source = reinterpret_cast<const T*>(data);
+  return convert_in_chunks(count, kNumbersPerThread,
+                           [source, target](std::size_t begin, std::size_t end) {
+                             return convert_integers(source + begin, end - begin, target + begin);
+                           });
 }
 
 bool convert_any(int precision, scilabVar input, std::size_t count, int* target, bool& read) {
@@ -221,38 +212,22 @@ bool convert_any(int precision, scilabVar input, std::size_t count, int* target,
              call_name(), position);
     return false;
   }
-  variable = Variable{'i', rows, columns, *offset, {}, {}};
+  // Field by field: the texts of an unused position are empty already.
+  variable.type = 'i';
+  variable.rows = rows;
+  variable.columns = columns;
+  variable.offset = *offset;
   return true;
-}
-
-// Appends Scilab's text to `texts` as its UTF-8 bytes. An ASCII text is its
-// own UTF-8, copied as it stands: Scilab's conversion allocates for every
-// text, and a call over a large text matrix would spend most of its time
-// there.
-void append_utf8(const wchar_t* text, std::vector<std::string>& texts) {
-  std::size_t length = 0;
-  while (text[length] != L'\0' && text[length] > 0 && text[length] < 0x80) ++length;
-  if (text[length] == L'\0') {
-    std::string& ascii = texts.emplace_back(length, '\0');
-    for (std::size_t k = 0; k < length; ++k) ascii[k] = static_cast<char>(text[k]);
-    return;
-  }
-  char* bytes = wide_string_to_UTF8(text);
-  if (bytes == nullptr) throw std::bad_alloc();
-  try {
-    texts.emplace_back(bytes);
-  } catch (...) {
-    std::free(bytes);
-    throw;
-  }
-  std::free(bytes);
 }
 
 [[gnu::noinline]] bool fetch_texts(int position, Variable& variable) {
   scilabVar input = input_variable(position);
   scilabEnv env = environment();
   const int type = scilab_getType(env, input);
-  variable = Variable{'S', 0, 0, 0, {}, {}};
+  // Field by field, keeping the room of the texts an earlier call had here.
+  variable.type = 'S';
+  variable.rows = 0;
+  variable.columns = 0;
   // [] stands for an empty matrix of any type, texts included.
   if (type == sci_matrix && scilab_isEmpty(env, input) != 0) return true;
   if (type != sci_strings || !is_plain_matrix(input)) {
@@ -270,10 +245,7 @@ void append_utf8(const wchar_t* text, std::vector<std::string>& texts) {
   const std::size_t count = element_count(rows, columns);
   variable.rows = rows;
   variable.columns = columns;
-  variable.texts.reserve(count);
-  for (std::size_t k = 0; k < count; ++k) append_utf8(texts[k], variable.texts);
-  variable.text_addresses.reserve(count);
-  for (std::string& text : variable.texts) variable.text_addresses.push_back(text.data());
+  convert_texts(texts, count, &wide_string_to_UTF8, variable.text_bytes, variable.text_addresses);
   return true;
 }
 

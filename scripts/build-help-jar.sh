@@ -17,7 +17,7 @@ for attempt in 1 2 3; do
   HOME=$work/home TULKVR6_HELP_DIR=$work/help/en_US \
     bash "$here/full-scilab.sh" "$here/build-help-jar.sce" 300 || true
   built=$work/jar/scilab_en_US_help.jar
-  # 368 pages make a jar of more than a megabyte; an empty one has 22 bytes.
+  # The pages make a jar of more than a megabyte; an empty one has 22 bytes.
   if [ -f "$built" ] && [ "$(stat -c %s "$built")" -gt 100000 ]; then
     mkdir -p "$(dirname "$jar")"
     cp "$built" "$jar"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# On a fresh Debian 12 machine: installs what the toolbox needs, builds it in
+# On a fresh Debian 12 or 13 machine: installs what the toolbox needs, builds it in
 # build/ (or in TULKVR6_BUILD_DIR, which loader.sce reads as well), and prints
 # a small steam table and a combustion-gas table from a Scilab session that
 # loads the toolbox the way a user does (exec loader.sce). Exits non-zero

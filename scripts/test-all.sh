@@ -4,13 +4,16 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/),
 # once more built with Clang (build-clang/, with the fuzz test of the gas
 # specification parser), and the tests labelled
-# "threads" under ThreadSanitizer (build-tsan/). Tests, benchmarks and
-# warnings as errors are on here; a plain build has them off.
+# "threads" under ThreadSanitizer (build-tsan/), and last everything again
+# on Debian 13, with its GCC and Scilab 2024.1, in a Debian 13 root
+# (build-trixie/, scripts/test-trixie.sh). Tests, benchmarks and warnings as
+# errors are on here; a plain build has them off. TULKVR6_JOBS (default:
+# every core) bounds the jobs of the builds and of ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-dependencies.sh --developer
 
-jobs=$(nproc)
+jobs=${TULKVR6_JOBS:-$(nproc)}
 project_options=(-DTULKVR6_BUILD_TESTS=ON -DTULKVR6_BUILD_BENCHMARKS=ON -DTULKVR6_WARNINGS_AS_ERRORS=ON)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${project_options[@]}"
@@ -39,3 +42,8 @@ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTULKVR6_SANITIZE_TH
 cmake --build build-tsan -j "$jobs" --target property_threads_test gases_test gateway_threads_test
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   ctest --test-dir build-tsan --no-tests=error --output-on-failure -j "$jobs" -L threads
+
+# The Debian 13 root needs root: debootstrap, chroot and mounts.
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+"${sudo_cmd[@]}" env TULKVR6_JOBS="$jobs" bash scripts/test-trixie.sh

@@ -1,7 +1,8 @@
 // The speed-up of a call over 1e6 elements with the number of threads
 // (kvrTHREADS), in one session: kvrHPT over a mixed set of states, kvrTPH and
-// kvrPHS at those states, kvrgCPGST over gas texts and kvrgCPIDT over gas
-// identifiers. Run by parallel_speedup.sh, which takes the medians over
+// kvrPHS at those states, kvrgCPGST over gas texts (four, which each thread
+// keeps parsed, and sixteen, more than it keeps, so that every element parses
+// its text) and kvrgCPIDT over gas identifiers. Run by parallel_speedup.sh, which takes the medians over
 // several fresh sessions; prints one line per case: name, value, unit.
 exec(getenv("TULKVR6_LOADER"), -1);
 all_cores = kvrTHREADS();
@@ -16,6 +17,8 @@ h = kvrHPT(p, t);
 s = kvrSPT(p, t);
 gas_texts = ["AIR", "N2", "CO2=0.15;N2=0.75;O2=0.05;H2O=0.05", "mass;N2=0.7;O2=0.3"];
 gases = matrix(gas_texts(modulo(0:999999, 4) + 1), 1000, 1000);
+many_texts = "N2=0." + string(10:25) + ";O2=0." + string(90:-1:75);
+many_gases = matrix(many_texts(modulo(0:999999, 16) + 1), 1000, 1000);
 ids = matrix(modulo(0:999999, 19) + 1, 1000, 1000);
 t_gas = 100 + 1400 * matrix(modulo(0:999999, 997) / 996, 1000, 1000);
 
@@ -25,11 +28,12 @@ function y = run_case(name)
     case "kvrTPH" then y = kvrTPH(p, h);
     case "kvrPHS" then y = kvrPHS(h, s);
     case "kvrgCPGST" then y = kvrgCPGST(gases, t_gas);
+    case "kvrgCPGST16" then y = kvrgCPGST(many_gases, t_gas);
     case "kvrgCPIDT" then y = kvrgCPIDT(ids, t_gas);
     end
 endfunction
 
-names = ["kvrHPT", "kvrTPH", "kvrPHS", "kvrgCPGST", "kvrgCPIDT"];
+names = ["kvrHPT", "kvrTPH", "kvrPHS", "kvrgCPGST", "kvrgCPGST16", "kvrgCPIDT"];
 for name = names
     times = zeros(repeats, size(counts, "*"));
     for r = 1:repeats

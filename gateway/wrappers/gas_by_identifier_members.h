@@ -2,6 +2,7 @@
 // identifiers that the registry functions obtained.
 #pragma once
 
+#include "catalog/functions.h"
 #include "gateway/wrappers/call_forms.h"
 
 namespace tulkvr6 {
@@ -32,21 +33,9 @@ struct GasByTwoIdentifiers : CallForm<double(int, int), true> {
 
 }  // namespace tulkvr6
 
-// TULKVR6_MEMBER(name, ordinal, family, (input names), (names of outputs 2..K))
+// The members: the catalog's rows (catalog/functions.csv) of this file's families.
 #define TULKVR6_GAS_BY_IDENTIFIER_MEMBERS \
-  TULKVR6_MEMBER(kvrgCPIDT, 400, GasByIdentifierAndOneReal, ("id", "t"), ()) \
-  TULKVR6_MEMBER(kvrgCVIDT, 408, GasByIdentifierAndOneReal, ("id", "t"), ()) \
-  TULKVR6_MEMBER(kvrgHIDT, 402, GasByIdentifierAndOneReal, ("id", "t"), ()) \
-  TULKVR6_MEMBER(kvrgSIDT, 404, GasByIdentifierAndOneReal, ("id", "t"), ()) \
-  TULKVR6_MEMBER(kvrgUIDT, 410, GasByIdentifierAndOneReal, ("id", "t"), ()) \
-  TULKVR6_MEMBER(kvrgVIDT, 416, GasByIdentifierAndOneReal, ("id", "t"), ()) \
-  TULKVR6_MEMBER(kvrgTIDH, 420, GasByIdentifierAndOneReal, ("id", "h"), ()) \
-  TULKVR6_MEMBER(kvrgTIDS, 422, GasByIdentifierAndOneReal, ("id", "s"), ()) \
-  TULKVR6_MEMBER(kvrgPIDTS, 426, GasByIdentifierAndTwoReals, ("id", "t", "s"), ()) \
-  TULKVR6_MEMBER(kvrgSIDPT, 406, GasByIdentifierAndTwoReals, ("id", "p", "t"), ()) \
-  TULKVR6_MEMBER(kvrgTIDPS, 424, GasByIdentifierAndTwoReals, ("id", "p", "s"), ()) \
-  TULKVR6_MEMBER(kvrgVIDPT, 418, GasByIdentifierAndTwoReals, ("id", "p", "t"), ()) \
-  TULKVR6_MEMBER(kvrgGCID, 414, GasByIdentifier, ("id"), ()) \
-  TULKVR6_MEMBER(kvrgMMID, 412, GasByIdentifier, ("id"), ()) \
-  TULKVR6_MEMBER(kvrgMFIDID, 433, GasByTwoIdentifiers, ("id", "id_looked_for"), ()) \
-  TULKVR6_MEMBER(kvrgVFIDID, 432, GasByTwoIdentifiers, ("id", "id_looked_for"), ())
+  TULKVR6_CATALOG_GasByIdentifierAndOneReal \
+  TULKVR6_CATALOG_GasByIdentifierAndTwoReals \
+  TULKVR6_CATALOG_GasByIdentifier \
+  TULKVR6_CATALOG_GasByTwoIdentifiers

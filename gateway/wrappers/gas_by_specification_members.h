@@ -2,6 +2,7 @@
 // texts reach the entry unchanged, by address.
 #pragma once
 
+#include "catalog/functions.h"
 #include "gateway/wrappers/call_forms.h"
 
 namespace tulkvr6 {
@@ -32,21 +33,9 @@ struct GasByTwoTexts : CallForm<double(const char*, const char*), true> {
 
 }  // namespace tulkvr6
 
-// TULKVR6_MEMBER(name, ordinal, family, (input names), (names of outputs 2..K))
+// The members: the catalog's rows (catalog/functions.csv) of this file's families.
 #define TULKVR6_GAS_BY_SPECIFICATION_MEMBERS \
-  TULKVR6_MEMBER(kvrgCPGST, 401, GasByTextAndOneReal, ("gas_spec", "t"), ()) \
-  TULKVR6_MEMBER(kvrgCVGST, 409, GasByTextAndOneReal, ("gas_spec", "t"), ()) \
-  TULKVR6_MEMBER(kvrgHGST, 403, GasByTextAndOneReal, ("gas_spec", "t"), ()) \
-  TULKVR6_MEMBER(kvrgSGST, 405, GasByTextAndOneReal, ("gas_spec", "t"), ()) \
-  TULKVR6_MEMBER(kvrgUGST, 411, GasByTextAndOneReal, ("gas_spec", "t"), ()) \
-  TULKVR6_MEMBER(kvrgVGST, 417, GasByTextAndOneReal, ("gas_spec", "t"), ()) \
-  TULKVR6_MEMBER(kvrgTGSH, 421, GasByTextAndOneReal, ("gas_spec", "h"), ()) \
-  TULKVR6_MEMBER(kvrgTGSS, 423, GasByTextAndOneReal, ("gas_spec", "s"), ()) \
-  TULKVR6_MEMBER(kvrgPGSTS, 427, GasByTextAndTwoReals, ("gas_spec", "t", "s"), ()) \
-  TULKVR6_MEMBER(kvrgSGSPT, 407, GasByTextAndTwoReals, ("gas_spec", "p", "t"), ()) \
-  TULKVR6_MEMBER(kvrgTGSPS, 425, GasByTextAndTwoReals, ("gas_spec", "p", "s"), ()) \
-  TULKVR6_MEMBER(kvrgVGSPT, 419, GasByTextAndTwoReals, ("gas_spec", "p", "t"), ()) \
-  TULKVR6_MEMBER(kvrgGCGS, 415, GasByText, ("gas_spec"), ()) \
-  TULKVR6_MEMBER(kvrgMMGS, 413, GasByText, ("gas_spec"), ()) \
-  TULKVR6_MEMBER(kvrgMFGSGS, 431, GasByTwoTexts, ("gas_spec", "gas_spec_looked_for"), ()) \
-  TULKVR6_MEMBER(kvrgVFGSGS, 430, GasByTwoTexts, ("gas_spec", "gas_spec_looked_for"), ())
+  TULKVR6_CATALOG_GasByTextAndOneReal \
+  TULKVR6_CATALOG_GasByTextAndTwoReals \
+  TULKVR6_CATALOG_GasByText \
+  TULKVR6_CATALOG_GasByTwoTexts

@@ -2,6 +2,7 @@
 // mixture identifiers; every function returns the integers its entry gives.
 #pragma once
 
+#include "catalog/functions.h"
 #include "gateway/wrappers/call_forms.h"
 
 namespace tulkvr6 {
@@ -32,14 +33,9 @@ struct RegistryByIdentifier : CallForm<int(int), true> {
 
 }  // namespace tulkvr6
 
-// TULKVR6_MEMBER(name, ordinal, family, (input names), (names of outputs 2..K))
+// The members: the catalog's rows (catalog/functions.csv) of this file's families.
 #define TULKVR6_GAS_REGISTRY_MEMBERS \
-  TULKVR6_MEMBER(kvrgNEWID, 435, RegistryWithoutInput, (), ()) \
-  TULKVR6_MEMBER(kvrgGASESCOUNT, 440, RegistryWithoutInput, (), ()) \
-  TULKVR6_MEMBER(kvrgDELETEGASES, 439, RegistryWithoutInput, (), ()) \
-  TULKVR6_MEMBER(kvrgNEWIDGS, 437, RegistryByText, ("gas_spec"), ()) \
-  TULKVR6_MEMBER(kvrgNEWIDNAME, 436, RegistryByText, ("name"), ()) \
-  TULKVR6_MEMBER(kvrgIDNAME, 434, RegistryByText, ("name"), ()) \
-  TULKVR6_MEMBER(kvrgADDGASM, 441, RegistryAddGas, ("id", "id_source", "mass"), ()) \
-  TULKVR6_MEMBER(kvrgADDGASV, 442, RegistryAddGas, ("id", "id_source", "volume"), ()) \
-  TULKVR6_MEMBER(kvrgDELETEGASID, 438, RegistryByIdentifier, ("id"), ())
+  TULKVR6_CATALOG_RegistryWithoutInput \
+  TULKVR6_CATALOG_RegistryByText \
+  TULKVR6_CATALOG_RegistryAddGas \
+  TULKVR6_CATALOG_RegistryByIdentifier

@@ -3,6 +3,7 @@
 // its own; the wrapper returns all three.
 #pragma once
 
+#include "catalog/functions.h"
 #include "gateway/wrappers/call_forms.h"
 
 namespace tulkvr6 {
@@ -18,15 +19,5 @@ struct InverseTwoOutputs : CallForm<double(double, double, double*, double*), tr
 
 }  // namespace tulkvr6
 
-// TULKVR6_MEMBER(name, ordinal, family, (input names), (names of outputs 2..K))
-#define TULKVR6_INVERSE_TWO_OUTPUT_MEMBERS \
-  TULKVR6_MEMBER(kvrPT1HS, 274, InverseTwoOutputs, ("h", "s"), ("p", "t")) \
-  TULKVR6_MEMBER(kvrPT1RH, 294, InverseTwoOutputs, ("r", "h"), ("p", "t")) \
-  TULKVR6_MEMBER(kvrPT2HS, 275, InverseTwoOutputs, ("h", "s"), ("p", "t")) \
-  TULKVR6_MEMBER(kvrPT2RH, 295, InverseTwoOutputs, ("r", "h"), ("p", "t")) \
-  TULKVR6_MEMBER(kvrPT3HS, 281, InverseTwoOutputs, ("h", "s"), ("p", "t")) \
-  TULKVR6_MEMBER(kvrPT5HS, 276, InverseTwoOutputs, ("h", "s"), ("p", "t")) \
-  TULKVR6_MEMBER(kvrPT5RH, 296, InverseTwoOutputs, ("r", "h"), ("p", "t")) \
-  TULKVR6_MEMBER(kvrPTHS, 277, InverseTwoOutputs, ("h", "s"), ("p", "t")) \
-  TULKVR6_MEMBER(kvrRT3HS, 280, InverseTwoOutputs, ("h", "s"), ("r", "t")) \
-  TULKVR6_MEMBER(kvrTXSHS, 297, InverseTwoOutputs, ("h", "s"), ("t", "x"))
+// The members: the catalog's rows (catalog/functions.csv) of this file's families.
+#define TULKVR6_INVERSE_TWO_OUTPUT_MEMBERS TULKVR6_CATALOG_InverseTwoOutputs

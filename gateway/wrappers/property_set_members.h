@@ -3,6 +3,7 @@
 // value of its own; the wrapper returns all fifteen.
 #pragma once
 
+#include "catalog/functions.h"
 #include "gateway/wrappers/call_forms.h"
 
 namespace tulkvr6 {
@@ -29,19 +30,7 @@ struct PropertySetFromOneInput
 
 }  // namespace tulkvr6
 
-// Outputs 2 to 15 of every member, in the order of the result addresses.
-#define TULKVR6_PROPERTY_SET_OUTPUTS \
-  ("v", "u", "s", "h", "Cv", "w", "DVDPt", "DUDPt", "DSDPt", "DHDPt", "DVDTp", "DUDTp", \
-   "DSDTp", "DHDTp")
-
-// TULKVR6_MEMBER(name, ordinal, family, (input names), (names of outputs 2..K))
+// The members: the catalog's rows (catalog/functions.csv) of this file's families.
 #define TULKVR6_PROPERTY_SET_MEMBERS \
-  TULKVR6_MEMBER(kvrVUSHCVWDERPT1PT, 112, PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
-  TULKVR6_MEMBER(kvrVUSHCVWDERPT2PT, 121, PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
-  TULKVR6_MEMBER(kvrVUSHCVWDERPT3PT, 141, PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
-  TULKVR6_MEMBER(kvrVUSHCVWDERPT3RT, 131, PropertySetFromTwoInputs, ("r", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
-  TULKVR6_MEMBER(kvrVUSHCVWDERPT5PT, 150, PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
-  TULKVR6_MEMBER(kvrVUSHCVWDERPTMSPT, 314, PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
-  TULKVR6_MEMBER(kvrVUSHCVWDERPTPT, 2, PropertySetFromTwoInputs, ("p", "t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
-  TULKVR6_MEMBER(kvrVUSHCVWDERPTSST, 202, PropertySetFromOneInput, ("t"), TULKVR6_PROPERTY_SET_OUTPUTS) \
-  TULKVR6_MEMBER(kvrVUSHCVWDERPTSWT, 201, PropertySetFromOneInput, ("t"), TULKVR6_PROPERTY_SET_OUTPUTS)
+  TULKVR6_CATALOG_PropertySetFromTwoInputs \
+  TULKVR6_CATALOG_PropertySetFromOneInput

@@ -4,6 +4,7 @@
 // user reads it, and a setter reports what the library kept.
 #pragma once
 
+#include "catalog/functions.h"
 #include "gateway/wrappers/call_forms.h"
 
 namespace tulkvr6 {
@@ -34,27 +35,9 @@ struct IntegerSetter : CallForm<int(int), false> {
 
 }  // namespace tulkvr6
 
-// TULKVR6_MEMBER(name, ordinal, family, (input names), (names of outputs 2..K))
+// The members: the catalog's rows (catalog/functions.csv) of this file's families.
 #define TULKVR6_SETTINGS_MEMBERS \
-  TULKVR6_MEMBER(kvrGETABSOLUTEGASCONSTANT, 303, RealGetter, (), ()) \
-  TULKVR6_MEMBER(kvrGETDELTAPRESSURE, 245, RealGetter, (), ()) \
-  TULKVR6_MEMBER(kvrGETDELTATS, 241, RealGetter, (), ()) \
-  TULKVR6_MEMBER(kvrGETINITSTEAMDENSITY, 249, RealGetter, (), ()) \
-  TULKVR6_MEMBER(kvrGETINITWATERDENSITY, 247, RealGetter, (), ()) \
-  TULKVR6_MEMBER(kvrGETTOLERANCE, 230, RealGetter, (), ()) \
-  TULKVR6_MEMBER(kvrGETKVRVERSION, 250, RealGetter, (), ()) \
-  TULKVR6_MEMBER(kvrGETCHECKRANGEMODE, 234, IntegerGetter, (), ()) \
-  TULKVR6_MEMBER(kvrGETLASTERROR, 236, IntegerGetter, (), ()) \
-  TULKVR6_MEMBER(kvrGETMAXITERATION, 243, IntegerGetter, (), ()) \
-  TULKVR6_MEMBER(kvrGETTOLERANCEMODE, 232, IntegerGetter, (), ()) \
-  TULKVR6_MEMBER(kvrgGETCALCDISSMODE, 307, IntegerGetter, (), ()) \
-  TULKVR6_MEMBER(kvrSETDELTAPRESSURE, 244, RealSetter, ("value"), ()) \
-  TULKVR6_MEMBER(kvrSETDELTATS, 240, RealSetter, ("value"), ()) \
-  TULKVR6_MEMBER(kvrSETINITSTEAMDENSITY, 248, RealSetter, ("value"), ()) \
-  TULKVR6_MEMBER(kvrSETINITWATERDENSITY, 246, RealSetter, ("value"), ()) \
-  TULKVR6_MEMBER(kvrSETTOLERANCE, 229, RealSetter, ("value"), ()) \
-  TULKVR6_MEMBER(kvrSETCHECKRANGEMODE, 233, IntegerSetter, ("value"), ()) \
-  TULKVR6_MEMBER(kvrSETLASTERROR, 235, IntegerSetter, ("value"), ()) \
-  TULKVR6_MEMBER(kvrSETMAXITERATION, 242, IntegerSetter, ("value"), ()) \
-  TULKVR6_MEMBER(kvrSETTOLERANCEMODE, 231, IntegerSetter, ("value"), ()) \
-  TULKVR6_MEMBER(kvrgSETCALCDISSMODE, 306, IntegerSetter, ("value"), ())
+  TULKVR6_CATALOG_RealGetter \
+  TULKVR6_CATALOG_IntegerGetter \
+  TULKVR6_CATALOG_RealSetter \
+  TULKVR6_CATALOG_IntegerSetter

@@ -2,6 +2,7 @@
 // code per element out.
 #pragma once
 
+#include "catalog/functions.h"
 #include "gateway/wrappers/call_forms.h"
 
 namespace tulkvr6 {
@@ -17,11 +18,5 @@ struct StateArea : CallForm<int(double, double), true> {
 
 }  // namespace tulkvr6
 
-// TULKVR6_MEMBER(name, ordinal, family, (input names), (names of outputs 2..K))
-#define TULKVR6_STATE_AREA_MEMBERS \
-  TULKVR6_MEMBER(kvrPHASESTATEPT, 253, StateArea, ("p", "t"), ()) \
-  TULKVR6_MEMBER(kvrWATERSTATEAREA, 100, StateArea, ("p", "t"), ()) \
-  TULKVR6_MEMBER(kvrWATERSTATEAREA2, 101, StateArea, ("p", "t"), ()) \
-  TULKVR6_MEMBER(kvrWATERSTATEAREAHS, 264, StateArea, ("h", "s"), ()) \
-  TULKVR6_MEMBER(kvrWATERSTATEAREAPH, 167, StateArea, ("p", "h"), ()) \
-  TULKVR6_MEMBER(kvrWATERSTATEAREAPS, 168, StateArea, ("p", "s"), ())
+// The members: the catalog's rows (catalog/functions.csv) of this file's families.
+#define TULKVR6_STATE_AREA_MEMBERS TULKVR6_CATALOG_StateArea

@@ -29,7 +29,7 @@ foreach(line IN LISTS lines)
   list(GET fields 1 composition)
   list(SUBLIST fields 2 4 numbers)
   # A mixture's properties come from its components' coefficients weighted
-  # by mole fraction (src/gases/mixture.h), which holds only while every
+  # by mole fraction (src/gas_physics/mixture.h), which holds only while every
   # species switches between its two sets at one temperature.
   list(GET fields 4 t_mid)
   if(NOT DEFINED common_t_mid)
@@ -69,7 +69,7 @@ file(WRITE ${OUTPUT}.new
 // t_mid, t_high (K), a1..a7 below t_mid, a1..a7 above.
 #pragma once
 
-#include \"gases/gas_species.h\"
+#include \"gas_physics/gas_species.h\"
 
 namespace tulkvr6::gases {
 

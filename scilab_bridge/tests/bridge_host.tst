@@ -51,6 +51,35 @@ assert_checkequal(fakeTEXTLENGTH(strcat(repmat("€", 1, 10000))), 30000);
 assert_checkequal(size(fakeTEXTLENGTH([])), [0 0]);
 assert_checkerror("fakeTEXTLENGTH(1)", "fakeTEXTLENGTH: Wrong type for input argument #1: A string matrix expected.", 999);
 
+// Matrices of several conversion chunks, converted on the pool: every
+// element in its place, and an inexact one refused wherever it is.
+big = matrix(0:199999, 400, 500) - 100000;
+assert_checkequal(fakeADD(big, 2 * big), 3 * big);
+assert_checkequal(fakeNEXTID(big), big + 1);
+assert_checkequal(fakeNEXTID(int16(modulo(big, 30000))), modulo(big, 30000) + 1);
+for at = [1 100000 200000]
+    x = big;
+    x(at) = 0.5;
+    assert_checkerror("fakeNEXTID(x)", ..
+        "fakeNEXTID: Wrong value for input argument #1: whole numbers from -2147483648 to 2147483647 expected.", 999);
+    x = uint32(big + 100000);
+    x(at) = uint32(2147483648);
+    assert_checkerror("fakeNEXTID(x)", ..
+        "fakeNEXTID: Wrong value for input argument #1: whole numbers from -2147483648 to 2147483647 expected.", 999);
+end
+words = ["", "a", "abc", "N2=0.79;O2=0.21"];
+texts = matrix(words(modulo(0:199999, 4) + 1), 400, 500);
+lengths = matrix([0 1 3 15](modulo(0:199999, 4) + 1), 400, 500);
+assert_checkequal(fakeTEXTLENGTH(texts), lengths);
+// A text that is not ASCII, anywhere, has its UTF-8 bytes counted.
+for at = [1 100000 200000]
+    x = texts;
+    x(at) = "é€";
+    expected = lengths;
+    expected(at) = 5;
+    assert_checkequal(fakeTEXTLENGTH(x), expected);
+end
+
 // Fifteen outputs arrive in the order the gateway mapped them.
 [o1, o2, o3, o4, o5, o6, o7, o8, o9, o10, o11, o12, o13, o14, o15] = fakeFIFTEEN([1 2]);
 assert_checkequal([o1; o2; o8; o15], [1 2; 2 4; 8 16; 15 30]);

@@ -1,8 +1,13 @@
-// The gateway's entry: the input-count word, the host's API context record
-// and indices outside the table.
+// The gateway's entry: the input-count word, the host's API context record,
+// indices outside the table, and the order of the table's rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <string_view>
+#include <vector>
+
+#include "gateway/name_order.h"
 
 #include "member_call.h"
 
@@ -86,7 +91,8 @@ TEST(Dispatch, DoesNotDispatchWhenTheContextRecordCannotBeAllocated) {
 }
 
 TEST(Dispatch, RefusesAnIndexOutsideTheTable) {
-  for (int index : {0, -1, 369, 1000, INT_MAX, INT_MIN}) {
+  const int past_the_end = static_cast<int>(kGatewayOrder.size()) + 1;
+  for (int index : {0, -1, past_the_end, 1000, INT_MAX, INT_MIN}) {
     SCOPED_TRACE("index " + std::to_string(index));
     host().reset(HostScript{}, {});
     reset_library({});
@@ -100,6 +106,23 @@ TEST(Dispatch, RefusesAnIndexOutsideTheTable) {
     EXPECT_NE(host().errors()[0].message().find(std::to_string(index)), std::string::npos)
         << host().errors()[0].message();
   }
+}
+
+// Every member test reaches its wrapper through the row that this order
+// gives its name, so the order itself is shown on names of its own.
+TEST(Dispatch, OrdersRowsByNameWithoutCaseDigitsFirstAndPrefixesFirst) {
+  std::vector<std::string_view> names = {"kvrH1PT",         "kvrgVIDT",   "kvrGETABSOLUTEGASCONSTANT",
+                                         "kvrgDELETEGASID", "kvrCPPTX",   "kvrCPEXPANSIONPTPEFF",
+                                         "kvrCP5PT",        "kvrCPPT",    "kvrgGASESCOUNT",
+                                         "kvrGETTOLERANCEMODE"};
+  std::sort(names.begin(), names.end(), tulkvr6::name_before);
+  const std::vector<std::string_view> expected = {
+      "kvrCP5PT",        "kvrCPEXPANSIONPTPEFF",      "kvrCPPT",
+      "kvrCPPTX",        "kvrgDELETEGASID",           "kvrGETABSOLUTEGASCONSTANT",
+      "kvrGETTOLERANCEMODE", "kvrgGASESCOUNT",       "kvrgVIDT",
+      "kvrH1PT"};
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(tulkvr6::compare_names("kvrHPT", "kvrhpt"), 0);
 }
 
 }  // namespace

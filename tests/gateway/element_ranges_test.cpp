@@ -1,10 +1,15 @@
 // The pool that shares a call's elements out, on its own: every element
 // before the first failing one computed exactly once, the smallest failing
-// index returned, and callers from several threads at once served.
+// index returned, callers from several threads at once served, and workers
+// kept from call to call.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -77,6 +82,37 @@ TEST(ElementRanges, ServeCallersOnSeveralThreadsWhileTheCountChanges) {
   EXPECT_EQ(tulkvr6::set_element_threads(0), tulkvr6::element_threads());
   EXPECT_EQ(tulkvr6::set_element_threads(tulkvr6::max_element_threads + 1),
             tulkvr6::element_threads());
+}
+
+// The threads that computed some chunk of a call.
+struct Threads {
+  std::mutex mutex;
+  std::set<pid_t> ids;
+
+  static std::int64_t range(const void* context, std::int64_t, std::int64_t) {
+    auto& self = *static_cast<Threads*>(const_cast<void*>(context));
+    // Long enough that every worker takes chunks.
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    std::lock_guard lock(self.mutex);
+    self.ids.insert(gettid());
+    return -1;
+  }
+  void run(int threads) { tulkvr6::run_element_ranges(400, 1, threads, &Threads::range, this); }
+};
+
+// A call that wants fewer threads than the one before leaves the other
+// workers idle: none is stopped, and none started again for the next call.
+TEST(ElementRanges, KeepTheWorkersWhenACallWantsFewer) {
+  const int before = tulkvr6::element_threads();
+  tulkvr6::set_element_threads(6);
+  Threads first;
+  for (int round = 0; round < 3; ++round) first.run(6);
+  Threads fewer;
+  fewer.run(2);
+  Threads again;
+  again.run(6);
+  for (pid_t id : again.ids) EXPECT_EQ(first.ids.count(id), 1u) << "thread " << id << " is new";
+  tulkvr6::set_element_threads(before);
 }
 
 }  // namespace

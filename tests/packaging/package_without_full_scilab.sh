@@ -12,6 +12,7 @@ mkdir -p "$work/bin" "$work/atoms"
 IFS=: read -ra folders <<< "$PATH"
 for folder in "${folders[@]}"; do
   for program in "$folder"/*; do
+    [ -e "$program" ] || continue
     name=$(basename "$program")
     [ "$name" = scilab-adv-cli ] || [ -e "$work/bin/$name" ] || ln -s "$program" "$work/bin/$name"
   done

@@ -12,7 +12,7 @@ namespace {
 TEST(ExportTable, HoldsExactlyTheBoundOrdinals) {
   std::set<int> expected = {kLastErrorTextOrdinal};
   for (const MemberInfo& member : member_catalog()) expected.insert(member.ordinal);
-  EXPECT_EQ(expected.size(), 369u);
+  EXPECT_EQ(expected.size(), member_catalog().size() + 1);  // no ordinal twice
   for (int ordinal = 0; ordinal < static_cast<int>(kTulkvr6ExportSlots); ++ordinal) {
     EXPECT_EQ(TULKVR6_EXPORTS[ordinal] != nullptr, expected.count(ordinal) == 1)
         << "ordinal " << ordinal;

@@ -11,10 +11,10 @@
 
 #include "core/last_error.h"
 #include "core/settings_entries.h"
-#include "gases/chemical_equilibrium.h"
+#include "gas_physics/chemical_equilibrium.h"
 #include "gases/gas_entries.h"
-#include "gases/nasa7.h"
-#include "gases/gas_species.h"
+#include "gas_physics/nasa7.h"
+#include "gas_physics/gas_species.h"
 
 namespace tulkvr6::gases {
 namespace {

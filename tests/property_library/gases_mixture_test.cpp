@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "gases/mixture.h"
-#include "gases/gas_species.h"
+#include "gas_physics/mixture.h"
+#include "gas_physics/gas_species.h"
 
 namespace tulkvr6::gases {
 namespace {

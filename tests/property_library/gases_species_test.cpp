@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "gases/nasa7.h"
-#include "gases/gas_species.h"
+#include "gas_physics/nasa7.h"
+#include "gas_physics/gas_species.h"
 
 namespace tulkvr6::gases {
 namespace {

@@ -4,11 +4,11 @@
 
 // The text of a call of `name` with `inputs` inputs and `outputs` outputs.
 function call = call_text(name, inputs, outputs)
-    arguments = "";
+    input_list = "";
     if inputs > 0 then
-        arguments = strcat("a" + string(1:inputs), ", ");
+        input_list = strcat("a" + string(1:inputs), ", ");
     end
-    call = name + "(" + arguments + ")";
+    call = name + "(" + input_list + ")";
     if outputs > 0 then
         call = "[" + strcat("o" + string(1:outputs), ", ") + "] = " + call;
     end

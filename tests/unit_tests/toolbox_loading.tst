@@ -9,7 +9,6 @@ exec(root + "/tests/unit_tests/toolbox_families.sci", -1);
 exec(root + "/etc/tulkvr6_files.sce", -1);
 [library, function_list] = tulkvr6_files(root);
 names = mgetl(function_list);
-assert_checkequal(size(names, "*"), 368);
 families = toolbox_families();
 expected = [];
 for f = 1:size(families)

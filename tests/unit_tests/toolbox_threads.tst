@@ -48,6 +48,47 @@ for threads = [1 4]
     assert_checkequal(kvrGETLASTERROR(), 3);
 end
 
+// Matrices large enough that the bridge copies and converts them on the
+// pool too: real, integer and text inputs, integer results, and the
+// refusal of an inexact identifier or a text that names no gas, wherever
+// the element is.
+function message = error_of(expression)
+    message = "";
+    if execstr(expression, "errcatch") <> 0 then
+        message = lasterror();
+    end
+endfunction
+[t_big, p_big] = meshgrid(linspace(1, 800, 400), linspace(0.01, 1000, 400));
+ids = matrix(modulo(0:159999, 19) + 1, 400, 400);
+t_gas = 100 + 1400 * matrix(modulo(0:159999, 997) / 996, 400, 400);
+gas_texts = ["AIR", "N2", "CO2=0.15;N2=0.75;O2=0.05;H2O=0.05", "mass;N2=0.7;O2=0.3"];
+gases = matrix(gas_texts(modulo(0:159999, 4) + 1), 400, 400);
+kvrTHREADS(1);
+area1 = kvrWATERSTATEAREA(p_big, t_big);
+cp_id1 = kvrgCPIDT(ids, t_gas);
+cp_text1 = kvrgCPGST(gases, t_gas);
+kvrTHREADS(4);
+assert_checkequal(kvrWATERSTATEAREA(p_big, t_big), area1);
+assert_checkequal(kvrgCPIDT(ids, t_gas), cp_id1);
+assert_checkequal(kvrgCPIDT(int32(ids), t_gas), cp_id1);
+assert_checkequal(kvrgCPGST(gases, t_gas), cp_text1);
+for at = [1 80000 160000]
+    bad_ids = ids;
+    bad_ids(at) = 2.5;
+    bad_texts = gases;
+    bad_texts(at) = "N2=0.5;XENON=0.5";
+    // A text that is not ASCII takes the bridge's other way.
+    other_texts = gases;
+    other_texts(at) = "N2=0.5;ÉTHANE=0.5";
+    for threads = [1 4]
+        kvrTHREADS(threads);
+        assert_checkerror("kvrgCPIDT(bad_ids, t_gas)", ..
+            "kvrgCPIDT: Wrong value for input argument #1: whole numbers from -2147483648 to 2147483647 expected.");
+        assert_checkerror("kvrgCPGST(bad_texts, t_gas)", error_of("kvrgCPGST(bad_texts(at), t_gas(at))"));
+        assert_checkerror("kvrgCPGST(other_texts, t_gas)", error_of("kvrgCPGST(other_texts(at), t_gas(at))"));
+    end
+end
+
 // Unloading removes it, loading again brings it back.
 exec(root + "/etc/tulkvr6.quit", -1);
 assert_checkfalse(isdef("kvrTHREADS"));

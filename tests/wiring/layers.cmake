@@ -1,12 +1,13 @@
 # Fails when a folder of the property library includes a folder that it may
 # not: each folder names the folders below it that it reads, and any other
 # include of a folder of the library, or a folder that has no row here,
-# fails. From the bottom up: the solvers; the equations (if97, and the
-# transport and other releases, which take IF97's constants); the ranges of
-# validity made of the equations' constants, with the names of the error
-# texts; the core (last error, settings, number texts), which knows no
-# physics; the entries; and the export table over them. The physics includes
-# neither the ranges table, nor the core, nor the entries.
+# fails. From the bottom up: the constants, which every layer may read; the
+# solvers; the equations (if97, and the transport and other releases, which
+# take IF97's constants; the gas physics); the ranges of validity made of the
+# equations' constants, with the names of the error texts; the core (last
+# error, settings, number texts), which knows no physics; the entries; and
+# the export table over them. The physics includes neither the ranges table,
+# nor the core, nor the entries.
 # Run as: cmake -DSOURCE_DIR=<property_library/src> -P layers.cmake
 cmake_minimum_required(VERSION 3.20)
 # A row is the folder, a colon and the folders it may include, by spaces.
@@ -16,11 +17,15 @@ set(layers
   "if97:constants solvers"
   "transport:constants solvers if97"
   "releases:constants solvers if97"
+  "gas_physics:constants solvers"
   "ranges:constants if97 transport releases"
   "core:constants"
   "water:constants solvers if97 transport releases ranges core"
-  "gases:constants solvers ranges core"
-  "exports:core water gases")
+  "gases:constants solvers gas_physics ranges core"
+  "exports:core water gases catalog"
+  # The function catalog (catalog/functions.h, outside this folder: the
+  # toolbox's names and ordinals), which the export table alone reads.
+  "catalog:")
 
 set(known "")
 foreach(layer IN LISTS layers)

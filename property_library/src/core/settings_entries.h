@@ -3,10 +3,12 @@
 // the old one, which is returned, and sets code 3 with a text that says why.
 #pragma once
 
+#include "constants/physical_constants.h"
+
 namespace tulkvr6::settings_entries {
 
 inline constexpr double kVersion = 6.5;
-inline constexpr double kAbsoluteGasConstant = 8.314462618;  // kJ/(kmol K)
+inline constexpr double kAbsoluteGasConstant = constants::kMolarGasConstant;  // kJ/(kmol K)
 
 int set_check_range_mode(int mode) noexcept;
 int get_check_range_mode() noexcept;

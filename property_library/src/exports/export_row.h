@@ -1,11 +1,13 @@
 // One row of the export table: an ordinal, its calling form, the entry and
-// the toolbox function that binds it. Rows are made only by entry(), which
-// checks at compile time that the entry has its form's C type.
+// the toolbox function that binds it. Rows are made only by entry() (from a
+// catalog row) and entry_outside_catalog(), which check at compile time that
+// the entry has its form's C type.
 #pragma once
 
 #include <type_traits>
 
 #include "core/failure_value.h"
+#include "exports/catalog_rows.h"
 #include "exports/entry_forms.h"
 #include "exports/export_table.h"
 #include "exports/finite_result.h"
@@ -81,11 +83,12 @@ struct ExportRow {
   EntryPointer entry;
 };
 
-// A computed entry. Fn must be a function of exactly the form's C type. The
-// table holds it behind the check of finite_result.h, so that no entry,
-// present or future, can report a result that is not finite as success.
+// An entry of form F at an ordinal that no catalog row names. Fn must be a
+// function of exactly the form's C type. The table holds it behind the
+// check of finite_result.h, so that no entry, present or future, can report
+// a result that is not finite as success.
 template <Form F, auto Fn>
-consteval ExportRow entry(int ordinal, const char* name) {
+consteval ExportRow entry_outside_catalog(int ordinal, const char* name) {
   static_assert(std::is_convertible_v<decltype(Fn), Signature<F>*>,
                 "the entry's C type is not the one of its form");
   if constexpr (F == Form::s_v) {
@@ -93,6 +96,16 @@ consteval ExportRow entry(int ordinal, const char* name) {
   } else {
     return ExportRow{ordinal, F, name, entry_pointer<F>(&FiniteOrFailure<Fn, Signature<F>>::call)};
   }
+}
+
+// The entry of a catalog function: its row gives the ordinal, the name and
+// the form, whose C type Fn must have.
+template <Function Row, auto Fn>
+consteval ExportRow entry() {
+  constexpr CatalogRow row = catalog_row(Row);
+  static_assert(std::is_convertible_v<decltype(Fn), Signature<row.form>*>,
+                "the entry's C type is not the one of its catalog row's form");
+  return entry_outside_catalog<row.form, Fn>(row.ordinal, row.name);
 }
 
 }  // namespace tulkvr6

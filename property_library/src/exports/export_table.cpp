@@ -16,9 +16,9 @@ struct ExportTableStorage {
 
 namespace {
 
-// Every ordinal that the gateway binds: the 368 toolbox functions' entries
+// Every ordinal that the gateway binds: the entry of each catalog function
 // and the last-error text.
-constexpr std::size_t kBoundOrdinals = 369;
+constexpr std::size_t kBoundOrdinals = std::size(kCatalogRows) + 1;
 
 consteval bool ordinals_fit_and_are_unique() {
   std::array<bool, kTulkvr6ExportSlots> taken{};
@@ -37,7 +37,10 @@ consteval Form form_of(int ordinal) {
   return Form::d_v;
 }
 
-static_assert(std::size(kExportRows) == kBoundOrdinals, "an ordinal is missing or extra");
+// With no ordinal twice, one row more than the catalog means every catalog
+// function has exactly one row.
+static_assert(std::size(kExportRows) == kBoundOrdinals,
+              "a catalog function has no export row, or an ordinal is extra");
 static_assert(ordinals_fit_and_are_unique(), "an ordinal is outside the table or given twice");
 static_assert(form_of(235) == Form::i_i && form_of(236) == Form::i_v && form_of(237) == Form::s_v,
               "the last-error entries have fixed forms");

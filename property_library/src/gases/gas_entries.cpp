@@ -1,27 +1,24 @@
 #include "gases/gas_entries.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <limits>
 
+#include "constants/physical_constants.h"
 #include "core/failure_value.h"
 #include "core/last_error.h"
 #include "core/number_text.h"
 #include "core/settings.h"
-#include "core/settings_entries.h"
-#include "gases/chemical_equilibrium.h"
-#include "gases/mixture.h"
-#include "gases/registry.h"
+#include "gas_physics/chemical_equilibrium.h"
+#include "gas_physics/inverses.h"
+#include "gas_physics/mixture.h"
 #include "gases/gas_specification_cache.h"
+#include "gases/registry.h"
 #include "ranges/range_table.h"
 #include "solvers/bracketed_newton.h"
-#include "solvers/progress.h"
 
 namespace tulkvr6::gases {
 namespace {
 
-constexpr double kKelvinOffset = 273.15;
+constexpr double kKelvinOffset = constants::kKelvinAtZeroCelsius;
 
 double kelvin(double t) noexcept { return t + kKelvinOffset; }
 
@@ -43,16 +40,16 @@ bool report_registry(RegistryStatus status, int id) noexcept {
   }
 }
 
-// The gas of an identifier for this call, in place 0 or 1 of the thread's
-// kept mixtures (a call that reads two gases uses both).
-const Mixture* gas_of_id(int id, int place = 0) noexcept {
+// The gas a call names, by identifier or by text, in place 0 or 1 of the
+// thread's kept mixtures (a call that reads two gases uses both).
+const Mixture* gas_of(int id, int place) noexcept {
   RegistryStatus status;
   const Mixture* gas = mixture_for_call(id, place, status);
   report_registry(status, id);
   return gas;
 }
 
-const Mixture* gas_of_text(const char* text, int place = 0) noexcept {
+const Mixture* gas_of(const char* text, int place) noexcept {
   if (text != nullptr) return mixture_of_text(text, place);
   report_error(ErrorCode::kInvalidArgument, "the gas specification is missing (null)");
   return nullptr;
@@ -161,28 +158,20 @@ double gas_constant_of_gas(const Mixture& gas) noexcept {
 
 // --- inverse functions: h and s rise with T, so each has one root ---
 
-// A residual of a gas's h or s at the rounding level of the equations and
-// of the equilibrium composition: relative to the value's size, which the
-// value itself or its slope times T gives (h and s pass through 0 at the
-// reference state).
-bool residual_at_round_off(double residual, double target, double size) noexcept {
-  return std::fabs(residual) <= 1e-12 * (std::fabs(target) + std::fabs(size));
+// How an inverse of `target` stops: its residual within TOLERANCE
+// (relative to the target, or absolute in TOLERANCEMODE 1), at most
+// MAXITERATION steps.
+InverseStop inverse_stop(double target) noexcept {
+  const double tolerance = call_settings().tolerance();
+  const bool absolute = call_settings().tolerance_mode() == 1;
+  return {absolute ? tolerance : tolerance * std::fabs(target), call_settings().max_iteration()};
 }
 
-// The temperature (K) where f(T) = target, f rising: the bracketed Newton
-// solver between the range's ends, whose values lie on either side of the
-// target, until the value matches to TOLERANCE or, whatever the tolerance,
-// its residual has reached the rounding level and stopped shrinking (or a
-// step reaches round-off there); code 2 after MAXITERATION steps. A bracket
-// closed to round-off on a larger residual is where the data's two
-// polynomials meet with a step of their own: the target lies in that step,
-// at that temperature.
+// The temperature (K) where f(T) = target, f rising, between the range's
+// ends; code 2 after MAXITERATION steps.
 template <typename Value, typename Slope>
 double rising_root(double target, double low, double high, Value value, Slope slope,
                    const char* what, double given) noexcept {
-  const double tolerance = call_settings().tolerance();
-  const bool absolute = call_settings().tolerance_mode() == 1;
-  const int steps = call_settings().max_iteration();
   // A value beyond those at the range's ends has no temperature in it; one
   // at an end, or beyond it by no more than the allowance for printed
   // limits (as another evaluation of the same polynomial may give it), has
@@ -198,25 +187,12 @@ double rising_root(double target, double low, double high, Value value, Slope sl
   }
   if (target <= at_low) return low;
   if (target >= at_high) return high;
-  const double allowed = absolute ? tolerance : tolerance * std::fabs(target);
-  solvers::RoundOffFloor round_off_floor;
-  double size = 0.0;  // of the value at the last T: its slope times T
-  const auto sample = [&](double T) noexcept {
-    const double f = value(T) - target;
-    const double rate = slope(T);
-    size = rate * T;
-    const bool at_floor = round_off_floor.reached(f, residual_at_round_off(f, target, size));
-    return solvers::Sample{f, rate, std::fabs(f) <= allowed || at_floor};
-  };
-  // h is nearly straight in T, and s bends gently: the start interpolates
-  // between the ends' values.
-  const double start = low + (high - low) * (target - at_low) / (at_high - at_low);
-  const solvers::Root root = solvers::bracketed_newton(
-      sample, low, high, start, steps,
-      [&](double residual) noexcept { return residual_at_round_off(residual, target, size); });
+  const InverseStop stop = inverse_stop(target);
+  const solvers::Root root =
+      rising_temperature(target, low, high, at_low, at_high, value, slope, stop);
   if (root.outcome != solvers::Outcome::not_converged) return root.x;
   report_error(ErrorCode::kNotConverged, "the temperature of %s = %s did not converge in %d steps",
-               what, number_text(given).c_str(), steps);
+               what, number_text(given).c_str(), stop.max_steps);
   return kNaN;
 }
 
@@ -287,50 +263,30 @@ bool finite_positive_pressure(double p, double t, double given) noexcept {
   return false;
 }
 
-// In equilibrium s falls with p at the rate (ds/dln p)_T = -p (dv/dT)_p,
-// which includes the shift of the composition: the bracketed Newton solver
-// in ln p over the pressures a double holds, from the full Newton step off
-// the equilibrium at 1 bar (exact where the composition does not shift
-// with p), until s matches to TOLERANCE or, whatever the tolerance, its
-// residual has reached the rounding level and stopped shrinking; code 2
-// after MAXITERATION steps, code 1 where no such pressure has the value.
+// The pressure of s in chemical equilibrium at T; code 2 after
+// MAXITERATION steps or where an equilibrium on the way did not converge,
+// code 1 where no finite positive pressure has the value.
 double p_in_equilibrium(const Mixture& gas, double T, double given) noexcept {
-  const double tolerance = call_settings().tolerance();
-  const bool absolute = call_settings().tolerance_mode() == 1;
-  const int steps = call_settings().max_iteration();
-  const double allowed = absolute ? tolerance : tolerance * std::fabs(given);
+  const InverseStop stop = inverse_stop(given);
   EquilibriumState at_one_bar;
   if (!equilibrium_of(gas, T, 1.0, at_one_bar)) return kNaN;
-  constexpr double kLowest = -708.3964185322641;  // ln of the smallest normal double
-  constexpr double kHighest = 709.782712893384;   // ln of the largest double
-  const double start = std::clamp(
-      (at_one_bar.s - given) / (at_one_bar.gas_constant * at_one_bar.expansion), kLowest, kHighest);
   bool failed = false;
-  solvers::RoundOffFloor round_off_floor;
-  double size = 0.0;  // the rate of s with ln p at the last pressure
-  // The residual given - s rises with ln p.
-  const auto sample = [&](double ln_p) noexcept {
-    EquilibriumState e;
-    if (!equilibrium_of(gas, T, std::exp(ln_p), e)) {
-      failed = true;
-      return solvers::Sample{kNaN, kNaN, false};
-    }
-    const double f = given - e.s;
-    size = e.gas_constant * e.expansion;
-    const bool at_floor = round_off_floor.reached(f, residual_at_round_off(f, given, size));
-    return solvers::Sample{f, size, std::fabs(f) <= allowed || at_floor};
-  };
-  const solvers::Root root = solvers::bracketed_newton(
-      sample, kLowest, kHighest, start, steps,
-      [&](double residual) noexcept { return residual_at_round_off(residual, given, size); });
+  const solvers::Root root = equilibrium_pressure_of_entropy(
+      given, at_one_bar,
+      [&](double p, EquilibriumState& e) noexcept {
+        if (equilibrium_of(gas, T, p, e)) return true;
+        failed = true;
+        return false;
+      },
+      stop);
   if (failed) return kNaN;
-  if (root.outcome == solvers::Outcome::converged) return std::exp(root.x);
+  if (root.outcome == solvers::Outcome::converged) return root.x;
   if (root.outcome == solvers::Outcome::no_root) {
     finite_positive_pressure(kNaN, T - kKelvinOffset, given);
     return kNaN;
   }
   report_error(ErrorCode::kNotConverged, "the pressure of s = %s did not converge in %d steps",
-               number_text(given).c_str(), steps);
+               number_text(given).c_str(), stop.max_steps);
   return kNaN;
 }
 
@@ -358,268 +314,108 @@ double fraction_in(const Mixture& gas, const Mixture& looked_for, bool by_mass) 
   return sum;
 }
 
-// --- the registry's answers ---
+// --- the entries over one gas or two ---
 
-// kmol is the amount an addition brought, for its refusals.
-int registry_failure(RegistryStatus status, int id, int source = 0, double kmol = 0) noexcept {
-  switch (status) {
-    case RegistryStatus::ok: break;
-    case RegistryStatus::unknown_identifier:
-      report_error(ErrorCode::kUnknownMixture, "id = %d names no gas or mixture", id);
-      break;
-    case RegistryStatus::unknown_name:
-      report_error(ErrorCode::kUnknownMixture, "no gas or mixture has that name");
-      break;
-    case RegistryStatus::empty_mixture:
-      report_error(ErrorCode::kUnknownMixture, "mixture %d is empty", id);
-      break;
-    case RegistryStatus::predefined:
-      report_error(ErrorCode::kRegistryRefused,
-                   "id = %d is a predefined gas, which cannot be changed or deleted", id);
-      break;
-    case RegistryStatus::full:
-      report_error(ErrorCode::kRegistryRefused,
-                   "the registry is full: at most %zu user mixtures exist at a time", kMaxUserMixtures);
-      break;
-    case RegistryStatus::name_taken:
-      report_error(ErrorCode::kRegistryRefused, "another gas or mixture has that name already");
-      break;
-    case RegistryStatus::bad_name:
-      report_error(ErrorCode::kRegistryRefused,
-                   "a mixture's name has 1 to %zu printable characters, without blanks, '=' or ';'",
-                   kMaxMixtureNameLength);
-      break;
-    case RegistryStatus::bad_amount:
-      report_error(ErrorCode::kInvalidArgument, "the amount added, %s kmol, is not positive and finite",
-                   number_text(kmol).c_str());
-      break;
-    case RegistryStatus::amount_overflow:
-      report_error(ErrorCode::kInvalidArgument,
-                   "adding %s kmol to mixture %d would make its amount exceed the largest finite "
-                   "number; the mixture stays as it was",
-                   number_text(kmol).c_str(), id);
-      break;
-    case RegistryStatus::unknown_source:
-      report_error(ErrorCode::kUnknownMixture, "id_source = %d names no gas or mixture", source);
-      break;
-    case RegistryStatus::empty_source:
-      report_error(ErrorCode::kUnknownMixture,
-                   "mixture %d is empty: there is nothing to add from it", source);
-      break;
-  }
-  return -1;
+// Finds the gas that the call names, then computes from it.
+template <auto Compute, typename Name, typename... Inputs>
+double on_gas(Name name, Inputs... inputs) noexcept {
+  clear_last_error();
+  const Mixture* gas = gas_of(name, 0);
+  if (gas == nullptr) return kNaN;
+  return Compute(*gas, inputs...);
 }
 
-bool text_given(const char* text) noexcept {
-  if (text != nullptr) return true;
-  report_error(ErrorCode::kInvalidArgument, "the text is missing (null)");
-  return false;
+// The fraction in the first gas of the second, by volume or by mass.
+template <bool ByMass, typename Name>
+double fraction_of_gases(Name name, Name looked_for) noexcept {
+  clear_last_error();
+  const Mixture* gas = gas_of(name, 0);
+  const Mixture* other = gas == nullptr ? nullptr : gas_of(looked_for, 1);
+  if (other == nullptr) return kNaN;
+  return fraction_in(*gas, *other, ByMass);
 }
 
-int add_kmol(int id, int source, double kmol) noexcept {
-  int components = 0;
-  const RegistryStatus status = add_gas(id, source, kmol, components);
-  return status == RegistryStatus::ok ? components : registry_failure(status, id, source, kmol);
+// What the entries compute from their gas.
+template <GasProperty P>
+double property_at_reference_pressure(const Mixture& gas, double t) noexcept {
+  return property_of<P>(gas, kReferencePressure, t);
+}
+
+double t_of_s_at_reference_pressure(const Mixture& gas, double given) noexcept {
+  return t_of_s(gas, kReferencePressure, given);
 }
 
 }  // namespace
 
-// --- properties by identifier and by text ---
-
 template <GasProperty P>
 double property_by_id_t(int id, double t) noexcept {
-  clear_last_error();
-  const Mixture* gas = gas_of_id(id);
-  if (gas == nullptr) return kNaN;
-  return property_of<P>(*gas, kReferencePressure, t);
+  return on_gas<property_at_reference_pressure<P>>(id, t);
 }
 
 template <GasProperty P>
+  requires(has_pt_entry(P))
 double property_by_id_pt(int id, double p, double t) noexcept {
-  clear_last_error();
-  const Mixture* gas = gas_of_id(id);
-  if (gas == nullptr) return kNaN;
-  return property_of<P>(*gas, p, t);
+  return on_gas<property_of<P>>(id, p, t);
 }
 
 template <GasProperty P>
 double property_by_text_t(const char* text, double t) noexcept {
-  clear_last_error();
-  const Mixture* gas = gas_of_text(text);
-  if (gas == nullptr) return kNaN;
-  return property_of<P>(*gas, kReferencePressure, t);
+  return on_gas<property_at_reference_pressure<P>>(text, t);
 }
 
 template <GasProperty P>
+  requires(has_pt_entry(P))
 double property_by_text_pt(const char* text, double p, double t) noexcept {
-  clear_last_error();
-  const Mixture* gas = gas_of_text(text);
-  if (gas == nullptr) return kNaN;
-  return property_of<P>(*gas, p, t);
+  return on_gas<property_of<P>>(text, p, t);
 }
 
-#define TULKVR6_GAS_PROPERTY(P)                                                    \
-  template double property_by_id_t<GasProperty::P>(int, double) noexcept;         \
-  template double property_by_id_pt<GasProperty::P>(int, double, double) noexcept; \
-  template double property_by_text_t<GasProperty::P>(const char*, double) noexcept; \
-  template double property_by_text_pt<GasProperty::P>(const char*, double, double) noexcept;
-TULKVR6_GAS_PROPERTY(CP)
-TULKVR6_GAS_PROPERTY(CV)
-TULKVR6_GAS_PROPERTY(H)
-TULKVR6_GAS_PROPERTY(S)
-TULKVR6_GAS_PROPERTY(U)
-TULKVR6_GAS_PROPERTY(V)
-#undef TULKVR6_GAS_PROPERTY
+template double property_by_id_t<GasProperty::CP>(int, double) noexcept;
+template double property_by_id_t<GasProperty::CV>(int, double) noexcept;
+template double property_by_id_t<GasProperty::H>(int, double) noexcept;
+template double property_by_id_t<GasProperty::S>(int, double) noexcept;
+template double property_by_id_t<GasProperty::U>(int, double) noexcept;
+template double property_by_id_t<GasProperty::V>(int, double) noexcept;
+template double property_by_id_pt<GasProperty::S>(int, double, double) noexcept;
+template double property_by_id_pt<GasProperty::V>(int, double, double) noexcept;
+template double property_by_text_t<GasProperty::CP>(const char*, double) noexcept;
+template double property_by_text_t<GasProperty::CV>(const char*, double) noexcept;
+template double property_by_text_t<GasProperty::H>(const char*, double) noexcept;
+template double property_by_text_t<GasProperty::S>(const char*, double) noexcept;
+template double property_by_text_t<GasProperty::U>(const char*, double) noexcept;
+template double property_by_text_t<GasProperty::V>(const char*, double) noexcept;
+template double property_by_text_pt<GasProperty::S>(const char*, double, double) noexcept;
+template double property_by_text_pt<GasProperty::V>(const char*, double, double) noexcept;
 
-// The bodies of the entries below: find the gas, then compute from `gas`.
-#define TULKVR6_GAS_BY_ID(...)                   \
-  clear_last_error();                            \
-  const Mixture* found = gas_of_id(id);          \
-  if (found == nullptr) return kNaN;             \
-  const Mixture& gas = *found;                   \
-  return __VA_ARGS__;
-#define TULKVR6_GAS_BY_TEXT(...)                 \
-  clear_last_error();                            \
-  const Mixture* found = gas_of_text(text);      \
-  if (found == nullptr) return kNaN;             \
-  const Mixture& gas = *found;                   \
-  return __VA_ARGS__;
-
-double t_by_id_h(int id, double value) noexcept { TULKVR6_GAS_BY_ID(t_of_h(gas, value)) }
-double t_by_id_s(int id, double value) noexcept { TULKVR6_GAS_BY_ID(t_of_s(gas, kReferencePressure, value)) }
-double t_by_id_ps(int id, double p, double value) noexcept { TULKVR6_GAS_BY_ID(t_of_s(gas, p, value)) }
-double p_by_id_ts(int id, double t, double value) noexcept { TULKVR6_GAS_BY_ID(p_of_ts(gas, t, value)) }
-double t_by_text_h(const char* text, double value) noexcept { TULKVR6_GAS_BY_TEXT(t_of_h(gas, value)) }
-double t_by_text_s(const char* text, double value) noexcept {
-  TULKVR6_GAS_BY_TEXT(t_of_s(gas, kReferencePressure, value))
+double t_by_id_h(int id, double h) noexcept { return on_gas<t_of_h>(id, h); }
+double t_by_id_s(int id, double s) noexcept { return on_gas<t_of_s_at_reference_pressure>(id, s); }
+double t_by_id_ps(int id, double p, double s) noexcept { return on_gas<t_of_s>(id, p, s); }
+double p_by_id_ts(int id, double t, double s) noexcept { return on_gas<p_of_ts>(id, t, s); }
+double t_by_text_h(const char* text, double h) noexcept { return on_gas<t_of_h>(text, h); }
+double t_by_text_s(const char* text, double s) noexcept {
+  return on_gas<t_of_s_at_reference_pressure>(text, s);
 }
-double t_by_text_ps(const char* text, double p, double value) noexcept {
-  TULKVR6_GAS_BY_TEXT(t_of_s(gas, p, value))
+double t_by_text_ps(const char* text, double p, double s) noexcept {
+  return on_gas<t_of_s>(text, p, s);
 }
-double p_by_text_ts(const char* text, double t, double value) noexcept {
-  TULKVR6_GAS_BY_TEXT(p_of_ts(gas, t, value))
+double p_by_text_ts(const char* text, double t, double s) noexcept {
+  return on_gas<p_of_ts>(text, t, s);
 }
-double molar_mass_by_id(int id) noexcept { TULKVR6_GAS_BY_ID(molar_mass_of_gas(gas)) }
-double gas_constant_by_id(int id) noexcept { TULKVR6_GAS_BY_ID(gas_constant_of_gas(gas)) }
-double molar_mass_by_text(const char* text) noexcept { TULKVR6_GAS_BY_TEXT(molar_mass_of_gas(gas)) }
-double gas_constant_by_text(const char* text) noexcept { TULKVR6_GAS_BY_TEXT(gas_constant_of_gas(gas)) }
-#undef TULKVR6_GAS_BY_ID
-#undef TULKVR6_GAS_BY_TEXT
+double molar_mass_by_id(int id) noexcept { return on_gas<molar_mass_of_gas>(id); }
+double gas_constant_by_id(int id) noexcept { return on_gas<gas_constant_of_gas>(id); }
+double molar_mass_by_text(const char* text) noexcept { return on_gas<molar_mass_of_gas>(text); }
+double gas_constant_by_text(const char* text) noexcept { return on_gas<gas_constant_of_gas>(text); }
 
 double volume_fraction_by_ids(int id, int looked_for) noexcept {
-  clear_last_error();
-  const Mixture* gas = gas_of_id(id, 0);
-  const Mixture* other = gas == nullptr ? nullptr : gas_of_id(looked_for, 1);
-  if (other == nullptr) return kNaN;
-  return fraction_in(*gas, *other, false);
+  return fraction_of_gases<false>(id, looked_for);
 }
 double mass_fraction_by_ids(int id, int looked_for) noexcept {
-  clear_last_error();
-  const Mixture* gas = gas_of_id(id, 0);
-  const Mixture* other = gas == nullptr ? nullptr : gas_of_id(looked_for, 1);
-  if (other == nullptr) return kNaN;
-  return fraction_in(*gas, *other, true);
+  return fraction_of_gases<true>(id, looked_for);
 }
 double volume_fraction_by_texts(const char* text, const char* looked_for) noexcept {
-  clear_last_error();
-  const Mixture* gas = gas_of_text(text, 0);
-  const Mixture* other = gas == nullptr ? nullptr : gas_of_text(looked_for, 1);
-  if (other == nullptr) return kNaN;
-  return fraction_in(*gas, *other, false);
+  return fraction_of_gases<false>(text, looked_for);
 }
 double mass_fraction_by_texts(const char* text, const char* looked_for) noexcept {
-  clear_last_error();
-  const Mixture* gas = gas_of_text(text, 0);
-  const Mixture* other = gas == nullptr ? nullptr : gas_of_text(looked_for, 1);
-  if (other == nullptr) return kNaN;
-  return fraction_in(*gas, *other, true);
-}
-
-// --- the registry ---
-
-int new_id() noexcept {
-  clear_last_error();
-  int id = 0;
-  const RegistryStatus status = new_mixture({}, nullptr, id);
-  return status == RegistryStatus::ok ? id : registry_failure(status, 0);
-}
-
-int new_id_name(const char* name) noexcept {
-  clear_last_error();
-  if (!text_given(name)) return -1;
-  int id = 0;
-  const std::string_view given(name, strnlen(name, kMaxMixtureNameLength + 1));
-  const RegistryStatus status =
-      given.empty() ? RegistryStatus::bad_name : new_mixture(given, nullptr, id);
-  return status == RegistryStatus::ok ? id : registry_failure(status, 0);
-}
-
-int new_id_text(const char* text) noexcept {
-  clear_last_error();
-  if (!text_given(text)) return -1;
-  const SpecificationResult parsed = parse_specification(text, registry_names());
-  if (!parsed.ok) {
-    report_error(ErrorCode::kUnknownGas, "%s", parsed.message);
-    return -1;
-  }
-  int id = 0;
-  const RegistryStatus status = new_mixture({}, &parsed.kmol, id);
-  return status == RegistryStatus::ok ? id : registry_failure(status, 0);
-}
-
-int id_of_name(const char* name) noexcept {
-  clear_last_error();
-  if (!text_given(name)) return -1;
-  int id = 0;
-  const RegistryStatus status =
-      identifier_of(std::string_view(name, strnlen(name, kMaxMixtureNameLength + 1)), id);
-  return status == RegistryStatus::ok ? id : registry_failure(status, 0);
-}
-
-int add_gas_mass(int id, int source, double kg) noexcept {
-  clear_last_error();
-  if (!std::isfinite(kg) || !(kg > 0)) {
-    report_error(ErrorCode::kInvalidArgument, "mass = %s kg is not a positive finite mass",
-                 number_text(kg).c_str());
-    return -1;
-  }
-  double molar_mass = 0;
-  switch (molar_mass_of(source, molar_mass)) {
-    case RegistryStatus::ok: break;
-    case RegistryStatus::empty_mixture: return registry_failure(RegistryStatus::empty_source, id, source);
-    default: return registry_failure(RegistryStatus::unknown_source, id, source);
-  }
-  return add_kmol(id, source, kg / molar_mass);
-}
-
-int add_gas_volume(int id, int source, double m3) noexcept {
-  clear_last_error();
-  if (!std::isfinite(m3) || !(m3 > 0)) {
-    report_error(ErrorCode::kInvalidArgument, "volume = %s m^3 is not a positive finite volume",
-                 number_text(m3).c_str());
-    return -1;
-  }
-  // An ideal gas at 0 °C and 1.01325 bar: n = p V / (R T), p in kPa.
-  // The factor first, so that no finite volume overflows on the way.
-  constexpr double kKmolPerM3 =
-      kReferencePressure * 100.0 / (settings_entries::kAbsoluteGasConstant * kReferenceTemperature);
-  return add_kmol(id, source, m3 * kKmolPerM3);
-}
-
-int delete_gas_id(int id) noexcept {
-  clear_last_error();
-  const RegistryStatus status = delete_mixture(id);
-  return status == RegistryStatus::ok ? registry_gases_count() : registry_failure(status, id);
-}
-
-int delete_gases() noexcept {
-  clear_last_error();
-  return delete_user_mixtures();
-}
-
-int gases_count() noexcept {
-  clear_last_error();
-  return registry_gases_count();
+  return fraction_of_gases<true>(text, looked_for);
 }
 
 }  // namespace tulkvr6::gases

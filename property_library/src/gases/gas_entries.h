@@ -11,11 +11,20 @@ namespace tulkvr6::gases {
 
 enum class GasProperty { CP, CV, H, S, U, V };
 
+// The properties with entries of (p, t); the others have those of t alone.
+constexpr bool has_pt_entry(GasProperty p) noexcept {
+  return p == GasProperty::S || p == GasProperty::V;
+}
+
 // A property of t (at 1.01325 bar), and s, v of (p, t).
 template <GasProperty P> double property_by_id_t(int id, double t) noexcept;
-template <GasProperty P> double property_by_id_pt(int id, double p, double t) noexcept;
+template <GasProperty P>
+  requires(has_pt_entry(P))
+double property_by_id_pt(int id, double p, double t) noexcept;
 template <GasProperty P> double property_by_text_t(const char* gas, double t) noexcept;
-template <GasProperty P> double property_by_text_pt(const char* gas, double p, double t) noexcept;
+template <GasProperty P>
+  requires(has_pt_entry(P))
+double property_by_text_pt(const char* gas, double p, double t) noexcept;
 
 // The inverse functions: t from h, from s at 1.01325 bar, from (p, s); p from (t, s).
 double t_by_id_h(int id, double h) noexcept;
@@ -40,7 +49,7 @@ double mass_fraction_by_ids(int id, int looked_for) noexcept;
 double volume_fraction_by_texts(const char* gas, const char* looked_for) noexcept;
 double mass_fraction_by_texts(const char* gas, const char* looked_for) noexcept;
 
-// The registry (see registry.h for identifiers and bounds).
+// The registry (registry_entries.cpp; see registry.h for identifiers and bounds).
 int new_id() noexcept;                       // a new empty mixture
 int new_id_name(const char* name) noexcept;  // a new empty mixture with a name
 int new_id_text(const char* gas) noexcept;   // a new mixture of 1 kmol of that gas

@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "core/quoted_text.h"
-#include "gases/mixture.h"
+#include "gas_physics/mixture.h"
 
 namespace tulkvr6::gases {
 

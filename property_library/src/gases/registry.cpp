@@ -107,11 +107,17 @@ bool acceptable_name(std::string_view name) noexcept {
   return true;
 }
 
-// Under the lock, shared or exclusive: the identifier a name has.
-int find_name(const UserRegistry& registry, std::string_view upper_name) noexcept {
+// The predefined gas of a name, 0 for none; needs no lock.
+int find_predefined(std::string_view upper_name) noexcept {
   const Predefined& p = predefined();
   for (std::size_t i = 0; i < kPredefinedCount; ++i)
     if (p.names[i] == upper_name) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+// Under the lock, shared or exclusive: the identifier a name has.
+int find_name(const UserRegistry& registry, std::string_view upper_name) noexcept {
+  if (const int identifier = find_predefined(upper_name)) return identifier;
   for (const auto& [identifier, mixture] : registry.mixtures)
     if (!mixture.name.empty() && mixture.name == upper_name) return identifier;
   return 0;
@@ -148,6 +154,12 @@ RegistryStatus composition_of(const UserRegistry& registry, int identifier, Amou
 bool resolve_name(const void*, std::string_view upper_name, Amounts& fractions,
                   double& molar_mass) noexcept {
   UserRegistry& registry = users();
+  // A predefined gas's name means that gas whatever mixtures exist, and its
+  // composition never changes: no lock, which every thread parsing texts
+  // would otherwise take for each name.
+  if (const int identifier = find_predefined(upper_name)) {
+    return composition_of(registry, identifier, fractions, molar_mass) == RegistryStatus::ok;
+  }
   std::shared_lock guard(registry.lock);
   const int identifier = find_gas(registry, upper_name);
   return identifier != 0 &&

@@ -10,14 +10,14 @@
 // handed out, and they never run out. A mixture keeps the amounts
 // (kmol) added to it, so its composition follows them. At most
 // kMaxUserMixtures user mixtures exist at a time; a mixture holds at most
-// the 22 species of the data (a gas added twice adds to its amount).
+// every species of the data once (a gas added twice adds to its amount).
 #pragma once
 
 #include <cstddef>
 #include <memory>
 #include <string_view>
 
-#include "gases/mixture.h"
+#include "gas_physics/mixture.h"
 #include "gases/gas_specification_text.h"
 
 namespace tulkvr6::gases {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "name_parts.h"
+#include "function_codes.h"
 
 namespace tulkvr6::help {
 namespace {
@@ -63,7 +63,7 @@ constexpr auto kMainFunctionNames = std::to_array<std::string_view>({
     "kvrTPS", "kvrXPH", "kvrTSP", "kvrPST", "kvrHSWT", "kvrHSST",
 });
 
-bool is_two_phase(const NameParts& parts) {
+bool is_two_phase(const FunctionCodes& parts) {
   return parts.argument_code == "PTX" || parts.argument_code == "STX" ||
          !parts.given_quantity.empty() || parts.quantity == "X";
 }
@@ -78,7 +78,7 @@ const Chapter& chapter_of(const MemberInfo& member) {
   for (const FamilyChapter& row : kFamilyChapters)
     if (row.family == member.family) return kChapters[row.chapter];
   // The property functions of one, two or three inputs, by what they read.
-  if (is_two_phase(read_name(member.name))) return kChapters[kTwoPhase];
+  if (is_two_phase(codes_of(member.name))) return kChapters[kTwoPhase];
   // Functions of one value: the saturation line, the melting and
   // sublimation lines and the boundaries between IF97's regions.
   if (std::string_view(member.family) == "one-input property") return kChapters[kSaturation];

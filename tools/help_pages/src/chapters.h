@@ -21,7 +21,7 @@ struct Chapter {
 std::span<const Chapter> chapters();
 
 // The chapter of a function's page. Throws std::invalid_argument, naming the
-// member, when its name reads in no way (see name_parts.h).
+// member, when the catalog gives no codes of its name (see function_codes.h).
 const Chapter& chapter_of(const MemberInfo& member);
 
 }  // namespace tulkvr6::help

@@ -313,14 +313,6 @@ constexpr auto kQualifiers = std::to_array<QualifierDoc>({
      "The boundary between IF97 regions 1 and 3 in the (h, s) plane."},
 });
 
-constexpr auto kIrregularNames = std::to_array<IrregularName>({
-    // R is density elsewhere; after R the code ST means the latent heat.
-    {"kvrRST", "LATENTHEAT", "", "ST"},
-    // The state-area functions of (p, t) carry no argument code in their names.
-    {"kvrWATERSTATEAREA", "WATERSTATEAREA", "", "PT"},
-    {"kvrWATERSTATEAREA2", "WATERSTATEAREA2", "", "PT"},
-});
-
 constexpr auto kSettings = std::to_array<SettingDoc>({
     {"CHECKRANGEMODE", "range checking mode of the property library", "",
      "1 (the default): inputs outside the range of an equation are errors (code 1); "
@@ -531,7 +523,6 @@ std::span<const VariableDoc> variables() { return kVariables; }
 std::span<const ArgumentCodeDoc> water_argument_codes() { return kWaterArgumentCodes; }
 std::span<const ArgumentCodeDoc> gas_argument_codes() { return kGasArgumentCodes; }
 std::span<const QualifierDoc> qualifiers() { return kQualifiers; }
-std::span<const IrregularName> irregular_names() { return kIrregularNames; }
 std::span<const SettingDoc> settings() { return kSettings; }
 std::span<const RegistryDoc> registry_functions() { return kRegistryFunctions; }
 std::span<const ExampleDoc> examples() { return kExamples; }

@@ -39,14 +39,6 @@ struct QualifierDoc {
   std::string_view note;    // sentence for the description
 };
 
-// A name whose parts cannot be read off by the general rule.
-struct IrregularName {
-  std::string_view name;
-  std::string_view quantity;
-  std::string_view qualifier;
-  std::string_view argument_code;
-};
-
 // A setting (or read-only value) reached by kvrGET.../kvrSET... functions.
 struct SettingDoc {
   std::string_view code;           // "TOLERANCE", the part after GET/SET
@@ -87,7 +79,6 @@ std::span<const VariableDoc> variables();
 std::span<const ArgumentCodeDoc> water_argument_codes();
 std::span<const ArgumentCodeDoc> gas_argument_codes();
 std::span<const QualifierDoc> qualifiers();
-std::span<const IrregularName> irregular_names();
 std::span<const SettingDoc> settings();
 std::span<const RegistryDoc> registry_functions();
 std::span<const ExampleDoc> examples();

@@ -6,7 +6,7 @@
 
 #include "docbook_page.h"
 #include "gases/gas_names.h"
-#include "gases/gas_species.h"
+#include "gas_physics/gas_species.h"
 #include "gases/registry.h"
 
 namespace tulkvr6::help {

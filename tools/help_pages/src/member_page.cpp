@@ -7,7 +7,7 @@
 
 #include "documentation_table.h"
 #include "gases_page.h"
-#include "name_parts.h"
+#include "function_codes.h"
 #include "validity_text.h"
 
 namespace tulkvr6::help {
@@ -161,7 +161,7 @@ std::vector<string> related(const MemberInfo& member, std::span<const MemberInfo
 
 // Water, steam and gas property functions: the page follows from the codes.
 MemberPage property_page(const MemberInfo& member, std::span<const MemberInfo> catalog) {
-  const NameParts parts = read_name(member.name);
+  const FunctionCodes parts = codes_of(member.name);
   const auto quantity =
       find_code(parts.gas ? gas_quantities() : water_quantities(), parts.quantity);
   const auto argument = find_code(
@@ -299,7 +299,7 @@ MemberPage property_page(const MemberInfo& member, std::span<const MemberInfo> c
       return false;
     for (const RegistryDoc& registry : registry_functions())
       if (registry.name == other.name) return false;
-    return read_name(other.name).quantity == parts.quantity;
+    return codes_of(other.name).quantity == parts.quantity;
   });
   if (parts.gas) page.see_also.emplace_back(kGasesPage);
   return page;

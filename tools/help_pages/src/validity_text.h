@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "name_parts.h"
+#include "function_codes.h"
 
 namespace tulkvr6::help {
 
 // A sentence for the description, or empty when the function has no range
 // of its own in the table (gases, the settings, equations still to come).
-std::string validity_text(const NameParts& parts);
+std::string validity_text(const FunctionCodes& codes);
 
 }  // namespace tulkvr6::help

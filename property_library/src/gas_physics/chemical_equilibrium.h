@@ -16,7 +16,7 @@
 
 #include <array>
 
-#include "gases/mixture.h"
+#include "gas_physics/mixture.h"
 
 namespace tulkvr6::gases {
 

@@ -1,6 +1,6 @@
-#include "gases/gas_species.h"
+#include "gas_physics/gas_species.h"
 
-#include "gases/nasa7_species_table.h"
+#include "gas_physics/nasa7_species_table.h"
 
 namespace tulkvr6::gases {
 

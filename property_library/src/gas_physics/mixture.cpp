@@ -1,15 +1,14 @@
-#include "gases/mixture.h"
+#include "gas_physics/mixture.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/settings_entries.h"
-#include "gases/nasa7.h"
+#include "gas_physics/nasa7.h"
 
 namespace tulkvr6::gases {
 namespace {
 
-constexpr double kR = settings_entries::kAbsoluteGasConstant;  // kJ/(kmol K)
+constexpr double kR = constants::kMolarGasConstant;  // kJ/(kmol K)
 
 // Molar standard entropy over R at 1 bar.
 double standard_entropy(const Mixture& m, double T) noexcept { return s0_over_r(m.blended, T); }

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "gases/gas_species.h"
+#include "gas_physics/gas_species.h"
 
 namespace tulkvr6::gases {
 

@@ -9,15 +9,18 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 
-#include "gases/gas_species.h"
+#include "constants/physical_constants.h"
+#include "gas_physics/gas_species.h"
+#include "gas_physics/nasa7_species_table.h"
 
 namespace tulkvr6::gases {
 
-inline constexpr std::size_t kSpeciesCount = 22;
-inline constexpr double kReferenceTemperature = 273.15;  // K
-inline constexpr double kReferencePressure = 1.01325;    // bar
-inline constexpr double kStandardPressure = 1.0;         // bar, the data's entropy
+inline constexpr std::size_t kSpeciesCount = std::size(kSpeciesTable);
+inline constexpr double kReferenceTemperature = constants::kKelvinAtZeroCelsius;  // K
+inline constexpr double kReferencePressure = constants::kStandardAtmosphere;    // bar
+inline constexpr double kStandardPressure = constants::kStandardPressure;       // bar, the data's entropy
 
 struct Component {
   const Species* species;

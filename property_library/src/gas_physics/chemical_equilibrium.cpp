@@ -1,4 +1,4 @@
-#include "gases/chemical_equilibrium.h"
+#include "gas_physics/chemical_equilibrium.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,13 +6,12 @@
 #include <memory>
 #include <new>
 
-#include "core/settings_entries.h"
-#include "gases/nasa7.h"
+#include "gas_physics/nasa7.h"
 
 namespace tulkvr6::gases {
 namespace {
 
-constexpr double kR = settings_entries::kAbsoluteGasConstant;  // kJ/(kmol K)
+constexpr double kR = constants::kMolarGasConstant;  // kJ/(kmol K)
 
 // The data's species hold 8 elements; room for a few more keeps the table
 // honest if a species is added, and a table that would not fit refuses

@@ -1,0 +1,32 @@
+// The toolbox's functions as the export table sees them: the name, ordinal
+// and calling form of every row of the catalog (catalog/functions.csv).
+#pragma once
+
+#include <cstddef>
+
+#include "catalog/functions.h"
+#include "exports/entry_forms.h"
+
+namespace tulkvr6 {
+
+struct CatalogRow {
+  const char* name;
+  int ordinal;
+  Form form;
+};
+
+#define TULKVR6_FUNCTION(name, ordinal, form, ...) CatalogRow{#name, ordinal, Form::form},
+inline constexpr CatalogRow kCatalogRows[] = {TULKVR6_CATALOG_FUNCTIONS};
+#undef TULKVR6_FUNCTION
+
+// A catalog row named by its function, so that a misspelt name does not
+// compile: Function::kvrHPT is the index of kvrHPT's row.
+#define TULKVR6_FUNCTION(name, ...) name,
+enum class Function : std::size_t { TULKVR6_CATALOG_FUNCTIONS };
+#undef TULKVR6_FUNCTION
+
+constexpr const CatalogRow& catalog_row(Function function) {
+  return kCatalogRows[static_cast<std::size_t>(function)];
+}
+
+}  // namespace tulkvr6

@@ -1,2 +1,0 @@
-// An equation that reads the settings.
-#include "core/settings.h"
