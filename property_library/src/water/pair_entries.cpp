@@ -88,9 +88,10 @@ double vapour_fraction_hs(double h, double s) noexcept {
 int area_hs(double h, double s) noexcept {
   clear_last_error();
   if (!valid_hs(h, s)) return failure_value<int>();
-  const auto state = state_hs(Qualifier::found, h, s, if97::Order::first);
+  bool outside = false;
+  const auto state = state_hs(Qualifier::found, h, s, if97::Order::first, outside);
   if (state) return state->region;
-  if (last_error_code() != static_cast<int>(ErrorCode::kOutOfRange)) return failure_value<int>();
+  if (!outside) return failure_value<int>();
   clear_last_error();
   return 0;
 }

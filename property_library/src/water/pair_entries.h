@@ -67,9 +67,9 @@ template <Quantity Q>
 int area_p_given(double p, double y) noexcept {
   clear_last_error();
   if (!valid_p_given<Q>(p, y)) return failure_value<int>();
-  const int region = region_p_given<Q>(p, y);
-  if (region != 0) return region;
-  if (last_error_code() != static_cast<int>(ErrorCode::kOutOfRange)) return failure_value<int>();
+  const RegionFound found = region_p_given<Q>(p, y);
+  if (found.region != 0) return found.region;
+  if (!found.outside) return failure_value<int>();
   clear_last_error();
   return 0;
 }

@@ -84,8 +84,11 @@ void complete(SolvedState& state, Order needed) noexcept {
 // isentrope dh = v dp, so h rises with p; Newton's method in ln p, kept in
 // a bracket by bisection, on the (p, s) state of each pressure (two-phase
 // included). It starts at near_pressure (MPa) where that lies within the
-// bracket, in its middle otherwise.
-std::optional<SolvedState> found_hs(double h, double s, double near_pressure) noexcept {
+// bracket, in its middle otherwise. Where it finds no state, closed tells
+// whether the bracket closed (no pressure holds the state) rather than the
+// steps running out; the error is left to the caller.
+std::optional<SolvedState> found_hs(double h, double s, double near_pressure,
+                                    bool& closed) noexcept {
   const if97::IterationControl control = iteration_control();
   // The entropy of each isobar a hundred times tighter than h: in a dense
   // phase an error of s moves h as much as a large one of p does, and p is
@@ -100,7 +103,7 @@ std::optional<SolvedState> found_hs(double h, double s, double near_pressure) no
                  ? std::log(near_pressure)
                  : 0.5 * (low + high);
   std::optional<SolvedState> matching;  // the last state whose h matched
-  bool closed = false;                   // the bracket closed before MAXITERATION ran out
+  closed = false;
   for (int step = 0; step <= control.max_iterations; ++step) {
     const double p = std::exp(q);
     const int side = side_of_isentrope(p, h, s);
@@ -115,7 +118,10 @@ std::optional<SolvedState> found_hs(double h, double s, double near_pressure) no
         // The isobar's own iteration failed: not the answer while the
         // bracket still has another pressure to offer, its middle.
         const double middle = 0.5 * (low + high);
-        if (if97::within_round_off(middle - q, q)) return std::nullopt;
+        if (if97::within_round_off(middle - q, q)) {
+          closed = true;
+          break;
+        }
         clear_last_error();
         q = middle;
         continue;
@@ -148,16 +154,7 @@ std::optional<SolvedState> found_hs(double h, double s, double near_pressure) no
     }
     q = next;
   }
-  if (matching) return matching;
-  // A bracket that closed on a limit of the diagram (an end of the pressure
-  // range, or where the isentrope leaves IF97's temperatures) holds no
-  // state; one still open when MAXITERATION ran out has not converged.
-  if (closed) {
-    report_outside_hs(h, s);
-  } else {
-    report_not_converged("the pressure", h, s);
-  }
-  return std::nullopt;
+  return matching;
 }
 
 // Away from the boundaries that the supplementary release draws in (h, s)
@@ -374,20 +371,29 @@ void onto_its_own_side(SolvedState& found, double h, double s, Order needed) noe
 
 }  // namespace
 
-std::optional<SolvedState> state_hs(Qualifier qualifier, double h, double s,
-                                    Order needed) noexcept {
+std::optional<SolvedState> state_hs(Qualifier qualifier, double h, double s, Order needed,
+                                    bool& outside) noexcept {
+  outside = false;
   double near_pressure = 0.0;
   auto found = direct_hs(h, s, needed, near_pressure);
-  if (!found) found = found_hs(h, s, near_pressure);
-  if (!found && last_error_code() == static_cast<int>(ErrorCode::kOutOfRange)) {
-    found = at_some_boundary(h, s, needed);
-    if (found) {
-      clear_last_error();
-    } else {
-      report_outside_hs(h, s);
-    }
+  bool closed = false;
+  if (!found) found = found_hs(h, s, near_pressure, closed);
+  if (!found && !closed) {
+    report_not_converged("the pressure", h, s);
+    return found;
   }
-  if (!found) return found;
+  // A bracket that closed on a limit of the diagram (an end of the pressure
+  // range, or where the isentrope leaves IF97's temperatures) holds no
+  // state of the iteration over isobars, but may hold one on a boundary.
+  if (!found) {
+    found = at_some_boundary(h, s, needed);
+    if (!found) {
+      outside = true;
+      report_outside_hs(h, s);
+      return found;
+    }
+    clear_last_error();
+  }
   onto_its_own_side(*found, h, s, needed);
   const int region = qualifier == Qualifier::found ? found->region : region_of(qualifier);
   if (found->region == region) {
