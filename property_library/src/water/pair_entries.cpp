@@ -40,7 +40,6 @@ bool admits_b23_hs(double h, double s) noexcept {
 }  // namespace
 
 double b13_enthalpy_at(double s) noexcept {
-  clear_last_error();
   if (!finite(entropy(s)) ||
       !within(entropy(s), if97::kB13MinEntropy, if97::kSaturatedLiquidEntropyAt623,
               "the B13 line in (h, s)")) {
@@ -67,26 +66,22 @@ double b13_enthalpy_at(double s) noexcept {
 }
 
 double b23_temperature_hs_at(double h, double s) noexcept {
-  clear_last_error();
   if (!valid_hs(h, s) || !admits_b23_hs(h, s)) return kNaN;
   return celsius(if97::b23_temperature_hs(h, s));
 }
 
 double b23_pressure_hs_at(double h, double s) noexcept {
-  clear_last_error();
   if (!valid_hs(h, s) || !admits_b23_hs(h, s)) return kNaN;
   return bar(if97::b23_pressure(if97::b23_temperature_hs(h, s)));
 }
 
 double vapour_fraction_hs(double h, double s) noexcept {
-  clear_last_error();
   if (!valid_hs(h, s)) return kNaN;
   const auto state = state_hs(Qualifier::found, h, s, if97::Order::first);
   return state ? vapour_fraction_of(*state) : kNaN;
 }
 
 int area_hs(double h, double s) noexcept {
-  clear_last_error();
   if (!valid_hs(h, s)) return failure_value<int>();
   bool outside = false;
   const auto state = state_hs(Qualifier::found, h, s, if97::Order::first, outside);
@@ -97,7 +92,6 @@ int area_hs(double h, double s) noexcept {
 }
 
 double saturation_temperature_hs(double h, double s) noexcept {
-  clear_last_error();
   if (!valid_hs(h, s)) return kNaN;
   const auto state = state_hs(Qualifier::found, h, s, if97::Order::first);
   if (!state) return kNaN;
@@ -112,7 +106,6 @@ double saturation_temperature_hs(double h, double s) noexcept {
 
 template <Qualifier Qu>
 double pressure_temperature_hs(double h, double s, double* p, double* t) noexcept {
-  clear_last_error();
   if (!valid_hs(h, s)) {
     write_nan(p, t);
     return kNaN;
@@ -126,7 +119,6 @@ template double pressure_temperature_hs<Qualifier::region3>(double, double, doub
 template double pressure_temperature_hs<Qualifier::region5>(double, double, double*, double*) noexcept;
 
 double density_temperature_3hs(double h, double s, double* rho, double* t) noexcept {
-  clear_last_error();
   if (!valid_hs(h, s)) {
     write_nan(rho, t);
     return kNaN;
@@ -136,7 +128,6 @@ double density_temperature_3hs(double h, double s, double* rho, double* t) noexc
 }
 
 double temperature_fraction_hs(double h, double s, double* t, double* x) noexcept {
-  clear_last_error();
   if (!valid_hs(h, s)) {
     write_nan(t, x);
     return kNaN;
@@ -149,7 +140,6 @@ double temperature_fraction_hs(double h, double s, double* t, double* x) noexcep
 
 template <Qualifier Qu>
 double pressure_temperature_rho_h(double rho, double h, double* p, double* t) noexcept {
-  clear_last_error();
   if (!finite(density(rho), enthalpy(h)) || !positive(density(rho))) {
     write_nan(p, t);
     return kNaN;
