@@ -20,6 +20,9 @@ struct Sample {
   double residual;
   double slope;
   bool matched;
+  // false: no value at x and nothing known of the side either (see
+  // undecided()).
+  bool decides = true;
 };
 
 inline Sample too_high() noexcept {
@@ -29,6 +32,14 @@ inline Sample too_high() noexcept {
 inline Sample too_low() noexcept {
   return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
           false};
+}
+
+// No value at x, where that tells nothing of the root: at an end of the
+// bracket that is only checked (below), the iteration bisects on as if the
+// end had not been sampled; anywhere else there is no root.
+inline Sample undecided() noexcept {
+  return {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
+          false, false};
 }
 
 enum class Outcome {
@@ -86,13 +97,17 @@ Root bracketed_newton(SampleAt&& sample, double low, double high, double start,
         (toward_low ? low_sampled : high_sampled) = true;
         const Sample at_end = sample(end);
         if (at_end.matched) return {end, Outcome::converged};
-        if (std::isnan(at_end.residual)) return {end, Outcome::no_root};
-        if ((at_end.residual > 0.0) == (s.residual > 0.0)) return {end, Outcome::no_root};
-        (toward_low ? low_is_side : high_is_side) = !std::isfinite(at_end.residual);
-        // The root lies between: Newton from the end where its step stays
-        // inside, else bisection.
-        const double from_end = end - at_end.residual / at_end.slope;
-        next = from_end > low && from_end < high ? from_end : 0.5 * (low + high);
+        if (!at_end.decides) {
+          next = 0.5 * (low + high);
+        } else {
+          if (std::isnan(at_end.residual)) return {end, Outcome::no_root};
+          if ((at_end.residual > 0.0) == (s.residual > 0.0)) return {end, Outcome::no_root};
+          (toward_low ? low_is_side : high_is_side) = !std::isfinite(at_end.residual);
+          // The root lies between: Newton from the end where its step stays
+          // inside, else bisection.
+          const double from_end = end - at_end.residual / at_end.slope;
+          next = from_end > low && from_end < high ? from_end : 0.5 * (low + high);
+        }
       } else {
         next = 0.5 * (low + high);
       }
