@@ -3,7 +3,7 @@
 #include "core/number_text.h"
 #include "if97/backward/backward.h"
 #include "if97/if97.h"
-#include "solvers/progress.h"
+#include "solvers/bracketed_newton.h"
 #include "water/iteration_settings.h"
 #include "water/ranges.h"
 #include "water/refinement.h"
@@ -45,18 +45,24 @@ double b13_enthalpy_at(double s) noexcept {
               "the B13 line in (h, s)")) {
     return kNaN;
   }
-  // On the 623.15 K isotherm s falls with p: Newton's method in p from the
-  // backward h_B13(s) and p1(h, s).
+  // On the 623.15 K isotherm s falls with p, from the saturated liquid to
+  // 1000 bar (the bracket holds both with a margin): the bracketed Newton
+  // iteration in p from the backward h_B13(s) and p1(h, s).
   const double T = if97::kRegion13Temperature;
   const if97::IterationControl control = iteration_control();
-  double p = if97::region1_pressure_hs(if97::b13_enthalpy(s), s);
-  solvers::Progress progress;
-  for (int step = 0; step <= control.max_iterations; ++step) {
-    const if97::State state = if97::region1<if97::Order::second>(p, T);
-    const double dp = -(state.s - s) / state.ds_dp_T;
-    if (matches(state.s, s, control) || if97::within_round_off(dp, p)) return state.h;
-    if (!progress.goes_on(std::fabs(state.s - s))) break;
-    p += dp;
+  const double p_low = 0.99 * if97::saturation_pressure(T);
+  const double p_high = 1.01 * if97::kMaxPressure;
+  if97::State state{};
+  const auto sample = [&](double p) noexcept -> solvers::Sample {
+    state = if97::region1<if97::Order::second>(p, T);
+    return {s - state.s, -state.ds_dp_T, matches(state.s, s, control)};
+  };
+  const solvers::Root root = solvers::bracketed_newton(
+      sample, p_low, p_high, if97::region1_pressure_hs(if97::b13_enthalpy(s), s),
+      control.max_iterations,
+      [s](double residual) noexcept { return within_rounding<Quantity::s>(residual, s); });
+  if (root.outcome == solvers::Outcome::converged) {
+    return root.x == state.p ? state.h : if97::region1<if97::Order::first>(root.x, T).h;
   }
   report_error(ErrorCode::kNotConverged,
                "h on the B13 line at s = %s kJ/(kg K) did not converge within MAXITERATION = %d "
