@@ -34,9 +34,22 @@ inline Sample too_low() noexcept {
           false};
 }
 
-// No value at x, where that tells nothing of the root: at an end of the
-// bracket that is only checked (below), the iteration bisects on as if the
-// end had not been sampled; anywhere else there is no root.
+// x beyond the values of the problem on the high (low) side, where the
+// slope at other points bounds nothing (a residual that need not be convex
+// or concave): the bracket closes in on that side, by bisection, and no
+// root is ruled out from a slope, as it is toward a side of too_high().
+inline Sample past_high() noexcept {
+  return {std::numeric_limits<double>::max(), std::numeric_limits<double>::quiet_NaN(), false};
+}
+inline Sample past_low() noexcept {
+  return {-std::numeric_limits<double>::max(), std::numeric_limits<double>::quiet_NaN(), false};
+}
+
+// No value at x, where that tells nothing of the root (an inner iteration
+// that failed there): at an end of the bracket that is only checked
+// (below), the iteration bisects on as if the end had not been sampled;
+// anywhere else it goes on at the middle of the bracket, and finds no root
+// where x is that middle already.
 inline Sample undecided() noexcept {
   return {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
           false, false};
@@ -71,6 +84,12 @@ Root bracketed_newton(SampleAt&& sample, double low, double high, double start,
   for (int step = 0; step <= max_iterations; ++step) {
     const Sample s = sample(x);
     if (s.matched) return {x, Outcome::converged};
+    if (!s.decides) {
+      const double middle = 0.5 * (low + high);
+      if (within_round_off(middle - x, x)) return {x, Outcome::no_root};
+      x = middle;
+      continue;
+    }
     if (std::isnan(s.residual)) return {x, Outcome::no_root};
     (s.residual > 0.0 ? high : low) = x;
     (s.residual > 0.0 ? high_sampled : low_sampled) = true;
@@ -114,7 +133,10 @@ Root bracketed_newton(SampleAt&& sample, double low, double high, double start,
     }
     if (within_round_off(next - x, x)) {
       if (std::isfinite(s.residual) && at_rounding(s.residual)) return {x, Outcome::converged};
-      return {x, within_round_off(high - low, x) ? Outcome::no_root : Outcome::not_converged};
+      // x is an end of the bracket: a middle within round-off of it is one
+      // of a bracket closed to round-off.
+      return {x, within_round_off(0.5 * (high - low), x) ? Outcome::no_root
+                                                         : Outcome::not_converged};
     }
     x = next;
   }

@@ -12,6 +12,7 @@
 #include "water/gibbs_state.h"
 #include "water/iteration_settings.h"
 #include "water/ranges.h"
+#include "solvers/bracketed_newton.h"
 #include "water/refinement.h"
 #include "water/units.h"
 
@@ -81,12 +82,13 @@ void complete(SolvedState& state, Order needed) noexcept {
 }
 
 // The pressure at which the isentrope of s has the enthalpy h: along an
-// isentrope dh = v dp, so h rises with p; Newton's method in ln p, kept in
-// a bracket by bisection, on the (p, s) state of each pressure (two-phase
-// included). It starts at near_pressure (MPa) where that lies within the
-// bracket, in its middle otherwise. Where it finds no state, closed tells
-// whether the bracket closed (no pressure holds the state) rather than the
-// steps running out; the error is left to the caller.
+// isentrope dh = v dp, so h rises with p; the bracketed Newton iteration in
+// ln p on the (p, s) state of each pressure (two-phase included), where the
+// isentrope leaves IF97's temperatures a side of the bracket. It starts at
+// near_pressure (MPa) where that lies within the bracket, in its middle
+// otherwise. Where it finds no state, closed tells whether the bracket
+// closed (no pressure holds the state) rather than the steps running out;
+// the error is left to the caller.
 std::optional<SolvedState> found_hs(double h, double s, double near_pressure,
                                     bool& closed) noexcept {
   const if97::IterationControl control = iteration_control();
@@ -95,66 +97,55 @@ std::optional<SolvedState> found_hs(double h, double s, double near_pressure,
   // the result.
   if97::IterationControl inner = control;
   inner.tolerance *= 1e-2;
-  const double lowest = std::log(kLowestPressure);
-  const double highest = std::log(if97::kMaxPressure);
-  double low = lowest;
-  double high = highest;
-  double q = near_pressure > kLowestPressure && near_pressure < if97::kMaxPressure
-                 ? std::log(near_pressure)
-                 : 0.5 * (low + high);
+  // The unknown is ln p less this origin, 1 or more over the bracket, so
+  // that its round-off is within a few tens of that of p.
+  const double origin = std::log(kLowestPressure) - 1.0;
+  const auto unknown = [origin](double p) noexcept { return std::log(p) - origin; };
+  std::optional<SolvedState> last;      // the state of the last sample
+  double last_q = 0.0;
   std::optional<SolvedState> matching;  // the last state whose h matched
-  closed = false;
-  for (int step = 0; step <= control.max_iterations; ++step) {
-    const double p = std::exp(q);
+  const auto sample = [&](double q) noexcept -> solvers::Sample {
+    const double p = std::exp(q + origin);
     const int side = side_of_isentrope(p, h, s);
-    double next = 0.5 * (low + high);
-    if (side != 0) {
-      (side < 0 ? low : high) = q;
-      next = 0.5 * (low + high);
-    } else {
-      const auto state =
-          state_p_given<Quantity::s>(Qualifier::found, bar(p), s, inner, Order::first);
-      if (!state) {
-        // The isobar's own iteration failed: not the answer while the
-        // bracket still has another pressure to offer, its middle.
-        const double middle = 0.5 * (low + high);
-        if (if97::within_round_off(middle - q, q)) {
-          closed = true;
-          break;
-        }
-        clear_last_error();
-        q = middle;
-        continue;
-      }
-      const double enthalpy = value_of<Property::H>(*state);
-      const double residual = enthalpy - h;
-      // dh/d(ln p) at constant s is p v, in kJ/kg; the step in ln p is the
-      // relative change of p.
-      const double step_in_ln_p = residual / (p * value_of<Property::V>(*state) * 1e3);
-      // In a dense phase h hardly moves with p: p itself must have settled
-      // to the tolerance too, not h alone.
-      if (matches(enthalpy, h, control)) {
-        if (control.absolute || std::fabs(step_in_ln_p) <= control.tolerance ||
-            within_rounding<Quantity::h>(residual, h)) {
-          return state;
-        }
-        matching = state;
-      }
-      (residual > 0.0 ? high : low) = q;
-      next = q - step_in_ln_p;
-      if (!(next > low && next < high)) next = 0.5 * (low + high);
-      if (if97::within_round_off(std::exp(next) - p, p) && within_rounding<Quantity::h>(residual, h)) {
-        return state;
-      }
+    if (side != 0) return side < 0 ? solvers::past_low() : solvers::past_high();
+    last = state_p_given<Quantity::s>(Qualifier::found, bar(p), s, inner, Order::first);
+    last_q = q;
+    // The isobar's own iteration failed: not the answer while the bracket
+    // still has another pressure to offer.
+    if (!last) {
+      clear_last_error();
+      return solvers::undecided();
     }
-    if (high - low < 1e-15 * (std::fabs(low) + std::fabs(high)) ||
-        if97::within_round_off(std::exp(next) - p, p)) {
-      closed = true;
-      break;
+    const double enthalpy = value_of<Property::H>(*last);
+    const double residual = enthalpy - h;
+    // dh/d(ln p) at constant s is p v, in kJ/kg; the step in ln p is the
+    // relative change of p.
+    const double slope = p * value_of<Property::V>(*last) * 1e3;
+    bool done = false;
+    // In a dense phase h hardly moves with p: p itself must have settled
+    // to the tolerance too, not h alone.
+    if (matches(enthalpy, h, control)) {
+      done = control.absolute || std::fabs(residual / slope) <= control.tolerance ||
+             within_rounding<Quantity::h>(residual, h);
+      if (!done) matching = last;
     }
-    q = next;
-  }
-  return matching;
+    return {residual, slope, done};
+  };
+  const double low = unknown(kLowestPressure);
+  const double high = unknown(if97::kMaxPressure);
+  const double start = near_pressure > kLowestPressure && near_pressure < if97::kMaxPressure
+                           ? unknown(near_pressure)
+                           : 0.5 * (low + high);
+  const solvers::Root root = solvers::bracketed_newton(
+      sample, low, high, start, control.max_iterations,
+      [h](double residual) noexcept { return within_rounding<Quantity::h>(residual, h); });
+  closed = root.outcome == solvers::Outcome::no_root;
+  if (root.outcome != solvers::Outcome::converged) return matching;
+  if (last && last_q == root.x) return last;
+  const auto state = state_p_given<Quantity::s>(Qualifier::found, bar(std::exp(root.x + origin)),
+                                                s, inner, Order::first);
+  if (!state) clear_last_error();
+  return state;
 }
 
 // Away from the boundaries that the supplementary release draws in (h, s)
