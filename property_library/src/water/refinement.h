@@ -84,7 +84,9 @@ inline constexpr double kChordStep = 0.1;  // K
 // the last one that had it (region 3's states always have it), so that the
 // later evaluations need only first-order states; a step on the old slope
 // that did not shrink the residual a hundredfold takes a fresh one next.
-// An end of the bracket that cannot be evaluated decides nothing. evaluate
+// A temperature that cannot be evaluated (region 3's own iteration failing
+// there) decides nothing: the iteration goes on at the bracket's middle, or
+// past an end checked, as if it were not. evaluate
 // returns a state of at least the order asked or nothing, and sets no
 // error: the solver reads and writes no error state, its caller reports the
 // failure. The state returned may lack the second derivatives; empty when
