@@ -11,7 +11,7 @@
 
 #include "if97/if97.h"
 #include "solvers/bracketed_newton.h"
-#include "solvers/newton_pair.h"
+#include "solvers/progress.h"
 
 namespace tulkvr6::water {
 
@@ -153,14 +153,14 @@ inline const if97::State* evaluated_state(const std::optional<if97::State>& s) n
   return s ? &*s : nullptr;
 }
 
-// The state at which quantities A and B take their targets, by the
-// two-unknown Newton solver. evaluate(first, T) gives a second-order state
+// The state at which quantities A and B take their targets, by Newton's
+// method in two variables. evaluate(first, T) gives a second-order state
 // (or an optional one, empty on failure); an evaluate that also takes an
 // if97::Order is asked for first-order states once the steps are small,
 // which then take the Jacobian of the last state that had one (so the state
 // returned may lack the second derivatives). by_volume: the first variable
-// is v (region 3), else p. Where the steps run out or stall, the last state
-// that matched both (not yet settled) is the answer.
+// is v (region 3), else p. The step is halved while it would leave the
+// positive values.
 template <Quantity A, Quantity B, typename Evaluate>
 std::optional<if97::State> solve_pair(Evaluate&& evaluate, double target_a, double target_b,
                                       PairStart start, bool by_volume,
@@ -170,17 +170,14 @@ std::optional<if97::State> solve_pair(Evaluate&& evaluate, double target_a, doub
   // both, each relative to the size of its target.
   const double weight_a = 1.0 / (std::fabs(target_a) + typical_size<A>());
   const double weight_b = 1.0 / (std::fabs(target_b) + typical_size<B>());
-  std::optional<if97::State> last;     // the state of the last sample
+  double first = start.first;
+  double T = start.T;
   std::optional<if97::State> matched;  // the last state that matched both
   PairSlopes slopes{};
-  bool slopes_serve = false;  // whether the last sample's Jacobian may be reused
-  double last_first = 0.0;
-  double last_T = 0.0;
+  bool reuse_slopes = false;
   double last_residual = 0.0;
-  const auto sample = [&](double first, double T) noexcept -> solvers::PairSample {
-    const bool reuse_slopes = takes_order && last && slopes_serve &&
-                              std::fabs(first - last_first) <= kChordRelativeStep * last_first &&
-                              std::fabs(T - last_T) < kChordStep;
+  solvers::Progress progress;
+  for (int step = 0; step <= control.max_iterations; ++step) {
     const auto evaluated = [&] {
       if constexpr (takes_order) {
         return evaluate(first, T, reuse_slopes ? if97::Order::first : if97::Order::second);
@@ -189,13 +186,7 @@ std::optional<if97::State> solve_pair(Evaluate&& evaluate, double target_a, doub
       }
     }();
     const if97::State* state = evaluated_state(evaluated);
-    if (state == nullptr) {
-      last.reset();
-      return solvers::no_pair_value();
-    }
-    last = *state;
-    last_first = first;
-    last_T = T;
+    if (state == nullptr) return std::nullopt;
     const double ra = quantity<A>(*state) - target_a;
     const double rb = quantity<B>(*state) - target_b;
     const bool both_match = matches(quantity<A>(*state), target_a, control) &&
@@ -203,30 +194,39 @@ std::optional<if97::State> solve_pair(Evaluate&& evaluate, double target_a, doub
     const bool own_slopes = !lacks_second_derivatives(*state);
     if (own_slopes) slopes = pair_slopes<A, B>(*state);
     const double residual = weight_a * std::fabs(ra) + weight_b * std::fabs(rb);
-    slopes_serve = own_slopes || residual <= 1e-2 * last_residual;
-    last_residual = residual;
+    const bool slopes_serve = own_slopes || residual <= 1e-2 * last_residual;
     // [a_p a_T; b_p b_T] (dp, dT) = -(ra, rb)
     const double determinant = slopes.a_p * slopes.b_T - slopes.a_T * slopes.b_p;
     const double dp = (-ra * slopes.b_T + rb * slopes.a_T) / determinant;
     const double dT = (-rb * slopes.a_p + ra * slopes.b_p) / determinant;
-    const double d_first = by_volume ? slopes.v_p * dp + slopes.v_T * dT : dp;
+    double d_first = by_volume ? slopes.v_p * dp + slopes.v_T * dT : dp;
+    double d_T = dT;
     // The variables are results too (p from (h, s)): where a quantity
     // hardly moves with one of them, matching the quantities is not enough,
     // the next step must be within the tolerance as well.
     const bool settled = control.absolute || (std::fabs(d_first) <= control.tolerance * first &&
-                                              std::fabs(dT) <= control.tolerance * T);
+                                              std::fabs(d_T) <= control.tolerance * T);
+    if (both_match && settled) return *state;
     if (both_match) matched = *state;
-    const bool at_rounding =
-        both_match || (within_rounding<A>(ra, target_a) && within_rounding<B>(rb, target_b));
-    return {d_first, dT, both_match && settled, at_rounding, residual};
-  };
-  const solvers::PairRoot root =
-      solvers::newton_pair(sample, start.first, start.T, control.max_iterations);
-  switch (root.outcome) {
-    case solvers::Outcome::converged: return last;
-    case solvers::Outcome::not_converged: return matched;
-    default: return std::nullopt;
+    if (!std::isfinite(d_first) || !std::isfinite(d_T)) return matched;
+    if (step >= solvers::kFreeSteps && !progress.goes_on(residual)) return matched;
+    while (first + d_first <= 0.0 || T + d_T <= 0.0) {
+      d_first *= 0.5;
+      d_T *= 0.5;
+    }
+    if (if97::within_round_off(d_first, first) && if97::within_round_off(d_T, T)) {
+      if (both_match || (within_rounding<A>(ra, target_a) && within_rounding<B>(rb, target_b))) {
+        return *state;
+      }
+      return std::nullopt;
+    }
+    reuse_slopes = takes_order && slopes_serve &&
+                   std::fabs(d_first) <= kChordRelativeStep * first && std::fabs(d_T) < kChordStep;
+    last_residual = residual;
+    first += d_first;
+    T += d_T;
   }
+  return matched;
 }
 
 }  // namespace tulkvr6::water
