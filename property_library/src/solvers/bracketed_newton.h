@@ -36,8 +36,9 @@ inline Sample too_low() noexcept {
 
 // x beyond the values of the problem on the high (low) side, where the
 // slope at other points bounds nothing (a residual that need not be convex
-// or concave): the bracket closes in on that side, by bisection, and no
-// root is ruled out from a slope, as it is toward a side of too_high().
+// or concave): the bracket closes in on that side, by bisection (no end is
+// checked from it), and no root is ruled out from a slope, as it is toward
+// a side of too_high().
 inline Sample past_high() noexcept {
   return {std::numeric_limits<double>::max(), std::numeric_limits<double>::quiet_NaN(), false};
 }
@@ -111,7 +112,10 @@ Root bracketed_newton(SampleAt&& sample, double low, double high, double start,
       return {x, Outcome::no_root};
     }
     if (!(next > low && next < high)) {
-      if (toward_low ? !low_sampled : !high_sampled) {
+      // Past a side of the values (past_high(), past_low()) there is no
+      // step whose end would be worth checking: the bracket is halved.
+      const bool past_side = std::isfinite(s.residual) && std::isnan(s.slope);
+      if (!past_side && (toward_low ? !low_sampled : !high_sampled)) {
         const double end = toward_low ? low : high;
         (toward_low ? low_sampled : high_sampled) = true;
         const Sample at_end = sample(end);
