@@ -101,33 +101,41 @@ std::optional<SolvedState> found_hs(double h, double s, double near_pressure,
   // that its round-off is within a few tens of that of p.
   const double origin = std::log(kLowestPressure) - 1.0;
   const auto unknown = [origin](double p) noexcept { return std::log(p) - origin; };
-  std::optional<SolvedState> last;      // the state of the last sample
-  double last_q = 0.0;
-  std::optional<SolvedState> matching;  // the last state whose h matched
+  // Kept only where they may be the answer: the state at which the solver
+  // stops (matched, or of rounding level with a step of round-off), and the
+  // last one whose h matched before p settled.
+  std::optional<SolvedState> answer;
+  double answer_q = 0.0;
+  std::optional<SolvedState> matching;
   const auto sample = [&](double q) noexcept -> solvers::Sample {
     const double p = std::exp(q + origin);
     const int side = side_of_isentrope(p, h, s);
     if (side != 0) return side < 0 ? solvers::past_low() : solvers::past_high();
-    last = state_p_given<Quantity::s>(Qualifier::found, bar(p), s, inner, Order::first);
-    last_q = q;
+    const auto state =
+        state_p_given<Quantity::s>(Qualifier::found, bar(p), s, inner, Order::first);
     // The isobar's own iteration failed: not the answer while the bracket
     // still has another pressure to offer.
-    if (!last) {
+    if (!state) {
       clear_last_error();
       return solvers::undecided();
     }
-    const double enthalpy = value_of<Property::H>(*last);
+    const double enthalpy = value_of<Property::H>(*state);
     const double residual = enthalpy - h;
     // dh/d(ln p) at constant s is p v, in kJ/kg; the step in ln p is the
     // relative change of p.
-    const double slope = p * value_of<Property::V>(*last) * 1e3;
+    const double slope = p * value_of<Property::V>(*state) * 1e3;
+    const double step = residual / slope;
     bool done = false;
     // In a dense phase h hardly moves with p: p itself must have settled
     // to the tolerance too, not h alone.
     if (matches(enthalpy, h, control)) {
-      done = control.absolute || std::fabs(residual / slope) <= control.tolerance ||
+      done = control.absolute || std::fabs(step) <= control.tolerance ||
              within_rounding<Quantity::h>(residual, h);
-      if (!done) matching = last;
+      if (!done) matching = state;
+    }
+    if (done || (within_rounding<Quantity::h>(residual, h) && solvers::within_round_off(step, q))) {
+      answer = state;
+      answer_q = q;
     }
     return {residual, slope, done};
   };
@@ -141,7 +149,7 @@ std::optional<SolvedState> found_hs(double h, double s, double near_pressure,
       [h](double residual) noexcept { return within_rounding<Quantity::h>(residual, h); });
   closed = root.outcome == solvers::Outcome::no_root;
   if (root.outcome != solvers::Outcome::converged) return matching;
-  if (last && last_q == root.x) return last;
+  if (answer && answer_q == root.x) return answer;
   const auto state = state_p_given<Quantity::s>(Qualifier::found, bar(std::exp(root.x + origin)),
                                                 s, inner, Order::first);
   if (!state) clear_last_error();
