@@ -139,8 +139,8 @@ Root bracketed_newton(SampleAt&& sample, double low, double high, double start,
       if (std::isfinite(s.residual) && at_rounding(s.residual)) return {x, Outcome::converged};
       // x is an end of the bracket: a middle within round-off of it is one
       // of a bracket closed to round-off.
-      return {x, within_round_off(0.5 * (high - low), x) ? Outcome::no_root
-                                                         : Outcome::not_converged};
+      const bool closed = next == 0.5 * (low + high) || within_round_off(high - low, x);
+      return {x, closed ? Outcome::no_root : Outcome::not_converged};
     }
     x = next;
   }
