@@ -10,7 +10,6 @@
 #include <type_traits>
 
 #include "if97/if97.h"
-#include "solvers/bracketed_newton.h"
 #include "solvers/progress.h"
 
 namespace tulkvr6::water {
@@ -78,47 +77,84 @@ struct TemperatureBracket {
 // and a step that does not goes back to a fresh slope.
 inline constexpr double kChordStep = 0.1;  // K
 
+// Whether the residual of Q at the bracket's end T_end has the sign given
+// (that of the other end, sign > 0: positive), so that no solution lies
+// between: a bracket that a location took from a guess
+// (a backward equation extrapolated into the neighbouring region, a phase
+// that the state is not in) is given up at the cost of one evaluation
+// instead of being bisected down to its end. An end that cannot be
+// evaluated decides nothing.
+template <Quantity Q, typename Evaluate>
+bool end_has_sign(Evaluate& evaluate, double T_end, double target, double sign,
+                  const if97::IterationControl& control) noexcept {
+  const std::optional<if97::State> end = evaluate(T_end, if97::Order::first);
+  if (!end) return false;
+  const double residual = quantity<Q>(*end) - target;
+  return sign * residual > 0.0 && !matches(quantity<Q>(*end), target, control) &&
+         !within_rounding<Q>(residual, target);
+}
+
 // T at fixed p such that the quantity Q of evaluate(T, order) is the
-// target: the bracketed Newton iteration on the monotone Q(T). Once its
-// steps are small, a state is asked for without cp and takes the slope of
-// the last one that had it (region 3's states always have it), so that the
-// later evaluations need only first-order states; a step on the old slope
-// that did not shrink the residual a hundredfold takes a fresh one next.
-// A temperature that cannot be evaluated (region 3's own iteration failing
-// there) decides nothing: the iteration goes on at the bracket's middle, or
-// past an end checked, as if it were not. evaluate
-// returns a state of at least the order asked or nothing, and sets no
-// error: the solver reads and writes no error state, its caller reports the
-// failure. The state returned may lack the second derivatives; empty when
-// it does not converge.
+// target: Newton's method on the monotone Q(T), kept inside the bracket by
+// bisection; once its steps are small, with the slope of the last state
+// that had cp (so the later evaluations need only first-order states).
+// Where a Newton step first leaves the bracket past an end not yet
+// evaluated, that end is checked against the other, evaluated one; with
+// the same sign at both there is no solution to bisect for. evaluate returns a state of at least the
+// order asked or nothing, and sets no error: the solver reads and writes no
+// error state, its caller reports the failure. The state returned may lack
+// the second derivatives; empty when it does not converge.
 template <Quantity Q, typename Evaluate>
 std::optional<if97::State> solve_temperature(Evaluate&& evaluate, double target,
                                              TemperatureBracket bracket,
                                              const if97::IterationControl& control) noexcept {
-  std::optional<if97::State> last;  // the state of the last sample
+  double low = bracket.low;
+  double high = bracket.high;
+  double T = bracket.start > low && bracket.start < high ? bracket.start : 0.5 * (low + high);
   double slope = 0.0;
+  bool reuse_slope = false;
   double last_residual = 0.0;
-  bool slope_serves = false;  // whether the last sample's slope may be reused
-  const auto sample = [&](double T) noexcept -> solvers::Sample {
-    const bool reuse_slope = last && slope_serves && std::fabs(T - last->T) < kChordStep;
-    last = evaluate(T, reuse_slope ? if97::Order::first : if97::Order::first_and_cp);
-    if (!last) return solvers::undecided();
-    const double residual = quantity<Q>(*last) - target;
-    const double own_slope = slope_in_T<Q>(*last);
+  // Whether the sign of the residual at each end is known (from a state
+  // evaluated there or from the check).
+  bool low_known = false;
+  bool high_known = false;
+  for (int step = 0; step <= control.max_iterations; ++step) {
+    const std::optional<if97::State> state =
+        evaluate(T, reuse_slope ? if97::Order::first : if97::Order::first_and_cp);
+    if (!state) return std::nullopt;
+    const double residual = quantity<Q>(*state) - target;
+    if (matches(quantity<Q>(*state), target, control)) return state;
+    (residual > 0.0 ? high : low) = T;
+    (residual > 0.0 ? high_known : low_known) = true;
+    // A state with cp gives the slope (region 3's always do); a step on the
+    // old slope that did not shrink the residual a hundredfold takes a fresh
+    // one next.
+    const double own_slope = slope_in_T<Q>(*state);
     const bool on_old_slope = std::isnan(own_slope);
     if (!on_old_slope) slope = own_slope;
-    slope_serves = !on_old_slope || std::fabs(residual) <= 1e-2 * std::fabs(last_residual);
+    const bool slope_serves =
+        !on_old_slope || std::fabs(residual) <= 1e-2 * std::fabs(last_residual);
+    double next = T - residual / slope;
+    const bool newton = next > low && next < high;
+    if (!newton) {
+      if (next <= low && !low_known && high_known) {
+        low_known = true;
+        if (end_has_sign<Q>(evaluate, low, target, 1.0, control)) return std::nullopt;
+      } else if (next >= high && !high_known && low_known) {
+        high_known = true;
+        if (end_has_sign<Q>(evaluate, high, target, -1.0, control)) return std::nullopt;
+      }
+      next = 0.5 * (low + high);
+    }
+    if (if97::within_round_off(next - T, T)) {
+      if (within_rounding<Q>(residual, target)) return state;
+      return std::nullopt;
+    }
+    reuse_slope = newton && slope_serves && std::fabs(next - T) < kChordStep;
     last_residual = residual;
-    return {residual, slope, matches(quantity<Q>(*last), target, control)};
-  };
-  const solvers::Root root = solvers::bracketed_newton(
-      sample, bracket.low, bracket.high, bracket.start, control.max_iterations,
-      [target](double residual) noexcept { return within_rounding<Q>(residual, target); });
-  if (root.outcome != solvers::Outcome::converged) return std::nullopt;
-  // The root is the last sample's T but where a step on round-off ended at
-  // a point sampled before the end that was checked last.
-  if (last && last->T == root.x) return last;
-  return evaluate(root.x, if97::Order::first_and_cp);
+    T = next;
+  }
+  return std::nullopt;
 }
 
 // Where a two-quantity iteration starts and how it may move: for the Gibbs
