@@ -15,7 +15,7 @@
 namespace tulkvr6 {
 
 consteval std::optional<water::Property> property_of_code(std::string_view code) {
-  for (const water::PropertyTraits& row : water::property_traits_detail::kRows) {
+  for (const water::PropertyTraits& row : water::kPropertyTraits) {
     if (code == row.name) return row.code;
   }
   return std::nullopt;

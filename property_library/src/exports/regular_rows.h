@@ -28,8 +28,8 @@ using water::Property;
 
 consteval bool is(const char* code, std::string_view value) { return code == value; }
 
-// A row of form F and argument code A that reads one water property, with no
-// given code.
+// A row of the form and argument code that reads one water property, with
+// no given code.
 consteval bool property_row(const CatalogRow& row, Form form, std::string_view arguments) {
   return row.form == form && is(row.arguments, arguments) && is(row.given, "") &&
          property_of_code(row.property).has_value();

@@ -82,6 +82,8 @@ constexpr bool rows_in_code_order() noexcept {
 static_assert(rows_in_code_order(), "one row per property code, in the order of the codes");
 }  // namespace property_traits_detail
 
+inline constexpr auto& kPropertyTraits = property_traits_detail::kRows;
+
 template <Property P>
 inline constexpr const PropertyTraits& kTraits =
     property_traits_detail::kRows[static_cast<std::size_t>(P)];
