@@ -15,6 +15,7 @@
 #include "exports/catalog_codes.h"
 #include "exports/catalog_rows.h"
 #include "exports/export_row.h"
+#include "water/derivative_set_entries.h"
 #include "water/expansion_entries.h"
 #include "water/line_entries.h"
 #include "water/pair_entries.h"
@@ -143,6 +144,31 @@ struct ExpansionPtx {
   static constexpr auto kEntry = &water::expansion_ptx<&water::property_of<property_of(R)>>;
 };
 
+// The property set with derivatives of (p, t), by the region found or by
+// the qualifier's equation.
+struct PropertySetPt {
+  static consteval bool reads(const CatalogRow& row) {
+    return row.form == Form::d_ddp14 && is(row.property, "VUSHCVWDERPT") &&
+           is(row.arguments, "PT") && is(row.given, "") &&
+           equation_of_code(row.qualifier).has_value();
+  }
+  template <Function R>
+  static constexpr auto kEntry =
+      &water::property_set_pt<*equation_of_code(catalog_row(R).qualifier)>;
+};
+
+// p and t of (h, s), by the region found or by the qualifier's region.
+struct PressureTemperatureHs {
+  static consteval bool reads(const CatalogRow& row) {
+    const std::string_view q = row.qualifier;
+    return row.form == Form::d_ddpp && is(row.property, "PT") && is(row.arguments, "HS") &&
+           is(row.given, "") && (q == "" || q == "1" || q == "2" || q == "3" || q == "5");
+  }
+  template <Function R>
+  static constexpr auto kEntry =
+      &water::pressure_temperature_hs<*region_of_code(catalog_row(R).qualifier)>;
+};
+
 template <class Shape>
 consteval std::size_t count_of() {
   std::size_t count = 0;
@@ -188,6 +214,7 @@ inline constexpr auto kRegularRows =
                                  regular_rows::ByHs, regular_rows::ByRhoT3, regular_rows::ByStx,
                                  regular_rows::XBySt, regular_rows::Saturated,
                                  regular_rows::ByPtx, regular_rows::ExpansionPt,
-                                 regular_rows::ExpansionPtx>();
+                                 regular_rows::ExpansionPtx, regular_rows::PropertySetPt,
+                                 regular_rows::PressureTemperatureHs>();
 
 }  // namespace tulkvr6
