@@ -433,6 +433,12 @@ TEST(IteratedDomain, StatesOnceMissedAreFound) {
   entry_named<Form::d_ddpp>("kvrTXSHS")(call2("kvrHSTX", ts, 1.0), call2("kvrSSTX", ts, 1.0), &t_hs, &x);
   EXPECT_EQ(last_error_code(), 0) << last_error_text();
   EXPECT_NEAR(t_hs, ts, 1e-6);
+  // Liquid at 0 °C from (h, s), whose isentrope leaves IF97's
+  // temperatures right at the state.
+  const double p_cold = 12.232071190499326;
+  EXPECT_NEAR(call2("kvrPHS", call2("kvrHPT", p_cold, 0.0), call2("kvrSPT", p_cold, 0.0)), p_cold,
+              1e-7 * p_cold);
+  EXPECT_EQ(last_error_code(), 0) << last_error_text();
   // A (rho, h) in no state of the region is refused as such, even when the
   // iterations may take their longest.
   SettingsRestored restored;

@@ -316,6 +316,20 @@ TEST_F(PairStates, EnthalpyEntropyRoundTrips) {
   }
 }
 
+// h on the B13 line (623.15 K) at s is region 1's h there at the pressure
+// of s, from the saturated liquid up to 1000 bar, both ends included.
+TEST_F(PairStates, TheB13LineGivesRegion1AtEveryPressureOfIt) {
+  const double t = 350.0;
+  const double p_saturated = call1(ordinal_of("kvrPST"), t);
+  for (int i = 0; i <= 20; ++i) {
+    const double p = p_saturated + (1000.0 - p_saturated) * i / 20.0;
+    const double s = call2(ordinal_of("kvrS1PT"), p, t);
+    const double h = call2(ordinal_of("kvrH1PT"), p, t);
+    EXPECT_NEAR(call1(ordinal_of("kvrHB13S"), s), h, 1e-9 * h) << "p = " << p << " bar";
+    ASSERT_EQ(last_error_code(), 0) << last_error_text();
+  }
+}
+
 // The qualifiers' equations from (h, s) and (rho, h) give their inputs back
 // through the same equations' (p, t) entries.
 TEST_F(PairStates, QualifiedEnthalpyEntropyAndDensityEnthalpy) {

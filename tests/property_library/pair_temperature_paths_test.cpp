@@ -71,6 +71,8 @@ struct Answer {
 template <Quantity Q, Qualifier Qu>
 void expect_same_as_general(const Given& g) {
   const double y = Q == Quantity::h ? g.h : g.s;
+  // Called here without the export table, which clears the code at each call.
+  clear_last_error();
   const Answer fast{by_p_given<Property::T, Q, Qu>(g.p_bar, y), last_error_code()};
   clear_last_error();
   const Answer general{

@@ -120,6 +120,35 @@ TEST(LastError, SetByTheCallerStaysUntilTheNextEntryCall) {
   EXPECT_EQ(set_last_error(0), 0);
 }
 
+// The export table's call clears a code left from before, whatever the
+// family of the entry: a getter, a setter and entries of every kind of
+// state that succeed answer code 0.
+TEST(LastError, EveryCallThatSucceedsClearsAnEarlierCode) {
+  SettingsRestored restored;
+  const auto set_last_error = entry_named<Form::i_i>("kvrSETLASTERROR");
+  struct Call {
+    const char* what;
+    double (*run)();
+  };
+  const Call calls[] = {
+      {"getter", [] { return entry_named<Form::d_v>("kvrGETTOLERANCE")(); }},
+      {"setter", [] { return entry_named<Form::d_d>("kvrSETTOLERANCE")(1e-10); }},
+      {"(p, t)", [] { return call2("kvrHPT", 10.0, 100.0); }},
+      {"(p, h)", [] { return call2("kvrTPH", 10.0, 2000.0); }},
+      {"(h, s)", [] { return call2("kvrPHS", 2800.0, 6.5); }},
+      {"(rho, t)", [] { return call2("kvrH3RT", 500.0, 400.0); }},
+      {"line", [] { return call1("kvrPST", 100.0); }},
+      {"region found", [] { return static_cast<double>(code2("kvrWATERSTATEAREAHS", 2800.0, 6.5)); }},
+  };
+  for (const Call& c : calls) {
+    ASSERT_EQ(set_last_error(5), 5);
+    const double result = c.run();
+    EXPECT_TRUE(std::isfinite(result)) << c.what;
+    EXPECT_EQ(last_error_code(), 0) << c.what;
+  }
+  EXPECT_EQ(set_last_error(0), 0);
+}
+
 // Range checks name the value and the limit; CHECKRANGEMODE 0 computes the
 // same call; a later good call clears the code.
 struct RangeCase {

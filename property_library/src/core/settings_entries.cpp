@@ -11,14 +11,14 @@
 namespace tulkvr6::settings_entries {
 namespace {
 
-// One pattern for every setter: clear the code, keep the value if it is
-// valid, otherwise keep the old one and say why.
+// One pattern for every setter (the export table's call has cleared the
+// code): keep the value if it is valid, otherwise keep the old one and say
+// why.
 // A setter may race with another thread's setter of the same value: the
 // value in force is one of the two, and each caller is told which.
 template <typename Value, typename Valid>
 Value assign(std::atomic<Value>& value, Value requested, const char* name, const char* rule,
              Valid valid) noexcept {
-  clear_last_error();
   if (valid(requested)) {
     value.store(requested, std::memory_order_relaxed);
     // The setter's own thread sees the new value from its next read on.
@@ -32,18 +32,6 @@ Value assign(std::atomic<Value>& value, Value requested, const char* name, const
   return kept;
 }
 
-template <typename Value>
-Value read(const std::atomic<Value>& value) noexcept {
-  clear_last_error();
-  return setting(value);
-}
-
-template <typename Value>
-Value read_constant(Value value) noexcept {
-  clear_last_error();
-  return value;
-}
-
 bool is_switch(int v) { return v == 0 || v == 1; }
 bool is_positive(double v) { return std::isfinite(v) && v > 0.0; }
 bool is_non_negative(double v) { return std::isfinite(v) && v >= 0.0; }
@@ -54,7 +42,7 @@ int set_check_range_mode(int mode) noexcept {
   return assign(mutable_settings().check_range_mode, mode, "CHECKRANGEMODE",
                 "it must be 0 or 1", is_switch);
 }
-int get_check_range_mode() noexcept { return read(settings().check_range_mode); }
+int get_check_range_mode() noexcept { return setting(settings().check_range_mode); }
 
 double set_tolerance(double tolerance) noexcept {
   char rule[96];
@@ -63,13 +51,13 @@ double set_tolerance(double tolerance) noexcept {
   return assign(mutable_settings().tolerance, tolerance, "TOLERANCE", rule,
                 [](double v) { return v >= kMinTolerance && v <= kMaxTolerance; });
 }
-double get_tolerance() noexcept { return read(settings().tolerance); }
+double get_tolerance() noexcept { return setting(settings().tolerance); }
 
 int set_tolerance_mode(int mode) noexcept {
   return assign(mutable_settings().tolerance_mode, mode, "TOLERANCEMODE",
                 "it must be 0 (relative) or 1 (absolute)", is_switch);
 }
-int get_tolerance_mode() noexcept { return read(settings().tolerance_mode); }
+int get_tolerance_mode() noexcept { return setting(settings().tolerance_mode); }
 
 int set_max_iteration(int count) noexcept {
   char rule[96];
@@ -77,40 +65,40 @@ int set_max_iteration(int count) noexcept {
   return assign(mutable_settings().max_iteration, count, "MAXITERATION", rule,
                 [](int v) { return v >= 1 && v <= kMaxIterationLimit; });
 }
-int get_max_iteration() noexcept { return read(settings().max_iteration); }
+int get_max_iteration() noexcept { return setting(settings().max_iteration); }
 
 double set_delta_ts(double kelvin) noexcept {
   return assign(mutable_settings().delta_ts, kelvin, "DELTATS",
                 "it must be a finite number of kelvin, 0 or more", is_non_negative);
 }
-double get_delta_ts() noexcept { return read(settings().delta_ts); }
+double get_delta_ts() noexcept { return setting(settings().delta_ts); }
 
 double set_delta_pressure(double bar) noexcept {
   return assign(mutable_settings().delta_pressure, bar, "DELTAPRESSURE",
                 "it must be a finite number of bar, 0 or more", is_non_negative);
 }
-double get_delta_pressure() noexcept { return read(settings().delta_pressure); }
+double get_delta_pressure() noexcept { return setting(settings().delta_pressure); }
 
 double set_init_water_density(double density) noexcept {
   return assign(mutable_settings().init_water_density, density, "INITWATERDENSITY",
                 "it must be a positive finite density in kg/m^3", is_positive);
 }
-double get_init_water_density() noexcept { return read(settings().init_water_density); }
+double get_init_water_density() noexcept { return setting(settings().init_water_density); }
 
 double set_init_steam_density(double density) noexcept {
   return assign(mutable_settings().init_steam_density, density, "INITSTEAMDENSITY",
                 "it must be a positive finite density in kg/m^3", is_positive);
 }
-double get_init_steam_density() noexcept { return read(settings().init_steam_density); }
+double get_init_steam_density() noexcept { return setting(settings().init_steam_density); }
 
 int set_calc_diss_mode(int mode) noexcept {
   return assign(mutable_settings().calc_diss_mode, mode, "CALCDISSMODE",
                 "it must be 0 (off) or 1 (on)", is_switch);
 }
-int get_calc_diss_mode() noexcept { return read(settings().calc_diss_mode); }
+int get_calc_diss_mode() noexcept { return setting(settings().calc_diss_mode); }
 
-double get_version() noexcept { return read_constant(kVersion); }
-double get_absolute_gas_constant() noexcept { return read_constant(kAbsoluteGasConstant); }
+double get_version() noexcept { return kVersion; }
+double get_absolute_gas_constant() noexcept { return kAbsoluteGasConstant; }
 
 int set_last_error_code(int code) noexcept {
   if (code == 0) {

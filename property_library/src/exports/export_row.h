@@ -108,4 +108,15 @@ consteval ExportRow entry() {
   return entry_outside_catalog<row.form, Fn>(row.ordinal, row.name);
 }
 
+// The catalog function that reads the last-error code (kvrGETLASTERROR):
+// the table holds it as it is, so that no call clears the code before it
+// is read. Its result is the code, whatever it is.
+template <Function Row, auto Fn>
+consteval ExportRow error_state_entry() {
+  constexpr CatalogRow row = catalog_row(Row);
+  static_assert(std::is_convertible_v<decltype(Fn), Signature<row.form>*>,
+                "the entry's C type is not the one of its catalog row's form");
+  return ExportRow{row.ordinal, row.form, row.name, entry_pointer<row.form>(Fn)};
+}
+
 }  // namespace tulkvr6

@@ -144,7 +144,7 @@ inline constexpr ExportRow kWrittenRows[] = {
     entry<F::kvrSETCHECKRANGEMODE, &settings_entries::set_check_range_mode>(),
     entry<F::kvrGETCHECKRANGEMODE, &settings_entries::get_check_range_mode>(),
     entry<F::kvrSETLASTERROR, &settings_entries::set_last_error_code>(),
-    entry<F::kvrGETLASTERROR, &settings_entries::get_last_error>(),
+    error_state_entry<F::kvrGETLASTERROR, &settings_entries::get_last_error>(),
     entry_outside_catalog<Form::s_v, &settings_entries::get_last_error_text>(
         237, "kvrGETLASTERROR (its text)"),
     entry<F::kvrSETDELTATS, &settings_entries::set_delta_ts>(),

@@ -1,4 +1,7 @@
-// The one check where every computed entry ends: success is a finite value.
+// Where every computed entry starts and ends. It starts with the last-error
+// code cleared and a fresh copy of the settings to take, so that no entry
+// sees a code or a setting of an earlier call. It ends in the one check
+// that success is a finite value.
 // An entry that returns NaN, an infinity or a negative integer, or writes a
 // result that is not finite, while its code says success (0), is turned into
 // a failure here, whatever the entry and however it came to that number: code
@@ -72,6 +75,7 @@ struct FiniteOrFailure<Fn, Result(Arguments...)> {
   // only on the way to a failure, out of line: the common call reads no
   // thread-local state after the entry.
   static Result call(Arguments... arguments) noexcept {
+    clear_last_error();
     begin_call();
     const Result result = Fn(arguments...);
     if (finite_result::good(result) && (finite_result::good_output(arguments) && ...)) [[likely]] {

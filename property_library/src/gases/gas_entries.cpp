@@ -319,7 +319,6 @@ double fraction_in(const Mixture& gas, const Mixture& looked_for, bool by_mass) 
 // Finds the gas that the call names, then computes from it.
 template <auto Compute, typename Name, typename... Inputs>
 double on_gas(Name name, Inputs... inputs) noexcept {
-  clear_last_error();
   const Mixture* gas = gas_of(name, 0);
   if (gas == nullptr) return kNaN;
   return Compute(*gas, inputs...);
@@ -328,7 +327,6 @@ double on_gas(Name name, Inputs... inputs) noexcept {
 // The fraction in the first gas of the second, by volume or by mass.
 template <bool ByMass, typename Name>
 double fraction_of_gases(Name name, Name looked_for) noexcept {
-  clear_last_error();
   const Mixture* gas = gas_of(name, 0);
   const Mixture* other = gas == nullptr ? nullptr : gas_of(looked_for, 1);
   if (other == nullptr) return kNaN;

@@ -84,14 +84,12 @@ int add_kmol(int id, int source, double kmol) noexcept {
 // --- the registry ---
 
 int new_id() noexcept {
-  clear_last_error();
   int id = 0;
   const RegistryStatus status = new_mixture({}, nullptr, id);
   return status == RegistryStatus::ok ? id : registry_failure(status, 0);
 }
 
 int new_id_name(const char* name) noexcept {
-  clear_last_error();
   if (!text_given(name)) return -1;
   int id = 0;
   const std::string_view given(name, strnlen(name, kMaxMixtureNameLength + 1));
@@ -101,7 +99,6 @@ int new_id_name(const char* name) noexcept {
 }
 
 int new_id_text(const char* text) noexcept {
-  clear_last_error();
   if (!text_given(text)) return -1;
   const SpecificationResult parsed = parse_specification(text, registry_names());
   if (!parsed.ok) {
@@ -114,7 +111,6 @@ int new_id_text(const char* text) noexcept {
 }
 
 int id_of_name(const char* name) noexcept {
-  clear_last_error();
   if (!text_given(name)) return -1;
   int id = 0;
   const RegistryStatus status =
@@ -123,7 +119,6 @@ int id_of_name(const char* name) noexcept {
 }
 
 int add_gas_mass(int id, int source, double kg) noexcept {
-  clear_last_error();
   if (!std::isfinite(kg) || !(kg > 0)) {
     report_error(ErrorCode::kInvalidArgument, "mass = %s kg is not a positive finite mass",
                  number_text(kg).c_str());
@@ -139,7 +134,6 @@ int add_gas_mass(int id, int source, double kg) noexcept {
 }
 
 int add_gas_volume(int id, int source, double m3) noexcept {
-  clear_last_error();
   if (!std::isfinite(m3) || !(m3 > 0)) {
     report_error(ErrorCode::kInvalidArgument, "volume = %s m^3 is not a positive finite volume",
                  number_text(m3).c_str());
@@ -153,18 +147,15 @@ int add_gas_volume(int id, int source, double m3) noexcept {
 }
 
 int delete_gas_id(int id) noexcept {
-  clear_last_error();
   const RegistryStatus status = delete_mixture(id);
   return status == RegistryStatus::ok ? registry_gases_count() : registry_failure(status, id);
 }
 
 int delete_gases() noexcept {
-  clear_last_error();
   return delete_user_mixtures();
 }
 
 int gases_count() noexcept {
-  clear_last_error();
   return registry_gases_count();
 }
 

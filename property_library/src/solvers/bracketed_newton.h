@@ -20,6 +20,9 @@ struct Sample {
   double residual;
   double slope;
   bool matched;
+  // false: no value at x and nothing known of the side either (see
+  // undecided()).
+  bool decides = true;
 };
 
 inline Sample too_high() noexcept {
@@ -29,6 +32,28 @@ inline Sample too_high() noexcept {
 inline Sample too_low() noexcept {
   return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
           false};
+}
+
+// x beyond the values of the problem on the high (low) side, where the
+// slope at other points bounds nothing (a residual that need not be convex
+// or concave): the bracket closes in on that side, by bisection (no end is
+// checked from it), and no root is ruled out from a slope, as it is toward
+// a side of too_high().
+inline Sample past_high() noexcept {
+  return {std::numeric_limits<double>::max(), std::numeric_limits<double>::quiet_NaN(), false};
+}
+inline Sample past_low() noexcept {
+  return {-std::numeric_limits<double>::max(), std::numeric_limits<double>::quiet_NaN(), false};
+}
+
+// No value at x, where that tells nothing of the root (an inner iteration
+// that failed there): at an end of the bracket that is only checked
+// (below), the iteration bisects on as if the end had not been sampled;
+// anywhere else it goes on at the middle of the bracket, and finds no root
+// where x is that middle already.
+inline Sample undecided() noexcept {
+  return {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
+          false, false};
 }
 
 enum class Outcome {
@@ -60,6 +85,12 @@ Root bracketed_newton(SampleAt&& sample, double low, double high, double start,
   for (int step = 0; step <= max_iterations; ++step) {
     const Sample s = sample(x);
     if (s.matched) return {x, Outcome::converged};
+    if (!s.decides) {
+      const double middle = 0.5 * (low + high);
+      if (within_round_off(middle - x, x)) return {x, Outcome::no_root};
+      x = middle;
+      continue;
+    }
     if (std::isnan(s.residual)) return {x, Outcome::no_root};
     (s.residual > 0.0 ? high : low) = x;
     (s.residual > 0.0 ? high_sampled : low_sampled) = true;
@@ -81,25 +112,35 @@ Root bracketed_newton(SampleAt&& sample, double low, double high, double start,
       return {x, Outcome::no_root};
     }
     if (!(next > low && next < high)) {
-      if (toward_low ? !low_sampled : !high_sampled) {
+      // Past a side of the values (past_high(), past_low()) there is no
+      // step whose end would be worth checking: the bracket is halved.
+      const bool past_side = std::isfinite(s.residual) && std::isnan(s.slope);
+      if (!past_side && (toward_low ? !low_sampled : !high_sampled)) {
         const double end = toward_low ? low : high;
         (toward_low ? low_sampled : high_sampled) = true;
         const Sample at_end = sample(end);
         if (at_end.matched) return {end, Outcome::converged};
-        if (std::isnan(at_end.residual)) return {end, Outcome::no_root};
-        if ((at_end.residual > 0.0) == (s.residual > 0.0)) return {end, Outcome::no_root};
-        (toward_low ? low_is_side : high_is_side) = !std::isfinite(at_end.residual);
-        // The root lies between: Newton from the end where its step stays
-        // inside, else bisection.
-        const double from_end = end - at_end.residual / at_end.slope;
-        next = from_end > low && from_end < high ? from_end : 0.5 * (low + high);
+        if (!at_end.decides) {
+          next = 0.5 * (low + high);
+        } else {
+          if (std::isnan(at_end.residual)) return {end, Outcome::no_root};
+          if ((at_end.residual > 0.0) == (s.residual > 0.0)) return {end, Outcome::no_root};
+          (toward_low ? low_is_side : high_is_side) = !std::isfinite(at_end.residual);
+          // The root lies between: Newton from the end where its step stays
+          // inside, else bisection.
+          const double from_end = end - at_end.residual / at_end.slope;
+          next = from_end > low && from_end < high ? from_end : 0.5 * (low + high);
+        }
       } else {
         next = 0.5 * (low + high);
       }
     }
     if (within_round_off(next - x, x)) {
       if (std::isfinite(s.residual) && at_rounding(s.residual)) return {x, Outcome::converged};
-      return {x, within_round_off(high - low, x) ? Outcome::no_root : Outcome::not_converged};
+      // x is an end of the bracket: a middle within round-off of it is one
+      // of a bracket closed to round-off.
+      const bool closed = next == 0.5 * (low + high) || within_round_off(high - low, x);
+      return {x, closed ? Outcome::no_root : Outcome::not_converged};
     }
     x = next;
   }

@@ -1,7 +1,6 @@
 #include "water/area_entries.h"
 
 #include "core/failure_value.h"
-#include "core/last_error.h"
 #include "if97/if97.h"
 #include "water/input_checks.h"
 #include "water/ranges.h"
@@ -25,13 +24,11 @@ int area(double p, double t) noexcept {
 }  // namespace
 
 int water_state_area(double p, double t) noexcept {
-  clear_last_error();
   if (!valid(p, t)) return failure_value<int>();
   return area(p, t);
 }
 
 int water_state_area2(double p, double t) noexcept {
-  clear_last_error();
   if (!valid(p, t)) return failure_value<int>();
   const int region = area(p, t);
   if (region != 2) return region;
@@ -39,7 +36,6 @@ int water_state_area2(double p, double t) noexcept {
 }
 
 int phase_state_pt(double p, double t) noexcept {
-  clear_last_error();
   if (!valid(p, t)) return failure_value<int>();
   if (on_saturation_line(p, t)) return kTwoPhase;
   if (area(p, t) == 0 && region_of(p, t) == 0) return failure_value<int>();

@@ -32,7 +32,6 @@ double property_set_rho_t(double rho, double t, double* v, double* u, double* s,
                           double* dh_dp, double* dv_dt, double* du_dt, double* ds_dt,
                           double* dh_dt) noexcept {
   double* const results[14] = {v, u, s, h, cv, w, dv_dp, du_dp, ds_dp, dh_dp, dv_dt, du_dt, ds_dt, dh_dt};
-  clear_last_error();
   if (!finite(density(rho), temperature_celsius(t)) || !positive(density(rho))) {
     return write_property_set(std::nullopt, results);
   }

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "core/failure_value.h"
-#include "core/last_error.h"
 #include "if97/if97.h"
 #include "water/equation.h"
 #include "water/input_checks.h"
@@ -24,7 +23,6 @@ double property_set_pt(double p, double t, double* v, double* u, double* s, doub
                        double* w, double* dv_dp, double* du_dp, double* ds_dp, double* dh_dp,
                        double* dv_dt, double* du_dt, double* ds_dt, double* dh_dt) noexcept {
   double* const results[14] = {v, u, s, h, cv, w, dv_dp, du_dp, ds_dp, dh_dp, dv_dt, du_dt, ds_dt, dh_dt};
-  clear_last_error();
   if (!finite(pressure_bar(p), temperature_celsius(t)) || !positive(pressure_bar(p))) {
     return write_property_set(std::nullopt, results);
   }
@@ -44,7 +42,6 @@ double property_set_saturated(double t, double* v, double* u, double* s, double*
                               double* dh_dp, double* dv_dt, double* du_dt, double* ds_dt,
                               double* dh_dt) noexcept {
   double* const results[14] = {v, u, s, h, cv, w, dv_dp, du_dp, ds_dp, dh_dp, dv_dt, du_dt, ds_dt, dh_dt};
-  clear_last_error();
   return write_property_set(saturated_state(t, Ph), results);
 }
 

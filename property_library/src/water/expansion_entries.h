@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "core/failure_value.h"
-#include "core/last_error.h"
 #include "water/pair_entries.h"
 #include "water/solved_state.h"
 
@@ -37,14 +36,12 @@ inline double fraction_of(const std::optional<SolvedState>& s) noexcept {
 
 template <EndStateReading Read>
 double expansion_pt(double p, double t0, double p1, double eff) noexcept {
-  clear_last_error();
   if (!valid_expansion(p, t0, nullptr, p1, eff)) return kNaN;
   return Read(expansion_end(p, t0, -1.0, p1, eff));
 }
 
 template <EndStateReading Read>
 double expansion_ptx(double p, double t0, double x0, double p1, double eff) noexcept {
-  clear_last_error();
   if (!valid_expansion(p, t0, &x0, p1, eff)) return kNaN;
   return Read(expansion_end(p, t0, x0, p1, eff));
 }

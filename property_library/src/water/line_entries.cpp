@@ -1,7 +1,6 @@
 #include "water/line_entries.h"
 
 #include "core/failure_value.h"
-#include "core/last_error.h"
 #include "if97/if97.h"
 #include "water/input_checks.h"
 #include "water/ranges.h"
@@ -35,14 +34,12 @@ bool checked_saturation_pressure(double p) noexcept {
 }
 
 double latent_heat_at(double t) noexcept {
-  clear_last_error();
   if (!finite(temperature_celsius(t))) return kNaN;
   const auto pair = saturated_pair(t);
   return pair ? pair->vapour.h - pair->liquid.h : kNaN;
 }
 
 double saturation_slope_at(double t) noexcept {
-  clear_last_error();
   if (!finite(temperature_celsius(t)) || !above_absolute_zero(t) ||
       !admits_saturation_temperature(t)) {
     return kNaN;
@@ -54,7 +51,6 @@ double saturation_slope_at(double t) noexcept {
 }
 
 double b23_pressure_at(double t) noexcept {
-  clear_last_error();
   if (!finite(temperature_celsius(t)) || !above_absolute_zero(t) || !within(kB23Temperatures, t)) {
     return kNaN;
   }
@@ -62,7 +58,6 @@ double b23_pressure_at(double t) noexcept {
 }
 
 double b23_temperature_at(double p) noexcept {
-  clear_last_error();
   if (!finite(pressure_bar(p)) || !positive(pressure_bar(p)) || !within(kB23Pressures, p)) {
     return kNaN;
   }
@@ -70,7 +65,6 @@ double b23_temperature_at(double p) noexcept {
 }
 
 double b2bc_enthalpy_at(double p) noexcept {
-  clear_last_error();
   if (!finite(pressure_bar(p)) || !positive(pressure_bar(p)) || !within(kB2bcPressures, p)) {
     return kNaN;
   }
@@ -78,7 +72,6 @@ double b2bc_enthalpy_at(double p) noexcept {
 }
 
 double b2bc_pressure_at(double h) noexcept {
-  clear_last_error();
   const Argument enthalpy{"h", "kJ/kg", h};
   if (!finite(enthalpy) ||
       !within(enthalpy, if97::b2bc_enthalpy(kB2bcPressures.low),
@@ -89,7 +82,6 @@ double b2bc_pressure_at(double h) noexcept {
 }
 
 double region3_density_from(double p, double t, double r0) noexcept {
-  clear_last_error();
   const Argument start{"r0", "kg/m^3", r0};
   if (!finite(pressure_bar(p), temperature_celsius(t), start) || !positive(pressure_bar(p)) ||
       !positive(start)) {

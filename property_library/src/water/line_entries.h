@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/failure_value.h"
-#include "core/last_error.h"
 #include "if97/if97.h"
 #include "if97/region4/saturation_line.h"
 #include "water/input_checks.h"
@@ -24,7 +23,6 @@ bool checked_saturation_pressure(double p) noexcept;
 inline double saturation_pressure_at(double t) noexcept {
   constexpr const validity::Range& kTemperatures =
       validity::range(validity::Scope::saturation, validity::Variable::temperature);
-  clear_last_error();
   if (!on_line_range(kTemperatures, t) && !checked_saturation_temperature(t)) [[unlikely]] {
     return kNaN;
   }
@@ -33,7 +31,6 @@ inline double saturation_pressure_at(double t) noexcept {
 inline double saturation_temperature_at(double p) noexcept {
   constexpr const validity::Range& kPressures =
       validity::range(validity::Scope::saturation, validity::Variable::pressure);
-  clear_last_error();
   if (!on_line_range(kPressures, p) && !checked_saturation_pressure(p)) [[unlikely]] return kNaN;
   return celsius(if97::saturation_line::temperature(megapascal(p)));
 }

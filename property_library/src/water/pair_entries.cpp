@@ -3,7 +3,7 @@
 #include "core/number_text.h"
 #include "if97/backward/backward.h"
 #include "if97/if97.h"
-#include "solvers/progress.h"
+#include "solvers/bracketed_newton.h"
 #include "water/iteration_settings.h"
 #include "water/ranges.h"
 #include "water/refinement.h"
@@ -40,24 +40,29 @@ bool admits_b23_hs(double h, double s) noexcept {
 }  // namespace
 
 double b13_enthalpy_at(double s) noexcept {
-  clear_last_error();
   if (!finite(entropy(s)) ||
       !within(entropy(s), if97::kB13MinEntropy, if97::kSaturatedLiquidEntropyAt623,
               "the B13 line in (h, s)")) {
     return kNaN;
   }
-  // On the 623.15 K isotherm s falls with p: Newton's method in p from the
-  // backward h_B13(s) and p1(h, s).
+  // On the 623.15 K isotherm s falls with p, from the saturated liquid to
+  // 1000 bar (the bracket holds both with a margin): the bracketed Newton
+  // iteration in p from the backward h_B13(s) and p1(h, s).
   const double T = if97::kRegion13Temperature;
   const if97::IterationControl control = iteration_control();
-  double p = if97::region1_pressure_hs(if97::b13_enthalpy(s), s);
-  solvers::Progress progress;
-  for (int step = 0; step <= control.max_iterations; ++step) {
-    const if97::State state = if97::region1<if97::Order::second>(p, T);
-    const double dp = -(state.s - s) / state.ds_dp_T;
-    if (matches(state.s, s, control) || if97::within_round_off(dp, p)) return state.h;
-    if (!progress.goes_on(std::fabs(state.s - s))) break;
-    p += dp;
+  const double p_low = 0.99 * if97::saturation_pressure(T);
+  const double p_high = 1.01 * if97::kMaxPressure;
+  if97::State state{};
+  const auto sample = [&](double p) noexcept -> solvers::Sample {
+    state = if97::region1<if97::Order::second>(p, T);
+    return {s - state.s, -state.ds_dp_T, matches(state.s, s, control)};
+  };
+  const solvers::Root root = solvers::bracketed_newton(
+      sample, p_low, p_high, if97::region1_pressure_hs(if97::b13_enthalpy(s), s),
+      control.max_iterations,
+      [s](double residual) noexcept { return within_rounding<Quantity::s>(residual, s); });
+  if (root.outcome == solvers::Outcome::converged) {
+    return root.x == state.p ? state.h : if97::region1<if97::Order::first>(root.x, T).h;
   }
   report_error(ErrorCode::kNotConverged,
                "h on the B13 line at s = %s kJ/(kg K) did not converge within MAXITERATION = %d "
@@ -67,36 +72,32 @@ double b13_enthalpy_at(double s) noexcept {
 }
 
 double b23_temperature_hs_at(double h, double s) noexcept {
-  clear_last_error();
   if (!valid_hs(h, s) || !admits_b23_hs(h, s)) return kNaN;
   return celsius(if97::b23_temperature_hs(h, s));
 }
 
 double b23_pressure_hs_at(double h, double s) noexcept {
-  clear_last_error();
   if (!valid_hs(h, s) || !admits_b23_hs(h, s)) return kNaN;
   return bar(if97::b23_pressure(if97::b23_temperature_hs(h, s)));
 }
 
 double vapour_fraction_hs(double h, double s) noexcept {
-  clear_last_error();
   if (!valid_hs(h, s)) return kNaN;
   const auto state = state_hs(Qualifier::found, h, s, if97::Order::first);
   return state ? vapour_fraction_of(*state) : kNaN;
 }
 
 int area_hs(double h, double s) noexcept {
-  clear_last_error();
   if (!valid_hs(h, s)) return failure_value<int>();
-  const auto state = state_hs(Qualifier::found, h, s, if97::Order::first);
+  bool outside = false;
+  const auto state = state_hs(Qualifier::found, h, s, if97::Order::first, outside);
   if (state) return state->region;
-  if (last_error_code() != static_cast<int>(ErrorCode::kOutOfRange)) return failure_value<int>();
+  if (!outside) return failure_value<int>();
   clear_last_error();
   return 0;
 }
 
 double saturation_temperature_hs(double h, double s) noexcept {
-  clear_last_error();
   if (!valid_hs(h, s)) return kNaN;
   const auto state = state_hs(Qualifier::found, h, s, if97::Order::first);
   if (!state) return kNaN;
@@ -111,7 +112,6 @@ double saturation_temperature_hs(double h, double s) noexcept {
 
 template <Qualifier Qu>
 double pressure_temperature_hs(double h, double s, double* p, double* t) noexcept {
-  clear_last_error();
   if (!valid_hs(h, s)) {
     write_nan(p, t);
     return kNaN;
@@ -125,7 +125,6 @@ template double pressure_temperature_hs<Qualifier::region3>(double, double, doub
 template double pressure_temperature_hs<Qualifier::region5>(double, double, double*, double*) noexcept;
 
 double density_temperature_3hs(double h, double s, double* rho, double* t) noexcept {
-  clear_last_error();
   if (!valid_hs(h, s)) {
     write_nan(rho, t);
     return kNaN;
@@ -135,7 +134,6 @@ double density_temperature_3hs(double h, double s, double* rho, double* t) noexc
 }
 
 double temperature_fraction_hs(double h, double s, double* t, double* x) noexcept {
-  clear_last_error();
   if (!valid_hs(h, s)) {
     write_nan(t, x);
     return kNaN;
@@ -148,7 +146,6 @@ double temperature_fraction_hs(double h, double s, double* t, double* x) noexcep
 
 template <Qualifier Qu>
 double pressure_temperature_rho_h(double rho, double h, double* p, double* t) noexcept {
-  clear_last_error();
   if (!finite(density(rho), enthalpy(h)) || !positive(density(rho))) {
     write_nan(p, t);
     return kNaN;

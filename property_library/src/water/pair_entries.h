@@ -42,7 +42,6 @@ bool valid_p_given(double p, double y) noexcept {
 // (p, h) and (p, s): Q names the second argument.
 template <Property P, Quantity Q, Qualifier Qu>
 double by_p_given(double p, double y) noexcept {
-  clear_last_error();
   if (!valid_p_given<Q>(p, y)) return kNaN;
   if constexpr (P == Property::T) {
     return temperature_p_given<Q>(Qu, p, y);
@@ -55,7 +54,6 @@ double by_p_given(double p, double y) noexcept {
 // region.
 template <Quantity Q>
 double vapour_fraction_p_given(double p, double y) noexcept {
-  clear_last_error();
   if (!valid_p_given<Q>(p, y)) return kNaN;
   const auto state = state_p_given<Q>(Qualifier::found, p, y, if97::Order::first);
   return state ? vapour_fraction_of(*state) : kNaN;
@@ -65,11 +63,10 @@ double vapour_fraction_p_given(double p, double y) noexcept {
 // every region, which is an answer, not an error.
 template <Quantity Q>
 int area_p_given(double p, double y) noexcept {
-  clear_last_error();
   if (!valid_p_given<Q>(p, y)) return failure_value<int>();
-  const int region = region_p_given<Q>(p, y);
-  if (region != 0) return region;
-  if (last_error_code() != static_cast<int>(ErrorCode::kOutOfRange)) return failure_value<int>();
+  const RegionFound found = region_p_given<Q>(p, y);
+  if (found.region != 0) return found.region;
+  if (!found.outside) return failure_value<int>();
   clear_last_error();
   return 0;
 }
@@ -79,7 +76,6 @@ inline bool valid_hs(double h, double s) noexcept { return finite(enthalpy(h), e
 // (h, s), by the region found or by the qualifier's equation.
 template <Property P, Qualifier Qu>
 double by_hs(double h, double s) noexcept {
-  clear_last_error();
   if (!valid_hs(h, s)) return kNaN;
   return value_or_nan<P>(state_hs(Qu, h, s, kTraits<P>.order));
 }
@@ -113,7 +109,6 @@ double b23_pressure_hs_at(double h, double s) noexcept;
 // (rho, h) by region 3's equation.
 template <Property P>
 double by_rho_h_3(double rho, double h) noexcept {
-  clear_last_error();
   if (!finite(density(rho), enthalpy(h)) || !positive(density(rho))) return kNaN;
   return value_or_nan<P>(state_rho_h(Qualifier::region3, rho, h));
 }

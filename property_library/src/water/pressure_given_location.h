@@ -63,7 +63,9 @@ double first_order(Equation equation, double p, double T) noexcept {
 
 // Where the solution lies: an equation and a bracket to solve on, or the
 // two-phase region, whose state (done) the location leaves in the caller's
-// slot; region 0 when (p, y) lies outside (error set). It carries no state
+// slot; region 0 when it refuses (p, y), with the error set and its code as
+// refusal: kOutOfRange where (p, y) lies outside, kNotConverged where the
+// saturated phases on the isobar did not converge. It carries no state
 // itself, so the common case never builds nor copies a saturated pair.
 struct Location {
   int region;
@@ -74,6 +76,7 @@ struct Location {
   // between these temperatures; outside them the location is made in full.
   double trusted_low = 0.0;
   double trusted_high = std::numeric_limits<double>::infinity();
+  ErrorCode refusal = ErrorCode::kNone;
 };
 // Filled only where the location is two-phase. A plain struct, not an
 // optional: an empty optional of this size is zeroed in full wherever it is
@@ -161,7 +164,11 @@ double backward_temperature(Qualifier qualifier, int region, double p, double y)
   }
 }
 
-Location outside() noexcept { return Location{0, Equation::found, {}, false}; }
+Location outside(ErrorCode refusal = ErrorCode::kOutOfRange) noexcept {
+  Location where{0, Equation::found, {}, false};
+  where.refusal = refusal;
+  return where;
+}
 Location solve_in(int region, Equation equation, TemperatureBracket bracket) noexcept {
   return Location{region, equation, bracket, false};
 }
@@ -172,7 +179,7 @@ Location solve_from_backward(int region, Equation equation, TemperatureBracket b
   return Location{region, equation, bracket, true};
 }
 Location mixture(TwoPhaseSlot& slot, const std::optional<SolvedState>& state) noexcept {
-  if (!state) return outside();
+  if (!state) return outside(ErrorCode::kNotConverged);
   slot = *state;
   return Location{kTwoPhaseRegion, Equation::found, {}, false};
 }
@@ -229,7 +236,7 @@ Location region3_side(double p, double y, double y1_top, double T_b23, double y_
   }
   const double Ts = if97::saturation_temperature(p);
   const auto pair = saturated_pair_at(p, Ts);
-  if (!pair) return outside();
+  if (!pair) return outside(ErrorCode::kNotConverged);
   const double liquid = quantity<Q>(pair->liquid);
   const double vapour = quantity<Q>(pair->vapour);
   if (y < liquid) {

@@ -3,7 +3,6 @@
 namespace tulkvr6::water {
 
 double viscosity_rho_t(double rho, double t) noexcept {
-  clear_last_error();
   if (!finite(density(rho), temperature_celsius(t)) || !positive(density(rho)) ||
       !admits_viscosity_release_rho_t(rho, t)) {
     return kNaN;

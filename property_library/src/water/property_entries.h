@@ -85,14 +85,12 @@ double mean_of(const std::optional<if97::SaturatedPair>& pair, double x) noexcep
 // so that the export table's finite check and the entry are one function.
 template <Property P, Equation E>
 [[gnu::always_inline]] inline double by_pt(double p, double t) noexcept {
-  clear_last_error();
   return use_state_pt_entry<kTraits<P>.order_at_pt, E>(p, t, kSelect<P>, kSelect<P, true>, kNaN);
 }
 
 // (rho, t) by the equation of region 3 (the members qualified 3).
 template <Property P>
 double by_rho_t(double rho, double t) noexcept {
-  clear_last_error();
   if (!finite(density(rho), temperature_celsius(t)) || !positive(density(rho))) return kNaN;
   return selected<P>(state_rho_t<kTraits<P>.order>(rho, t));
 }
@@ -101,7 +99,6 @@ double by_rho_t(double rho, double t) noexcept {
 // (states_rho_t.h), the state the (p, t) entries give at its pressure.
 template <Property P>
 double by_rho_t_found(double rho, double t) noexcept {
-  clear_last_error();
   if (!finite(density(rho), temperature_celsius(t)) || !positive(density(rho))) return kNaN;
   return selected<P>(state_rho_t_found<kTraits<P>.order_at_pt>(rho, t));
 }
@@ -114,7 +111,6 @@ double viscosity_rho_t(double rho, double t) noexcept;
 // Saturated water (SWT) or saturated steam (SST) at t.
 template <Property P, Phase Ph>
 double saturated(double t) noexcept {
-  clear_last_error();
   if (!finite(temperature_celsius(t))) return kNaN;
   const auto pair = saturated_pair(t);
   return pair ? selected<P>(phase_of(*pair, Ph)) : kNaN;
@@ -123,7 +119,6 @@ double saturated(double t) noexcept {
 // Two-phase state at saturation temperature t with vapour fraction x.
 template <Property P>
 double by_stx(double t, double x) noexcept {
-  clear_last_error();
   if (!finite(temperature_celsius(t), vapour_fraction(x)) || !fraction(x)) return kNaN;
   return mean_of<P>(saturated_pair(t), x);
 }
@@ -136,7 +131,6 @@ void report_outside_two_phase(const PropertyTraits& name, double value, double l
 // the property is the given one (inverse of by_stx).
 template <Property P>
 double x_by_st(double t, double value) noexcept {
-  clear_last_error();
   if (!finite(temperature_celsius(t), Argument{kTraits<P>.symbol, kTraits<P>.unit, value})) {
     return kNaN;
   }
@@ -162,7 +156,6 @@ double x_by_st(double t, double value) noexcept {
 // (p, t) with a vapour fraction that counts on the saturation line only.
 template <Property P>
 double by_ptx(double p, double t, double x) noexcept {
-  clear_last_error();
   if (!finite(pressure_bar(p), temperature_celsius(t), vapour_fraction(x)) ||
       !positive(pressure_bar(p)) || !fraction(x)) {
     return kNaN;

@@ -97,7 +97,6 @@ double refractive_index_checked(double rho, double t, double wavelength) noexcep
 // Saturated densities exist only up to the critical point, in either range
 // mode.
 double saturated_density_estimate_at(double t, double (*estimate)(double)) noexcept {
-  clear_last_error();
   if (!valid_temperature(t) || !not_above(kEstimateTemperatures, t) ||
       !within(kEstimateTemperatures, t)) {
     return kNaN;
@@ -108,7 +107,6 @@ double saturated_density_estimate_at(double t, double (*estimate)(double)) noexc
 }  // namespace
 
 double surface_tension_at(double t) noexcept {
-  clear_last_error();
   // No interface above the critical point, in either range mode.
   if (!valid_temperature(t) || !not_above(kSurfaceTensionTemperatures, t) ||
       !within(kSurfaceTensionTemperatures, t)) {
@@ -118,7 +116,6 @@ double surface_tension_at(double t) noexcept {
 }
 
 double dielectric_constant_pt(double p, double t) noexcept {
-  clear_last_error();
   if (!valid_pressure_and_temperature(p, t) || !within(kDielectricTemperatures, t) ||
       !within(kDielectricPressures, p)) {
     return kNaN;
@@ -129,7 +126,6 @@ double dielectric_constant_pt(double p, double t) noexcept {
 }
 
 double dielectric_constant_rt(double rho, double t) noexcept {
-  clear_last_error();
   if (!finite(density(rho)) || !valid_temperature(t) || !positive(density(rho)) ||
       !within(kDielectricTemperatures, t)) {
     return kNaN;
@@ -138,7 +134,6 @@ double dielectric_constant_rt(double rho, double t) noexcept {
 }
 
 double refractive_index_ptl(double p, double t, double wavelength) noexcept {
-  clear_last_error();
   const Argument lambda = wavelength_argument(wavelength);
   if (!finite(lambda) || !valid_pressure_and_temperature(p, t) || !positive(lambda) ||
       !within(kRefractiveTemperatures, t) || !within(kRefractiveWavelengths, wavelength)) {
@@ -150,7 +145,6 @@ double refractive_index_ptl(double p, double t, double wavelength) noexcept {
 }
 
 double refractive_index_rtl(double rho, double t, double wavelength) noexcept {
-  clear_last_error();
   const Argument lambda = wavelength_argument(wavelength);
   // The release holds down to rho = 0, the vacuum (n = 1).
   if (!finite(density(rho), lambda) || !valid_temperature(t) || !not_negative(density(rho)) ||
@@ -162,7 +156,6 @@ double refractive_index_rtl(double rho, double t, double wavelength) noexcept {
 }
 
 double ionization_constant_pt(double p, double t) noexcept {
-  clear_last_error();
   if (!valid_pressure_and_temperature(p, t) || !within(kIonizationTemperatures, t) ||
       !within(kIonizationPressures, p)) {
     return kNaN;
@@ -176,7 +169,6 @@ double ionization_constant_pt(double p, double t) noexcept {
 // value there. Its pressure limit needs an equation of state beyond IF97's
 // range; the temperature is what (rho, t) can check.
 double ionization_constant_rt(double rho, double t) noexcept {
-  clear_last_error();
   if (!finite(density(rho)) || !valid_temperature(t) || !not_negative(density(rho)) ||
       !within(kIonizationTemperatures, t)) {
     return kNaN;
@@ -185,13 +177,11 @@ double ionization_constant_rt(double rho, double t) noexcept {
 }
 
 double melting_pressure_ice_ih_at(double t) noexcept {
-  clear_last_error();
   if (!valid_temperature(t) || !within(kMeltingTemperatures, t)) return kNaN;
   return bar(checked_result(releases::melting_pressure_ice_ih(kelvin(t)), kMeltingTemperatures));
 }
 
 double sublimation_pressure_at(double t) noexcept {
-  clear_last_error();
   if (!valid_temperature(t) || !within(kSublimationTemperatures, t)) return kNaN;
   return bar(checked_result(releases::sublimation_pressure(kelvin(t)), kSublimationTemperatures));
 }
@@ -209,7 +199,6 @@ double saturated_vapour_density_estimate_at(double t) noexcept {
 // Their own values, as ROUGHRS gives the auxiliary densities, not the
 // saturated enthalpies of the basic equations.
 double saturated_liquid_enthalpy_estimate_at(double s) noexcept {
-  clear_last_error();
   const Argument entropy{"s", "kJ/(kg K)", s};
   if (!finite(entropy) || !not_above(kSaturatedLiquidEntropies, s) ||
       !within(kSaturatedLiquidEntropies, s)) {
@@ -219,7 +208,6 @@ double saturated_liquid_enthalpy_estimate_at(double s) noexcept {
 }
 
 double saturated_vapour_enthalpy_estimate_at(double s) noexcept {
-  clear_last_error();
   const Argument entropy{"s", "kJ/(kg K)", s};
   if (!finite(entropy) || !not_below(kSaturatedVapourEntropies, s) ||
       !within(kSaturatedVapourEntropies, s)) {

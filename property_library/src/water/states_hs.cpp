@@ -12,6 +12,7 @@
 #include "water/gibbs_state.h"
 #include "water/iteration_settings.h"
 #include "water/ranges.h"
+#include "solvers/bracketed_newton.h"
 #include "water/refinement.h"
 #include "water/units.h"
 
@@ -81,83 +82,78 @@ void complete(SolvedState& state, Order needed) noexcept {
 }
 
 // The pressure at which the isentrope of s has the enthalpy h: along an
-// isentrope dh = v dp, so h rises with p; Newton's method in ln p, kept in
-// a bracket by bisection, on the (p, s) state of each pressure (two-phase
-// included). It starts at near_pressure (MPa) where that lies within the
-// bracket, in its middle otherwise.
-std::optional<SolvedState> found_hs(double h, double s, double near_pressure) noexcept {
+// isentrope dh = v dp, so h rises with p; the bracketed Newton iteration in
+// ln p on the (p, s) state of each pressure (two-phase included), where the
+// isentrope leaves IF97's temperatures a side of the bracket. It starts at
+// near_pressure (MPa) where that lies within the bracket, in its middle
+// otherwise. Where it finds no state, closed tells whether the bracket
+// closed (no pressure holds the state) rather than the steps running out;
+// the error is left to the caller.
+std::optional<SolvedState> found_hs(double h, double s, double near_pressure,
+                                    bool& closed) noexcept {
   const if97::IterationControl control = iteration_control();
   // The entropy of each isobar a hundred times tighter than h: in a dense
   // phase an error of s moves h as much as a large one of p does, and p is
   // the result.
   if97::IterationControl inner = control;
   inner.tolerance *= 1e-2;
-  const double lowest = std::log(kLowestPressure);
-  const double highest = std::log(if97::kMaxPressure);
-  double low = lowest;
-  double high = highest;
-  double q = near_pressure > kLowestPressure && near_pressure < if97::kMaxPressure
-                 ? std::log(near_pressure)
-                 : 0.5 * (low + high);
-  std::optional<SolvedState> matching;  // the last state whose h matched
-  bool closed = false;                   // the bracket closed before MAXITERATION ran out
-  for (int step = 0; step <= control.max_iterations; ++step) {
-    const double p = std::exp(q);
+  // The unknown is ln p less this origin, 1 or more over the bracket, so
+  // that its round-off is within a few tens of that of p.
+  const double origin = std::log(kLowestPressure) - 1.0;
+  const auto unknown = [origin](double p) noexcept { return std::log(p) - origin; };
+  // Kept only where they may be the answer: the state at which the solver
+  // stops (matched, or of rounding level with a step of round-off), and the
+  // last one whose h matched before p settled.
+  std::optional<SolvedState> answer;
+  double answer_q = 0.0;
+  std::optional<SolvedState> matching;
+  const auto sample = [&](double q) noexcept -> solvers::Sample {
+    const double p = std::exp(q + origin);
     const int side = side_of_isentrope(p, h, s);
-    double next = 0.5 * (low + high);
-    if (side != 0) {
-      (side < 0 ? low : high) = q;
-      next = 0.5 * (low + high);
-    } else {
-      const auto state =
-          state_p_given<Quantity::s>(Qualifier::found, bar(p), s, inner, Order::first);
-      if (!state) {
-        // The isobar's own iteration failed: not the answer while the
-        // bracket still has another pressure to offer, its middle.
-        const double middle = 0.5 * (low + high);
-        if (if97::within_round_off(middle - q, q)) return std::nullopt;
-        clear_last_error();
-        q = middle;
-        continue;
-      }
-      const double enthalpy = value_of<Property::H>(*state);
-      const double residual = enthalpy - h;
-      // dh/d(ln p) at constant s is p v, in kJ/kg; the step in ln p is the
-      // relative change of p.
-      const double step_in_ln_p = residual / (p * value_of<Property::V>(*state) * 1e3);
-      // In a dense phase h hardly moves with p: p itself must have settled
-      // to the tolerance too, not h alone.
-      if (matches(enthalpy, h, control)) {
-        if (control.absolute || std::fabs(step_in_ln_p) <= control.tolerance ||
-            within_rounding<Quantity::h>(residual, h)) {
-          return state;
-        }
-        matching = state;
-      }
-      (residual > 0.0 ? high : low) = q;
-      next = q - step_in_ln_p;
-      if (!(next > low && next < high)) next = 0.5 * (low + high);
-      if (if97::within_round_off(std::exp(next) - p, p) && within_rounding<Quantity::h>(residual, h)) {
-        return state;
-      }
+    if (side != 0) return side < 0 ? solvers::past_low() : solvers::past_high();
+    const auto state =
+        state_p_given<Quantity::s>(Qualifier::found, bar(p), s, inner, Order::first);
+    // The isobar's own iteration failed: not the answer while the bracket
+    // still has another pressure to offer.
+    if (!state) {
+      clear_last_error();
+      return solvers::undecided();
     }
-    if (high - low < 1e-15 * (std::fabs(low) + std::fabs(high)) ||
-        if97::within_round_off(std::exp(next) - p, p)) {
-      closed = true;
-      break;
+    const double enthalpy = value_of<Property::H>(*state);
+    const double residual = enthalpy - h;
+    // dh/d(ln p) at constant s is p v, in kJ/kg; the step in ln p is the
+    // relative change of p.
+    const double slope = p * value_of<Property::V>(*state) * 1e3;
+    const double step = residual / slope;
+    bool done = false;
+    // In a dense phase h hardly moves with p: p itself must have settled
+    // to the tolerance too, not h alone.
+    if (matches(enthalpy, h, control)) {
+      done = control.absolute || std::fabs(step) <= control.tolerance ||
+             within_rounding<Quantity::h>(residual, h);
+      if (!done) matching = state;
     }
-    q = next;
-  }
-  if (matching) return matching;
-  // A bracket that closed on a limit of the diagram (an end of the pressure
-  // range, or where the isentrope leaves IF97's temperatures) holds no
-  // state; one still open when MAXITERATION ran out has not converged.
-  if (closed) {
-    report_outside_hs(h, s);
-  } else {
-    report_not_converged("the pressure", h, s);
-  }
-  return std::nullopt;
+    if (done || (within_rounding<Quantity::h>(residual, h) && solvers::within_round_off(step, q))) {
+      answer = state;
+      answer_q = q;
+    }
+    return {residual, slope, done};
+  };
+  const double low = unknown(kLowestPressure);
+  const double high = unknown(if97::kMaxPressure);
+  const double start = near_pressure > kLowestPressure && near_pressure < if97::kMaxPressure
+                           ? unknown(near_pressure)
+                           : 0.5 * (low + high);
+  const solvers::Root root = solvers::bracketed_newton(
+      sample, low, high, start, control.max_iterations,
+      [h](double residual) noexcept { return within_rounding<Quantity::h>(residual, h); });
+  closed = root.outcome == solvers::Outcome::no_root;
+  if (root.outcome != solvers::Outcome::converged) return matching;
+  if (answer && answer_q == root.x) return answer;
+  const auto state = state_p_given<Quantity::s>(Qualifier::found, bar(std::exp(root.x + origin)),
+                                                s, inner, Order::first);
+  if (!state) clear_last_error();
+  return state;
 }
 
 // Away from the boundaries that the supplementary release draws in (h, s)
@@ -374,20 +370,29 @@ void onto_its_own_side(SolvedState& found, double h, double s, Order needed) noe
 
 }  // namespace
 
-std::optional<SolvedState> state_hs(Qualifier qualifier, double h, double s,
-                                    Order needed) noexcept {
+std::optional<SolvedState> state_hs(Qualifier qualifier, double h, double s, Order needed,
+                                    bool& outside) noexcept {
+  outside = false;
   double near_pressure = 0.0;
   auto found = direct_hs(h, s, needed, near_pressure);
-  if (!found) found = found_hs(h, s, near_pressure);
-  if (!found && last_error_code() == static_cast<int>(ErrorCode::kOutOfRange)) {
-    found = at_some_boundary(h, s, needed);
-    if (found) {
-      clear_last_error();
-    } else {
-      report_outside_hs(h, s);
-    }
+  bool closed = false;
+  if (!found) found = found_hs(h, s, near_pressure, closed);
+  if (!found && !closed) {
+    report_not_converged("the pressure", h, s);
+    return found;
   }
-  if (!found) return found;
+  // A bracket that closed on a limit of the diagram (an end of the pressure
+  // range, or where the isentrope leaves IF97's temperatures) holds no
+  // state of the iteration over isobars, but may hold one on a boundary.
+  if (!found) {
+    found = at_some_boundary(h, s, needed);
+    if (!found) {
+      outside = true;
+      report_outside_hs(h, s);
+      return found;
+    }
+    clear_last_error();
+  }
   onto_its_own_side(*found, h, s, needed);
   const int region = qualifier == Qualifier::found ? found->region : region_of(qualifier);
   if (found->region == region) {

@@ -14,8 +14,14 @@ namespace tulkvr6::water {
 // lies in, within that equation's range. needed: the order of the state's
 // members the caller reads (the iterations spare the second derivatives
 // where a first-order state is all it reads).
-std::optional<SolvedState> state_hs(Qualifier qualifier, double h, double s,
-                                    if97::Order needed) noexcept;
+// outside: set where it fails because (h, s) lies in no region of IF97.
+std::optional<SolvedState> state_hs(Qualifier qualifier, double h, double s, if97::Order needed,
+                                    bool& outside) noexcept;
+inline std::optional<SolvedState> state_hs(Qualifier qualifier, double h, double s,
+                                           if97::Order needed) noexcept {
+  bool outside = false;
+  return state_hs(qualifier, h, s, needed, outside);
+}
 
 // (rho, h) by the qualifier's equation (region1, region2, region3, region5).
 std::optional<SolvedState> state_rho_h(Qualifier qualifier, double rho, double h) noexcept;

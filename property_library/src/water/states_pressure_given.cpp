@@ -150,9 +150,9 @@ namespace {
 
 // The solved state with every member the property codes read, where the
 // iteration ended on a state without second derivatives and they are
-// needed.
+// needed. may_retry: set where it refuses without an error of its own.
 std::optional<SolvedState> completed(int region, const if97::State& state, double p,
-                                     Order needed) noexcept {
+                                     Order needed, bool& may_retry) noexcept {
   // Extrapolated far beyond its range (CHECKRANGEMODE 0), an equation can
   // match y at a temperature where it gives a volume not above zero, i.e.
   // no state; the (p, t) entries refuse that state, and so do these.
@@ -162,18 +162,23 @@ std::optional<SolvedState> completed(int region, const if97::State& state, doubl
   }
   if (needed == Order::first || !lacks_second_derivatives(state)) return one_phase(region, state);
   const auto full = second_order(equation_of_region(region), p, state.T);
-  if (!full) return std::nullopt;
+  if (!full) {
+    may_retry = true;
+    return std::nullopt;
+  }
   return one_phase(region, *full);
 }
 
 // shortcut: skip the range checks of a bracket's ends where the backward
-// equation puts the state well inside; the solve that fails then is
-// repeated without.
+// equation puts the state well inside. may_retry: set where it finds no
+// state and reports nothing, which a location in full may still find; a
+// refusal with its error (the location's, a state without volume) is final.
 template <Quantity Q>
 std::optional<SolvedState> solved_at(const Location& where, TwoPhaseSlot& two_phase,
                                      Qualifier qualifier, double p, double y, bool shortcut,
-                                     const if97::IterationControl& control,
-                                     Order needed) noexcept {
+                                     const if97::IterationControl& control, Order needed,
+                                     bool& may_retry) noexcept {
+  may_retry = false;
   if (where.region == 0) return std::nullopt;
   if (where.region == kTwoPhaseRegion) return two_phase;
   TemperatureBracket bracket = where.bracket;
@@ -186,10 +191,14 @@ std::optional<SolvedState> solved_at(const Location& where, TwoPhaseSlot& two_ph
       where.region == 3 ? region3_solved<Q>(p, y, bracket, control)
           : solve_on<Q>(where.equation, p, y, bracket, control);
   if (!state) {
-    if (!shortcut) report_not_converged<Q>(p, y);
+    if (shortcut) may_retry = true;
+    else report_not_converged<Q>(p, y);
     return std::nullopt;
   }
-  if (!(state->T >= where.trusted_low && state->T <= where.trusted_high)) return std::nullopt;
+  if (!(state->T >= where.trusted_low && state->T <= where.trusted_high)) {
+    may_retry = true;
+    return std::nullopt;
+  }
   if (qualifier == Qualifier::found) {
     // The region finder of (p, t) tells the regions by p_s(T) and p_B23(T),
     // the location above by their inverses T_s(p) and T_B23(p); on the line
@@ -200,7 +209,7 @@ std::optional<SolvedState> solved_at(const Location& where, TwoPhaseSlot& two_ph
       const TemperatureBracket near{state->T - kEquationSwitchMargin,
                                     state->T + kEquationSwitchMargin, state->T};
       if (const auto other = on_side_of<Q>(region_at, state->T, p, y, near, control)) {
-        return completed(region_at, *other, p, needed);
+        return completed(region_at, *other, p, needed, may_retry);
       }
       // No solution of the neighbour's equation there: the state lies
       // within the tolerance of the boundary, onto whose own side it moves.
@@ -209,20 +218,20 @@ std::optional<SolvedState> solved_at(const Location& where, TwoPhaseSlot& two_ph
                                 ? state->T - kStep
                                 : state->T + kStep;
       if (const auto own = on_side_of<Q>(where.region, inside, p, y, near, control)) {
-        return completed(where.region, *own, p, needed);
+        return completed(where.region, *own, p, needed, may_retry);
       }
     }
   }
-  return completed(where.region, *state, p, needed);
+  return completed(where.region, *state, p, needed, may_retry);
 }
 
 template <Quantity Q>
 std::optional<SolvedState> solved_p_given(Qualifier qualifier, double p, double y,
                                           bool shortcut, const if97::IterationControl& control,
-                                          Order needed) noexcept {
+                                          Order needed, bool& may_retry) noexcept {
   TwoPhaseSlot two_phase;
   const Location where = locate<Q>(qualifier, p, y, shortcut, two_phase);
-  return solved_at<Q>(where, two_phase, qualifier, p, y, shortcut, control, needed);
+  return solved_at<Q>(where, two_phase, qualifier, p, y, shortcut, control, needed, may_retry);
 }
 
 // The common case at the cost of two evaluations: where the location took
@@ -280,9 +289,10 @@ std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, doub
                                          Order needed) noexcept {
   const double p = megapascal(p_bar);
   // One named result, which the caller's return slot holds without a copy.
-  auto state = solved_p_given<Q>(qualifier, p, y, true, control, needed);
-  if (!state && last_error_code() == 0) {
-    state = solved_p_given<Q>(qualifier, p, y, false, control, needed);
+  bool may_retry = false;
+  auto state = solved_p_given<Q>(qualifier, p, y, true, control, needed, may_retry);
+  if (!state && may_retry) {
+    state = solved_p_given<Q>(qualifier, p, y, false, control, needed, may_retry);
   }
   return state;
 }
@@ -295,9 +305,11 @@ double temperature_p_given(Qualifier qualifier, double p_bar, double y) noexcept
   const Location where = locate<Q>(qualifier, p, y, true, two_phase);
   const double T = temperature_in_one_step<Q>(where, qualifier, p, y, control);
   if (!std::isnan(T)) return celsius(T);
-  auto state = solved_at<Q>(where, two_phase, qualifier, p, y, true, control, Order::first);
-  if (!state && last_error_code() == 0) {
-    state = solved_p_given<Q>(qualifier, p, y, false, control, Order::first);
+  bool may_retry = false;
+  auto state =
+      solved_at<Q>(where, two_phase, qualifier, p, y, true, control, Order::first, may_retry);
+  if (!state && may_retry) {
+    state = solved_p_given<Q>(qualifier, p, y, false, control, Order::first, may_retry);
   }
   return state ? value_of<Property::T>(*state) : kNaN;
 }
@@ -309,9 +321,10 @@ std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, doub
 }
 
 template <Quantity Q>
-int region_p_given(double p_bar, double y) noexcept {
+RegionFound region_p_given(double p_bar, double y) noexcept {
   TwoPhaseSlot two_phase;
-  return locate<Q>(Qualifier::found, megapascal(p_bar), y, false, two_phase).region;
+  const Location where = locate<Q>(Qualifier::found, megapascal(p_bar), y, false, two_phase);
+  return {where.region, where.refusal == ErrorCode::kOutOfRange};
 }
 
 template std::optional<SolvedState> state_p_given<Quantity::h>(Qualifier, double, double,
@@ -323,7 +336,7 @@ template std::optional<SolvedState> state_p_given<Quantity::s>(Qualifier, double
                                                                Order) noexcept;
 template double temperature_p_given<Quantity::h>(Qualifier, double, double) noexcept;
 template double temperature_p_given<Quantity::s>(Qualifier, double, double) noexcept;
-template int region_p_given<Quantity::h>(double, double) noexcept;
-template int region_p_given<Quantity::s>(double, double) noexcept;
+template RegionFound region_p_given<Quantity::h>(double, double) noexcept;
+template RegionFound region_p_given<Quantity::s>(double, double) noexcept;
 
 }  // namespace tulkvr6::water

@@ -49,9 +49,15 @@ std::optional<SolvedState> state_p_given(Qualifier qualifier, double p_bar, doub
 template <Quantity Q>
 double temperature_p_given(Qualifier qualifier, double p_bar, double y) noexcept;
 
-// The region of (p, y) without solving for T: 1, 2, 3, 5, 4 two-phase,
-// 0 outside every region (error set).
+// The region of (p, y) without solving for T: 1, 2, 3, 5, 4 two-phase, or
+// 0 where it is refused (error set); outside: whether because (p, y) lies
+// outside every region, rather than the saturated phases on the isobar not
+// converging.
+struct RegionFound {
+  int region;
+  bool outside;
+};
 template <Quantity Q>
-int region_p_given(double p_bar, double y) noexcept;
+RegionFound region_p_given(double p_bar, double y) noexcept;
 
 }  // namespace tulkvr6::water

@@ -9,7 +9,7 @@
 #include "if97/region3/region3_coefficients.h"
 #include "if97/region3/region3_helmholtz.h"
 #include "if97/backward/region3_v_pt.h"
-#include "solvers/progress.h"
+#include "solvers/newton_pair.h"
 
 namespace if97 {
 namespace {
@@ -90,7 +90,8 @@ std::optional<State> iterate_density(double p, double T, double tau, double rho0
 }
 
 // Newton's method in (rho, T) on p and y = h (or s), from the reduced
-// derivatives of phi; the whole state is made once, at the end.
+// derivatives of phi, on the one two-unknown solver; the whole state is
+// made once, at the end.
 template <bool kByEntropy>
 std::optional<State> iterate_pressure_and(double p, double y, double rho, double T,
                                           const IterationControl& control) {
@@ -104,62 +105,57 @@ std::optional<State> iterate_pressure_and(double p, double y, double rho, double
   // only stir within the round-off of the residuals.
   double previous_d_rho = std::numeric_limits<double>::infinity();
   double previous_d_T = std::numeric_limits<double>::infinity();
-  tulkvr6::solvers::Progress progress;
-  for (int step = 0;; ++step) {
-    if (!(rho > 0.0 && T > 0.0 && std::isfinite(rho) && std::isfinite(T))) break;
-    const double delta = rho / kReducingDensity;
-    const double tau = region3_data::kReducingTemperature / T;
-    const SeriesDerivatives d = evaluate_series<kTerms, kUpToSecondDerivatives>(delta, tau);
+  int steps = 0;
+  SeriesDerivatives d{};  // the series at the last point
+  const auto sample = [&](double rho_at, double T_at) noexcept {
+    const double delta = rho_at / kReducingDensity;
+    const double tau = region3_data::kReducingTemperature / T_at;
+    d = evaluate_series<kTerms, kUpToSecondDerivatives>(delta, tau);
     // delta phi_delta, delta^2 phi_deltadelta (the logarithm's share +-n1),
     // delta tau phi_deltatau, tau phi_tau and tau^2 phi_tautau.
     const double a = kLogCoefficient + delta * d.f_x;
     const double b = -kLogCoefficient + delta * delta * d.f_xx;
     const double c = delta * tau * d.f_xy;
     const double e = tau * tau * d.f_yy;
-    const double RT = kGasConstant * T;
+    const double RT = kGasConstant * T_at;
     // rho R T is in kPa; MPa are a thousandth.
-    const double residual_p = rho * RT * a * 1e-3 - p;
+    const double residual_p = rho_at * RT * a * 1e-3 - p;
     const double p_rho = RT * (2.0 * a + b) * 1e-3;
-    const double p_T = rho * kGasConstant * (a - c) * 1e-3;
+    const double p_T = rho_at * kGasConstant * (a - c) * 1e-3;
     // A step on the mechanically unstable branch would lead away from a
     // state of the phase; give up instead.
-    if (!(p_rho > 0.0)) break;
+    if (!(p_rho > 0.0)) return tulkvr6::solvers::no_pair_value();
     double residual_y, y_rho, y_T;
     if constexpr (kByEntropy) {
       residual_y = kGasConstant * (tau * d.f_y - kLogCoefficient * std::log(delta) - d.f) - y;
-      y_rho = -kGasConstant * (a - c) / rho;
-      y_T = -kGasConstant * e / T;
+      y_rho = -kGasConstant * (a - c) / rho_at;
+      y_T = -kGasConstant * e / T_at;
     } else {
       residual_y = RT * (tau * d.f_y + a) - y;
-      y_rho = RT * (a + b + c) / rho;
+      y_rho = RT * (a + b + c) / rho_at;
       y_T = kGasConstant * (a - c - e);
     }
     const double determinant = p_rho * y_T - p_T * y_rho;
     const double d_rho = (-residual_p * y_T + residual_y * p_T) / determinant;
     const double d_T = (-residual_y * p_rho + residual_p * y_rho) / determinant;
     // Converged to the tolerance, or as far as round-off lets any tolerance
-    // be met: a step that changes neither variable.
-    const bool guarded = step >= tulkvr6::solvers::kFreeSteps;
-    if ((std::abs(residual_p) <= allowed_p && std::abs(residual_y) <= allowed_y) ||
-        (within_round_off(d_rho, rho) && within_round_off(d_T, T)) ||
-        (guarded && at_round_off_floor(d_rho, previous_d_rho, rho) &&
-         at_round_off_floor(d_T, previous_d_T, T))) {
-      return state_from_helmholtz<Order::second>(
-          rho, T, delta, tau, with_logarithmic_term<kUpToSecondDerivatives>(delta, d));
-    }
-    if (step >= control.max_iterations) break;
-    if (guarded) {
-      const double distance = std::abs(residual_p) * weight_p + std::abs(residual_y) * weight_y;
-      if (!progress.goes_on(distance)) break;
-    }
+    // be met (a step that changes neither variable is the solver's stop).
+    const bool guarded = steps++ >= tulkvr6::solvers::kFreeSteps;
+    const bool matched = (std::abs(residual_p) <= allowed_p && std::abs(residual_y) <= allowed_y) ||
+                         (guarded && at_round_off_floor(d_rho, previous_d_rho, rho_at) &&
+                          at_round_off_floor(d_T, previous_d_T, T_at));
     previous_d_rho = d_rho;
     previous_d_T = d_T;
-    double scale = 1.0;
-    while (rho + scale * d_rho <= 0.0 || T + scale * d_T <= 0.0) scale *= 0.5;
-    rho += scale * d_rho;
-    T += scale * d_T;
-  }
-  return std::nullopt;
+    const double distance = std::abs(residual_p) * weight_p + std::abs(residual_y) * weight_y;
+    return tulkvr6::solvers::PairSample{d_rho, d_T, matched, true, distance};
+  };
+  const tulkvr6::solvers::PairRoot root =
+      tulkvr6::solvers::newton_pair(sample, rho, T, control.max_iterations);
+  if (root.outcome != tulkvr6::solvers::Outcome::converged) return std::nullopt;
+  const double delta = root.x / kReducingDensity;
+  const double tau = region3_data::kReducingTemperature / root.y;
+  return state_from_helmholtz<Order::second>(
+      root.x, root.y, delta, tau, with_logarithmic_term<kUpToSecondDerivatives>(delta, d));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "if97/region3/region3_coefficients.h"
 #include "if97/region3/region3_helmholtz.h"
 #include "if97/region4/saturated_density_estimates.h"
+#include "solvers/bracketed_newton.h"
 
 namespace if97 {
 namespace {
@@ -112,28 +113,47 @@ Point last_step(const Point& x, double newton, double p, const Isotherm& isother
   return std::abs(y.at.p - p) <= std::abs(x.at.p - p) ? y : x;
 }
 
-// Safeguarded Newton's method for p(rho, T) = p inside a bracket: a step that
-// would leave the bracket, or one from a point where p falls with rho, is
-// replaced by bisection, and every point narrows the bracket. Ends when the
-// step has settled (settled() above) or the bracket can no longer be split;
+// p(rho, T) = p inside a bracket on one rising branch, by the bracketed
+// Newton solver from the point x (evaluated already, inside the bracket or
+// at its end): a step from a point where p falls with rho is bisection.
+// Ends when p is met to the control's tolerance and the step has settled,
+// then with that step, or when the step or the bracket reaches round-off;
 // empty when p is not met to the tolerance within the control's steps.
-std::optional<Point> root_in(Bracket bracket, Point x, double p, const Isotherm& isotherm,
+std::optional<Point> root_in(Bracket bracket, const Point& x, double p, const Isotherm& isotherm,
                              const IterationControl& control) {
   const double allowed = allowed_residual(p, control);
-  for (int step = 0;; ++step) {
-    const double residual = x.at.p - p;
-    (residual < 0.0 ? bracket.below : bracket.above) = x.rho;
-    const double newton = x.rho - residual / x.at.dp_drho;
-    const bool newton_inside =
-        x.at.dp_drho > 0.0 && newton > bracket.below && newton < bracket.above;
-    if (newton_inside && settled(residual, allowed, newton, x.rho)) {
-      return last_step(x, newton, p, isotherm);
+  Point last = x;
+  const auto sample = [&](double rho) -> tulkvr6::solvers::Sample {
+    if (rho != last.rho) last = rho == x.rho ? x : isotherm.at(rho);
+    const double residual = last.at.p - p;
+    const double slope =
+        last.at.dp_drho > 0.0 ? last.at.dp_drho : std::numeric_limits<double>::quiet_NaN();
+    const bool settled =
+        std::abs(residual) <= allowed && std::abs(residual / slope) <= kSettledStep * rho;
+    return {residual, slope, settled};
+  };
+  // From an end, Newton's first step (inside the bracket, where p rises) is
+  // where the solver starts.
+  double start = x.rho;
+  if (!(start > bracket.below && start < bracket.above) && x.at.dp_drho > 0.0) {
+    start = x.rho - (x.at.p - p) / x.at.dp_drho;
+  }
+  // The bracket holds a root by its construction: once it closes to
+  // round-off, the point is the root as closely as doubles hold it.
+  const tulkvr6::solvers::Root root = tulkvr6::solvers::bracketed_newton(
+      sample, bracket.below, bracket.above, start, control.max_iterations,
+      [](double) noexcept { return true; });
+  switch (root.outcome) {
+    case tulkvr6::solvers::Outcome::converged: {
+      const Point at = root.x == last.rho ? last : isotherm.at(root.x);
+      if (!(at.at.dp_drho > 0.0)) return at;
+      return last_step(at, at.rho - (at.at.p - p) / at.at.dp_drho, p, isotherm);
     }
-    const bool met = std::abs(residual) <= allowed;
-    if (step >= control.max_iterations) return met ? std::optional<Point>(x) : std::nullopt;
-    const double next = newton_inside ? newton : 0.5 * (bracket.below + bracket.above);
-    if (next == bracket.below || next == bracket.above) return x;
-    x = isotherm.at(next);
+    case tulkvr6::solvers::Outcome::not_converged:
+      if (std::abs(last.at.p - p) <= allowed) return last;
+      return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
