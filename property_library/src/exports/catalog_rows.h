@@ -1,5 +1,5 @@
-// The toolbox's functions as the export table sees them: the name, ordinal
-// and calling form of every row of the catalog (catalog/functions.csv).
+// The toolbox's functions as the export table sees them: the name, ordinal,
+// calling form and codes of every row of the catalog (catalog/functions.csv).
 #pragma once
 
 #include <cstddef>
@@ -13,9 +13,17 @@ struct CatalogRow {
   const char* name;
   int ordinal;
   Form form;
+  // The codes that name what the function computes; the export rows of the
+  // regular shapes (regular_rows.h) are read from them.
+  const char* property;
+  const char* qualifier;
+  const char* arguments;
+  const char* given;
 };
 
-#define TULKVR6_FUNCTION(name, ordinal, form, ...) CatalogRow{#name, ordinal, Form::form},
+#define TULKVR6_FUNCTION(name, ordinal, form, family, inputs, outputs, property, qualifier, \
+                         arguments, given, range)                                           \
+  CatalogRow{#name, ordinal, Form::form, property, qualifier, arguments, given},
 inline constexpr CatalogRow kCatalogRows[] = {TULKVR6_CATALOG_FUNCTIONS};
 #undef TULKVR6_FUNCTION
 

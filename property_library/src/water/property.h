@@ -22,13 +22,15 @@ enum class Property {
 enum class ReleaseRange { none, viscosity, conductivity, viscosity_and_conductivity };
 
 // What the entries need to know of a property code, one row per code.
-// symbol and unit are what error texts show (the three density and pressure
+// name is the code as the catalog's rows write it; symbol and unit are what
+// error texts show (the three density and pressure
 // derivatives are named "value" there); order is the members the state of
 // an argument pair other than (p, t) is built with, order_at_pt those of the
 // (p, t) entries, which build only what the code reads. A code that divides
 // by (dp/drho)_T needs a mechanically stable state.
 struct PropertyTraits {
   Property code;
+  const char* name;
   const char* symbol;
   const char* unit;
   if97::Order order;
@@ -41,31 +43,33 @@ namespace property_traits_detail {
 using if97::Order;
 using enum ReleaseRange;
 inline constexpr PropertyTraits kRows[] = {
-    {Property::V, "v", "m^3/kg", Order::first, Order::first, false, none},
-    {Property::D, "rho", "kg/m^3", Order::first, Order::first, false, none},
-    {Property::U, "u", "kJ/kg", Order::first, Order::first, false, none},
-    {Property::H, "h", "kJ/kg", Order::first, Order::enthalpy, false, none},
-    {Property::S, "s", "kJ/(kg K)", Order::first, Order::first, false, none},
-    {Property::CP, "cp", "kJ/(kg K)", Order::second, Order::heat_capacity, true, none},
-    {Property::CV, "cv", "kJ/(kg K)", Order::second, Order::second, false, none},
-    {Property::W, "w", "m/s", Order::second, Order::speed_of_sound, true, none},
+    {Property::V, "V", "v", "m^3/kg", Order::first, Order::first, false, none},
+    {Property::D, "D", "rho", "kg/m^3", Order::first, Order::first, false, none},
+    {Property::U, "U", "u", "kJ/kg", Order::first, Order::first, false, none},
+    {Property::H, "H", "h", "kJ/kg", Order::first, Order::enthalpy, false, none},
+    {Property::S, "S", "s", "kJ/(kg K)", Order::first, Order::first, false, none},
+    {Property::CP, "CP", "cp", "kJ/(kg K)", Order::second, Order::heat_capacity, true, none},
+    {Property::CV, "CV", "cv", "kJ/(kg K)", Order::second, Order::second, false, none},
+    {Property::W, "W", "w", "m/s", Order::second, Order::speed_of_sound, true, none},
     // (dT/dp)_h
-    {Property::JOULETHOMPSON, "Joule-Thomson coefficient", "K/bar", Order::second, Order::second,
-     true, none},
+    {Property::JOULETHOMPSON, "JOULETHOMPSON", "Joule-Thomson coefficient", "K/bar", Order::second,
+     Order::second, true, none},
     // w^2/(p v), p in Pa
-    {Property::K, "isentropic exponent", "", Order::second, Order::second, true, none},
+    {Property::K, "K", "isentropic exponent", "", Order::second, Order::second, true, none},
     // (drho/dh)_p, (drho/dp)_h and (dp/dT)_v
-    {Property::DDDHP, "value", "(kg/m^3)/(kJ/kg)", Order::second, Order::second, true, none},
-    {Property::DDDPH, "value", "(kg/m^3)/bar", Order::second, Order::second, true, none},
-    {Property::CVDP, "value", "bar/K", Order::second, Order::second, true, none},
-    {Property::P, "p", "bar", Order::first, Order::first, false, none},
-    {Property::T, "t", "\u00b0C", Order::first, Order::first, false, none},
+    {Property::DDDHP, "DDDHP", "value", "(kg/m^3)/(kJ/kg)", Order::second, Order::second, true,
+     none},
+    {Property::DDDPH, "DDDPH", "value", "(kg/m^3)/bar", Order::second, Order::second, true, none},
+    {Property::CVDP, "CVDP", "value", "bar/K", Order::second, Order::second, true, none},
+    {Property::P, "P", "p", "bar", Order::first, Order::first, false, none},
+    {Property::T, "T", "t", "\u00b0C", Order::first, Order::first, false, none},
     // The viscosities read v alone; the conductivity and the Prandtl number
     // the members of the conductivity.
-    {Property::DYNVIS, "eta", "Pa s", Order::first, Order::volume, false, viscosity},
-    {Property::KINVIS, "nu", "m^2/s", Order::first, Order::volume, false, viscosity},
-    {Property::THERMCOND, "lambda", "W/(m K)", Order::second, Order::transport, true, conductivity},
-    {Property::PRANDTLE, "Prandtl number", "", Order::second, Order::transport, true,
+    {Property::DYNVIS, "DYNVIS", "eta", "Pa s", Order::first, Order::volume, false, viscosity},
+    {Property::KINVIS, "KINVIS", "nu", "m^2/s", Order::first, Order::volume, false, viscosity},
+    {Property::THERMCOND, "THERMCOND", "lambda", "W/(m K)", Order::second, Order::transport, true,
+     conductivity},
+    {Property::PRANDTLE, "PRANDTLE", "Prandtl number", "", Order::second, Order::transport, true,
      viscosity_and_conductivity},
 };
 
@@ -77,6 +81,8 @@ constexpr bool rows_in_code_order() noexcept {
 }
 static_assert(rows_in_code_order(), "one row per property code, in the order of the codes");
 }  // namespace property_traits_detail
+
+inline constexpr auto& kPropertyTraits = property_traits_detail::kRows;
 
 template <Property P>
 inline constexpr const PropertyTraits& kTraits =
