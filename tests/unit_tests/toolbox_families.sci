@@ -30,15 +30,15 @@ function families = toolbox_families()
         // real output through an address, p14 fourteen of them.
         letters = "";
         outputs = 1;
-        arguments = part(form, 3:length(form));
+        form_letters = part(form, 3:length(form));
         k = 1;
-        while k <= length(arguments)
-            c = part(arguments, k);
+        while k <= length(form_letters)
+            c = part(form_letters, k);
             if c == "p" then
                 digits = "";
-                while k < length(arguments) & isdigit(part(arguments, k + 1))
+                while k < length(form_letters) & isdigit(part(form_letters, k + 1))
                     k = k + 1;
-                    digits = digits + part(arguments, k);
+                    digits = digits + part(form_letters, k);
                 end
                 if digits == "" then
                     outputs = outputs + 1;
