@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <condition_variable>
@@ -35,26 +36,56 @@ int count_at_load() {
 
 std::atomic<int> g_threads{count_at_load()};
 
+// The chunks one thread of a job takes first: a run of consecutive chunks,
+// claimed from its front. On a cache line of its own: its cursor moves
+// once per chunk.
+struct alignas(64) Block {
+  std::atomic<std::int64_t> next{0};  // the next chunk's index
+  std::int64_t end = 0;               // one past the block's last chunk
+};
+
+// A call's elements, shared out as blocks: thread k of n first takes the
+// k-th n-th of the chunks, in order, and then the rest of the other blocks
+// from their fronts. A thread thus works on the same elements in every step
+// of a call (the conversion of its inputs, the computation, the copy of its
+// outputs) and finds them in its own caches; chunks handed out in one
+// sequence for all would send most of a step's data from core to core,
+// which for a cheap element costs more than the element itself.
 struct Job {
   ElementRange range;
   const void* context;
   std::int64_t count;
   std::int64_t chunk;
-  std::atomic<std::int64_t> next{0};
+  int threads;
+  Block* blocks;
   std::atomic<std::int64_t> first_failure{INT64_MAX};
+
+  void share_out() {
+    const std::int64_t chunks = (count + chunk - 1) / chunk;
+    for (int k = 0; k < threads; ++k) {
+      blocks[k].next.store(chunks * k / threads, std::memory_order_relaxed);
+      blocks[k].end = chunks * (k + 1) / threads;
+    }
+  }
 };
 
-void work_on(Job& job) {
-  for (;;) {
-    const std::int64_t begin = job.next.fetch_add(job.chunk, std::memory_order_relaxed);
-    if (begin >= job.count) return;
-    // Chunks are claimed in storage order: every later one begins later still.
-    if (begin > job.first_failure.load(std::memory_order_relaxed)) return;
-    const std::int64_t failed = job.range(job.context, begin, std::min(begin + job.chunk, job.count));
-    if (failed >= 0) {
-      std::int64_t known = job.first_failure.load(std::memory_order_relaxed);
-      while (failed < known &&
-             !job.first_failure.compare_exchange_weak(known, failed, std::memory_order_relaxed)) {
+// Thread `self` of the job: its own block, then what is left of the others.
+void work_on(Job& job, int self) {
+  for (int k = 0; k < job.threads; ++k) {
+    Block& block = job.blocks[(self + k) % job.threads];
+    for (;;) {
+      const std::int64_t index = block.next.fetch_add(1, std::memory_order_relaxed);
+      if (index >= block.end) break;
+      const std::int64_t begin = index * job.chunk;
+      // A block's chunks are claimed in storage order: the rest begin later still.
+      if (begin > job.first_failure.load(std::memory_order_relaxed)) break;
+      const std::int64_t failed =
+          job.range(job.context, begin, std::min(begin + job.chunk, job.count));
+      if (failed >= 0) {
+        std::int64_t known = job.first_failure.load(std::memory_order_relaxed);
+        while (failed < known &&
+               !job.first_failure.compare_exchange_weak(known, failed, std::memory_order_relaxed)) {
+        }
       }
     }
   }
@@ -75,16 +106,18 @@ class WorkerPool {
     // so that calls of different sizes do not stop and start threads.
     const auto wanted = static_cast<std::size_t>(threads - 1);
     keep_workers(std::max(wanted, workers_.size()));
-    Job job{range, context, count, chunk};
+    const std::size_t helpers = std::min(wanted, workers_.size());
+    Job job{range, context, count, chunk, static_cast<int>(helpers) + 1, blocks_.data()};
+    job.share_out();
     {
       std::lock_guard lock(mutex_);
       job_ = &job;
-      helpers_ = std::min(wanted, workers_.size());
+      helpers_ = helpers;
       running_ = static_cast<int>(helpers_);
       ++generation_;
     }
     wake_.notify_all();
-    work_on(job);
+    work_on(job, 0);
     {
       std::unique_lock lock(mutex_);
       done_.wait(lock, [&] { return running_ == 0; });
@@ -145,7 +178,7 @@ class WorkerPool {
       if (index >= helpers_) continue;
       Job& job = *job_;
       lock.unlock();
-      work_on(job);
+      work_on(job, static_cast<int>(index) + 1);
       lock.lock();
       if (--running_ == 0) done_.notify_one();
     }
@@ -161,6 +194,9 @@ class WorkerPool {
   std::size_t helpers_ = 0;  // the workers, from index 0, that the job takes
   int running_ = 0;
   std::size_t stop_from_ = SIZE_MAX;
+  // One per thread of a job, the calling thread's first; used by one job at
+  // a time (the one that holds busy_).
+  std::array<Block, max_element_threads> blocks_{};
 };
 
 WorkerPool& pool() {

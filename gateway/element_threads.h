@@ -30,10 +30,12 @@ using ElementRange = std::int64_t (*)(const void* context, std::int64_t begin, s
 
 // Runs `range` over elements [0, count) in chunks of `chunk`, on the calling
 // thread and threads - 1 workers of the pool, and returns the smallest index
-// of an element that failed, or -1. Chunks are handed out in storage order
-// and a chunk that begins after a failure found already is skipped, so every
-// element before the first failing one is computed; elements after it may
-// have been. While another thread's call holds the pool, the calling thread
+// of an element that failed, or -1. Each thread first takes the chunks of
+// its own share of [0, count) (the same share in every call of the same
+// count, chunk and threads), in storage order, then helps with the others'
+// from their fronts; a chunk that begins after a failure found already is
+// skipped, so every element before the first failing one is computed;
+// elements after it may have been. While another thread's call holds the pool, the calling thread
 // computes all chunks alone.
 std::int64_t run_element_ranges(std::int64_t count, std::int64_t chunk, int threads,
                                 ElementRange range, const void* context);
