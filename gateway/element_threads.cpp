@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <condition_variable>
 #include <cstdlib>
@@ -91,6 +92,30 @@ void work_on(Job& job, int self) {
   }
 }
 
+// A thread of the pool spins this long before it sleeps, for the next job
+// or for the end of its own: the steps of one call follow each other within
+// microseconds, and a sleeping thread takes tens of them to wake.
+constexpr auto kSpinTime = std::chrono::microseconds(100);
+
+void pause_briefly() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
+}
+
+// True once ready() is, false when kSpinTime passed first.
+template <typename Ready>
+bool spin_until(const Ready& ready) {
+  const auto until = std::chrono::steady_clock::now() + kSpinTime;
+  for (unsigned k = 1;; ++k) {
+    if (ready()) return true;
+    pause_briefly();
+    if (k % 64 == 0 && std::chrono::steady_clock::now() >= until) return false;
+  }
+}
+
 class WorkerPool {
  public:
   ~WorkerPool() {
@@ -113,14 +138,19 @@ class WorkerPool {
       std::lock_guard lock(mutex_);
       job_ = &job;
       helpers_ = helpers;
-      running_ = static_cast<int>(helpers_);
-      ++generation_;
+      running_.store(static_cast<int>(helpers_), std::memory_order_relaxed);
+      generation_.fetch_add(1, std::memory_order_release);
     }
     wake_.notify_all();
     work_on(job, 0);
-    {
+    // The workers' results are this thread's to read once it sees none running.
+    const auto finished = [&] { return running_.load(std::memory_order_acquire) == 0; };
+    if (!spin_until(finished)) {
       std::unique_lock lock(mutex_);
-      done_.wait(lock, [&] { return running_ == 0; });
+      done_.wait(lock, finished);
+    }
+    {
+      std::lock_guard lock(mutex_);
       job_ = nullptr;
     }
     const std::int64_t failed = job.first_failure.load(std::memory_order_relaxed);
@@ -161,7 +191,7 @@ class WorkerPool {
         // The worker waits for the job after the one published last: it
         // may start only after the next one is published.
         const std::size_t index = workers_.size();
-        const std::uint64_t published = generation_;
+        const std::uint64_t published = generation_.load(std::memory_order_relaxed);
         workers_.emplace_back([this, index, published] { serve(index, published); });
       }
     } catch (...) {
@@ -170,17 +200,23 @@ class WorkerPool {
   }
 
   void serve(std::size_t index, std::uint64_t seen) {
+    const auto published = [&] { return generation_.load(std::memory_order_acquire) != seen; };
     std::unique_lock lock(mutex_);
     for (;;) {
-      wake_.wait(lock, [&] { return index >= stop_from_ || generation_ != seen; });
+      if (index < stop_from_ && !published()) {
+        lock.unlock();
+        spin_until(published);
+        lock.lock();
+      }
+      wake_.wait(lock, [&] { return index >= stop_from_ || published(); });
       if (index >= stop_from_) return;
-      seen = generation_;
+      seen = generation_.load(std::memory_order_relaxed);
       if (index >= helpers_) continue;
       Job& job = *job_;
       lock.unlock();
       work_on(job, static_cast<int>(index) + 1);
       lock.lock();
-      if (--running_ == 0) done_.notify_one();
+      if (running_.fetch_sub(1, std::memory_order_acq_rel) == 1) done_.notify_one();
     }
   }
 
@@ -189,10 +225,12 @@ class WorkerPool {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable done_;
-  std::uint64_t generation_ = 0;
-  Job* job_ = nullptr;
+  // Written under mutex_; read without it by the threads that spin. Each on
+  // a cache line of its own, away from the mutex that every thread takes.
+  alignas(64) std::atomic<std::uint64_t> generation_{0};
+  alignas(64) std::atomic<int> running_{0};
+  alignas(64) Job* job_ = nullptr;
   std::size_t helpers_ = 0;  // the workers, from index 0, that the job takes
-  int running_ = 0;
   std::size_t stop_from_ = SIZE_MAX;
   // One per thread of a job, the calling thread's first; used by one job at
   // a time (the one that holds busy_).
