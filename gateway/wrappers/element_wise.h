@@ -157,10 +157,11 @@ inline int threads_for(std::int64_t count, std::int64_t grain) {
   return static_cast<int>(std::min<std::int64_t>(element_threads(), count / grain));
 }
 
-// Chunks small enough for the threads to share out unequal costs, and no
-// smaller than half a grain.
+// Chunks small enough that the threads end together (one that is done with
+// its own share takes the others' chunks), and no smaller than an eighth of
+// a grain, against which taking a chunk costs little.
 inline std::int64_t chunk_for(std::int64_t count, int threads, std::int64_t grain) {
-  return std::max(count / (std::int64_t{8} * threads), std::max<std::int64_t>(grain / 2, 1));
+  return std::max(count / (std::int64_t{64} * threads), std::max<std::int64_t>(grain / 8, 1));
 }
 
 }  // namespace detail
