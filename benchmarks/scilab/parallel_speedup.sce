@@ -38,9 +38,12 @@ for name = names
     times = zeros(repeats, size(counts, "*"));
     for r = 1:repeats
         // The counts interleaved, so that a slower phase of the machine
-        // falls on all of them.
+        // falls on all of them; each timed call follows an untimed one at
+        // its own count, which leaves the data in the caches of the threads
+        // that use them, as in a session that keeps its count.
         for c = 1:size(counts, "*")
             kvrTHREADS(counts(c));
+            y = run_case(name);
             tic(); y = run_case(name); times(r, c) = toc();
         end
     end

@@ -1,7 +1,7 @@
 // The pool that shares a call's elements out, on its own: every element
 // before the first failing one computed exactly once, the smallest failing
-// index returned, callers from several threads at once served, and workers
-// kept from call to call.
+// index returned, callers from several threads at once served, workers
+// kept from call to call, and woken whether they slept or not.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -113,6 +113,21 @@ TEST(ElementRanges, KeepTheWorkersWhenACallWantsFewer) {
   again.run(6);
   for (pid_t id : again.ids) EXPECT_EQ(first.ids.count(id), 1u) << "thread " << id << " is new";
   tulkvr6::set_element_threads(before);
+}
+
+// Workers that waited long enough to sleep are woken for the next call, and
+// calls right after one another find them awake; both give every element.
+TEST(ElementRanges, ServeCallsAfterAPauseAndBackToBack) {
+  for (const auto pause : {std::chrono::milliseconds(5), std::chrono::milliseconds(0)}) {
+    for (int call = 0; call < 4; ++call) {
+      std::this_thread::sleep_for(pause);
+      Counted elements(5000);
+      ASSERT_EQ(run(elements, 16, 4), -1);
+      for (std::size_t k = 0; k < elements.computed.size(); ++k) {
+        ASSERT_EQ(elements.computed[k].load(), 1) << "element " << k << ", call " << call;
+      }
+    }
+  }
 }
 
 }  // namespace
