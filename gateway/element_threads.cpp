@@ -134,12 +134,13 @@ class WorkerPool {
     const std::size_t helpers = std::min(wanted, workers_.size());
     Job job{range, context, count, chunk, static_cast<int>(helpers) + 1, blocks_.data()};
     job.share_out();
+    job_ = &job;
+    running_.store(static_cast<int>(helpers), std::memory_order_relaxed);
     {
+      // Under the lock, so that a sleeping worker cannot miss it.
       std::lock_guard lock(mutex_);
-      job_ = &job;
-      helpers_ = helpers;
-      running_.store(static_cast<int>(helpers_), std::memory_order_relaxed);
-      generation_.fetch_add(1, std::memory_order_release);
+      const std::uint64_t next = (announcement_.load(std::memory_order_relaxed) >> kHelperBits) + 1;
+      announcement_.store(next << kHelperBits | helpers, std::memory_order_release);
     }
     wake_.notify_all();
     work_on(job, 0);
@@ -149,10 +150,7 @@ class WorkerPool {
       std::unique_lock lock(mutex_);
       done_.wait(lock, finished);
     }
-    {
-      std::lock_guard lock(mutex_);
-      job_ = nullptr;
-    }
+    job_ = nullptr;
     const std::int64_t failed = job.first_failure.load(std::memory_order_relaxed);
     return failed == INT64_MAX ? -1 : failed;
   }
@@ -191,32 +189,32 @@ class WorkerPool {
         // The worker waits for the job after the one published last: it
         // may start only after the next one is published.
         const std::size_t index = workers_.size();
-        const std::uint64_t published = generation_.load(std::memory_order_relaxed);
-        workers_.emplace_back([this, index, published] { serve(index, published); });
+        const std::uint64_t announced = announcement_.load(std::memory_order_relaxed);
+        workers_.emplace_back([this, index, announced] { serve(index, announced); });
       }
     } catch (...) {
     }
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
   }
 
+  // A worker takes part in the jobs whose helpers include its index. It
+  // reads job_ only for those: the job's caller wrote it before announcing
+  // the job, and writes it again only once every helper is done.
   void serve(std::size_t index, std::uint64_t seen) {
-    const auto published = [&] { return generation_.load(std::memory_order_acquire) != seen; };
-    std::unique_lock lock(mutex_);
+    const auto announced = [&] { return announcement_.load(std::memory_order_acquire) != seen; };
     for (;;) {
-      if (index < stop_from_ && !published()) {
-        lock.unlock();
-        spin_until(published);
-        lock.lock();
+      if (!spin_until(announced)) {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return index >= stop_from_ || announced(); });
+        if (index >= stop_from_) return;
       }
-      wake_.wait(lock, [&] { return index >= stop_from_ || published(); });
-      if (index >= stop_from_) return;
-      seen = generation_.load(std::memory_order_relaxed);
-      if (index >= helpers_) continue;
-      Job& job = *job_;
-      lock.unlock();
-      work_on(job, static_cast<int>(index) + 1);
-      lock.lock();
-      if (running_.fetch_sub(1, std::memory_order_acq_rel) == 1) done_.notify_one();
+      seen = announcement_.load(std::memory_order_acquire);
+      if (index >= (seen & kHelperMask)) continue;
+      work_on(*job_, static_cast<int>(index) + 1);
+      if (running_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        std::lock_guard lock(mutex_);
+        done_.notify_one();
+      }
     }
   }
 
@@ -225,12 +223,16 @@ class WorkerPool {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable done_;
-  // Written under mutex_; read without it by the threads that spin. Each on
-  // a cache line of its own, away from the mutex that every thread takes.
-  alignas(64) std::atomic<std::uint64_t> generation_{0};
-  alignas(64) std::atomic<int> running_{0};
+  // The latest job: its number above kHelperBits, and below them how many
+  // workers, from index 0, it takes; one word, so that a worker reads both
+  // of the same job. Stored under mutex_, read without it by the threads
+  // that spin, each of these on a cache line of its own.
+  static constexpr int kHelperBits = 16;
+  static constexpr std::uint64_t kHelperMask = (std::uint64_t{1} << kHelperBits) - 1;
+  static_assert(max_element_threads <= kHelperMask);
+  alignas(64) std::atomic<std::uint64_t> announcement_{0};
+  alignas(64) std::atomic<int> running_{0};  // helpers not yet done with the job
   alignas(64) Job* job_ = nullptr;
-  std::size_t helpers_ = 0;  // the workers, from index 0, that the job takes
   std::size_t stop_from_ = SIZE_MAX;
   // One per thread of a job, the calling thread's first; used by one job at
   // a time (the one that holds busy_).
