@@ -96,6 +96,7 @@ void work_on(Job& job, int self) {
 // or for the end of its own: the steps of one call follow each other within
 // microseconds, and a sleeping thread takes tens of them to wake.
 constexpr auto kSpinTime = std::chrono::microseconds(100);
+constexpr unsigned kPausesBeforeYielding = 512;
 
 void pause_briefly() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -105,13 +106,20 @@ void pause_briefly() {
 #endif
 }
 
-// True once ready() is, false when kSpinTime passed first.
+// True once ready() is, false when kSpinTime passed first. After the first
+// few microseconds the thread yields its core at every turn: with more
+// runnable threads than cores, one that only pauses holds up the very
+// threads it waits for.
 template <typename Ready>
 bool spin_until(const Ready& ready) {
   const auto until = std::chrono::steady_clock::now() + kSpinTime;
   for (unsigned k = 1;; ++k) {
     if (ready()) return true;
-    pause_briefly();
+    if (k < kPausesBeforeYielding) {
+      pause_briefly();
+    } else {
+      std::this_thread::yield();
+    }
     if (k % 64 == 0 && std::chrono::steady_clock::now() >= until) return false;
   }
 }
