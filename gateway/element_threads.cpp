@@ -36,6 +36,8 @@ int count_at_load() {
 }
 
 std::atomic<int> g_threads{count_at_load()};
+// The cores the process may run on, as at load.
+const int g_cores = affinity_count();
 
 // The chunks one thread of a job takes first: a run of consecutive chunks,
 // claimed from its front. On a cache line of its own: its cursor moves
@@ -96,7 +98,7 @@ void work_on(Job& job, int self) {
 // or for the end of its own: the steps of one call follow each other within
 // microseconds, and a sleeping thread takes tens of them to wake.
 constexpr auto kSpinTime = std::chrono::microseconds(100);
-constexpr unsigned kPausesBeforeYielding = 512;
+constexpr auto kPauseTime = std::chrono::microseconds(30);
 
 void pause_briefly() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -106,21 +108,28 @@ void pause_briefly() {
 #endif
 }
 
-// True once ready() is, false when kSpinTime passed first. After the first
-// few microseconds the thread yields its core at every turn: with more
-// runnable threads than cores, one that only pauses holds up the very
-// threads it waits for.
+// True once ready() is, false when kSpinTime passed first. A thread of a
+// job that takes every core the process may use yields its core after
+// kPauseTime, at every turn: another runnable thread then shares a core with
+// one of the job's, and one that only pauses holds up the very threads it
+// waits for. Otherwise it pauses throughout: a yield may send it to another
+// core, away from the data of its share of the next step.
 template <typename Ready>
-bool spin_until(const Ready& ready) {
-  const auto until = std::chrono::steady_clock::now() + kSpinTime;
+bool spin_until(const Ready& ready, bool crowded) {
+  const auto start = std::chrono::steady_clock::now();
+  bool yielding = false;
   for (unsigned k = 1;; ++k) {
     if (ready()) return true;
-    if (k < kPausesBeforeYielding) {
-      pause_briefly();
-    } else {
+    if (yielding) {
       std::this_thread::yield();
+    } else {
+      pause_briefly();
     }
-    if (k % 64 == 0 && std::chrono::steady_clock::now() >= until) return false;
+    if (k % 64 == 0) {
+      const auto waited = std::chrono::steady_clock::now() - start;
+      if (waited >= kSpinTime) return false;
+      yielding = crowded && waited >= kPauseTime;
+    }
   }
 }
 
@@ -144,6 +153,7 @@ class WorkerPool {
     job.share_out();
     job_ = &job;
     running_.store(static_cast<int>(helpers), std::memory_order_relaxed);
+    crowded_.store(static_cast<int>(helpers) + 1 >= g_cores, std::memory_order_relaxed);
     {
       // Under the lock, so that a sleeping worker cannot miss it.
       std::lock_guard lock(mutex_);
@@ -154,7 +164,7 @@ class WorkerPool {
     work_on(job, 0);
     // The workers' results are this thread's to read once it sees none running.
     const auto finished = [&] { return running_.load(std::memory_order_acquire) == 0; };
-    if (!spin_until(finished)) {
+    if (!spin_until(finished, crowded_.load(std::memory_order_relaxed))) {
       std::unique_lock lock(mutex_);
       done_.wait(lock, finished);
     }
@@ -211,7 +221,7 @@ class WorkerPool {
   void serve(std::size_t index, std::uint64_t seen) {
     const auto announced = [&] { return announcement_.load(std::memory_order_acquire) != seen; };
     for (;;) {
-      if (!spin_until(announced)) {
+      if (!spin_until(announced, crowded_.load(std::memory_order_relaxed))) {
         std::unique_lock lock(mutex_);
         wake_.wait(lock, [&] { return index >= stop_from_ || announced(); });
         if (index >= stop_from_) return;
@@ -240,6 +250,8 @@ class WorkerPool {
   static_assert(max_element_threads <= kHelperMask);
   alignas(64) std::atomic<std::uint64_t> announcement_{0};
   alignas(64) std::atomic<int> running_{0};  // helpers not yet done with the job
+  // Whether the latest job takes every core (spin_until).
+  std::atomic<bool> crowded_{false};
   alignas(64) Job* job_ = nullptr;
   std::size_t stop_from_ = SIZE_MAX;
   // One per thread of a job, the calling thread's first; used by one job at
