@@ -35,8 +35,10 @@ inline int last_error_code() noexcept { return detail::call_state.last_error_cod
 
 // Sets the code and formats the text (printf conventions) into this
 // thread's buffer. An empty format leaves the code's generic description.
+// Cold: the compiler moves every failure path that ends here out of the
+// computing code, which then lies closer together.
 void report_error(ErrorCode code, const char* format, ...) noexcept
-    __attribute__((format(printf, 2, 3)));
+    __attribute__((format(printf, 2, 3), cold));
 
 // Sets a code chosen by the caller of ordinal 235, with a text that says so.
 void set_last_error_by_user(int code) noexcept;
