@@ -54,10 +54,10 @@ inline Settings& mutable_settings() noexcept { return detail::current_settings; 
 // setting in that call takes it, with the settings read alongside it, into
 // the calling thread's copy, and every later read in the same call, however
 // deep in the iterations, sees that copy: a setter running on another
-// thread meanwhile changes the next call, never half of this one. The copy belongs to the
-// calling thread, so no other thread can touch it; it is taken by groups
-// (the modes, the iteration settings, the saturation bands, the start
-// densities) so that an entry pays only for what it reads.
+// thread meanwhile changes the next call, never half of this one. The copy
+// belongs to the calling thread, so no other thread can touch it; it is
+// taken by groups (the modes, the iteration settings, the saturation bands,
+// the start densities) so that an entry pays only for what it reads.
 struct SettingValues {
   int check_range_mode;
   int calc_diss_mode;
