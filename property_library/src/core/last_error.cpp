@@ -5,10 +5,6 @@
 
 namespace tulkvr6 {
 
-namespace detail {
-constinit thread_local int last_error_code __attribute__((tls_model("initial-exec"))) = 0;
-}  // namespace detail
-
 namespace {
 
 thread_local char stored_text[kLastErrorTextCapacity] = {};
@@ -30,7 +26,7 @@ const char* generic_description(int code) noexcept {
 }  // namespace
 
 void report_error(ErrorCode code, const char* format, ...) noexcept {
-  detail::last_error_code = static_cast<int>(code);
+  detail::call_state.last_error_code = static_cast<int>(code);
   std::va_list arguments;
   va_start(arguments, format);
   const int written = std::vsnprintf(stored_text, sizeof stored_text, format, arguments);
@@ -44,7 +40,7 @@ void set_last_error_by_user(int code) noexcept {
 }
 
 const char* last_error_text() noexcept {
-  const int code = detail::last_error_code;
+  const int code = detail::call_state.last_error_code;
   if (code == 0) return "no error";
   return stored_text[0] == '\0' ? generic_description(code) : stored_text;
 }

@@ -8,6 +8,8 @@
 
 #include <cstddef>
 
+#include "core/call_state.h"
+
 namespace tulkvr6 {
 
 // Error codes as the library documents them (README.md).
@@ -25,22 +27,18 @@ enum class ErrorCode : int {
 // Longest text kept, terminating NUL included; a longer one is cut short.
 inline constexpr std::size_t kLastErrorTextCapacity = 512;
 
-namespace detail {
-// The code alone is read on every call (cleared at the start of each entry,
-// read after it), so it sits in the static TLS block; the text, written
-// only on failure, does not need to.
-// constinit: initialised without code, so no access goes through a
-// thread-local initialisation wrapper.
-extern constinit thread_local int last_error_code __attribute__((tls_model("initial-exec")));
-}  // namespace detail
-
-inline void clear_last_error() noexcept { detail::last_error_code = 0; }
-inline int last_error_code() noexcept { return detail::last_error_code; }
+// The code is read on every call (cleared at the start of each entry, read
+// after it), so it lives in the call's state (call_state.h); the text,
+// written only on failure, does not need to.
+inline void clear_last_error() noexcept { detail::call_state.last_error_code = 0; }
+inline int last_error_code() noexcept { return detail::call_state.last_error_code; }
 
 // Sets the code and formats the text (printf conventions) into this
 // thread's buffer. An empty format leaves the code's generic description.
+// Cold: the compiler moves every failure path that ends here out of the
+// computing code, which then lies closer together.
 void report_error(ErrorCode code, const char* format, ...) noexcept
-    __attribute__((format(printf, 2, 3)));
+    __attribute__((format(printf, 2, 3), cold));
 
 // Sets a code chosen by the caller of ordinal 235, with a text that says so.
 void set_last_error_by_user(int code) noexcept;

@@ -2,6 +2,6 @@
 
 namespace tulkvr6::detail {
 
-constinit thread_local CallSnapshot snapshot __attribute__((tls_model("initial-exec"))) = {};
+constinit thread_local SettingValues snapshot __attribute__((tls_model("initial-exec"))) = {};
 
 }  // namespace tulkvr6::detail

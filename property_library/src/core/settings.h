@@ -6,6 +6,8 @@
 
 #include <atomic>
 
+#include "core/call_state.h"
+
 namespace tulkvr6 {
 
 // The bounds of the iteration settings. A relative tolerance below a few units
@@ -48,14 +50,14 @@ inline const Settings& settings() noexcept { return detail::current_settings; }
 inline Settings& mutable_settings() noexcept { return detail::current_settings; }
 
 // The settings as one call of an entry sees them. Every entry of the export
-// table starts a call (begin_call); the first read of a setting in that call
-// takes it, with the settings read alongside it, into the calling thread's
-// copy, and every later read in the same call, however deep in the
-// iterations, sees that copy: a setter running on another thread meanwhile
-// changes the next call, never half of this one. The copy belongs to the
-// calling thread, so no other thread can touch it; it is taken by groups
-// (the modes, the iteration settings, the saturation bands, the start
-// densities) so that an entry pays only for what it reads.
+// table starts a call (start_call, call_state.h); the first read of a
+// setting in that call takes it, with the settings read alongside it, into
+// the calling thread's copy, and every later read in the same call, however
+// deep in the iterations, sees that copy: a setter running on another
+// thread meanwhile changes the next call, never half of this one. The copy
+// belongs to the calling thread, so no other thread can touch it; it is
+// taken by groups (the modes, the iteration settings, the saturation bands,
+// the start densities) so that an entry pays only for what it reads.
 struct SettingValues {
   int check_range_mode;
   int calc_diss_mode;
@@ -69,25 +71,22 @@ struct SettingValues {
 };
 
 namespace detail {
-// Written by every entry, so it sits in the static TLS block (as the
-// last-error code does): an access is a plain load, not a call into the
-// dynamic linker.
-struct CallSnapshot {
-  unsigned taken;  // one bit per group already taken in this call
-  SettingValues values;
-};
-extern constinit thread_local CallSnapshot snapshot __attribute__((tls_model("initial-exec")));
+// Read by every entry that reads a setting, so it sits in the static TLS
+// block (as the call's state does): an access is a plain load, not a call
+// into the dynamic linker. Which groups it holds for this call is the
+// call's state (call_state.h).
+extern constinit thread_local SettingValues snapshot __attribute__((tls_model("initial-exec")));
 
 // The call's copy, with the group `bit` taken by take(values) on its first
 // read in the call.
 template <unsigned Bit, typename Take>
 const SettingValues& with_group(Take take) noexcept {
-  CallSnapshot& s = snapshot;
-  if (!(s.taken & Bit)) [[unlikely]] {
-    take(s.values);
-    s.taken |= Bit;
+  unsigned& taken = call_state.settings_taken;
+  if (!(taken & Bit)) [[unlikely]] {
+    take(snapshot);
+    taken |= Bit;
   }
-  return s.values;
+  return snapshot;
 }
 
 inline const SettingValues& with_modes() noexcept {
@@ -117,7 +116,8 @@ inline const SettingValues& with_start_densities() noexcept {
 }
 }  // namespace detail
 
-inline void begin_call() noexcept { detail::snapshot.taken = 0; }
+// The calling thread's next read of a setting takes it afresh.
+inline void retake_settings() noexcept { detail::call_state.settings_taken = 0; }
 
 // call_settings().tolerance() and so on: this call's value of each setting.
 struct CallSettings {

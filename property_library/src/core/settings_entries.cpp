@@ -22,7 +22,7 @@ Value assign(std::atomic<Value>& value, Value requested, const char* name, const
   if (valid(requested)) {
     value.store(requested, std::memory_order_relaxed);
     // The setter's own thread sees the new value from its next read on.
-    begin_call();
+    retake_settings();
     return requested;
   }
   const Value kept = setting(value);

@@ -75,8 +75,7 @@ struct FiniteOrFailure<Fn, Result(Arguments...)> {
   // only on the way to a failure, out of line: the common call reads no
   // thread-local state after the entry.
   static Result call(Arguments... arguments) noexcept {
-    clear_last_error();
-    begin_call();
+    start_call();
     const Result result = Fn(arguments...);
     if (finite_result::good(result) && (finite_result::good_output(arguments) && ...)) [[likely]] {
       return result;

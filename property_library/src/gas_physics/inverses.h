@@ -43,10 +43,12 @@ solvers::Root rising_temperature(double target, double low, double high, double 
   double size = 0.0;  // of the value at the last T: its slope times T
   const auto sample = [&](double T) noexcept {
     const double f = value(T) - target;
+    // A match ends the search: no step is taken from it, so no slope.
+    if (std::fabs(f) <= stop.allowed) return solvers::Sample{f, 0.0, true};
     const double rate = slope(T);
     size = rate * T;
     const bool at_floor = round_off_floor.reached(f, residual_at_round_off(f, target, size));
-    return solvers::Sample{f, rate, std::fabs(f) <= stop.allowed || at_floor};
+    return solvers::Sample{f, rate, at_floor};
   };
   // h is nearly straight in T, and s bends gently: the start interpolates
   // between the ends' values.

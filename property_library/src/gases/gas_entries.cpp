@@ -116,9 +116,11 @@ bool equilibrium_of(const Mixture& gas, double T, double p, EquilibriumState& st
   return false;
 }
 
+// in_equilibrium: dissociating(), which an inverse reads once for all its
+// steps.
 template <GasProperty P>
-double property_at(const Mixture& gas, double p, double T) noexcept {
-  if (dissociating()) {
+double property_at(const Mixture& gas, double p, double T, bool in_equilibrium) noexcept {
+  if (in_equilibrium) {
     EquilibriumState e;
     if (!equilibrium_of(gas, T, p, e)) return kNaN;
     if constexpr (P == GasProperty::CP) return e.cp;
@@ -139,7 +141,7 @@ double property_at(const Mixture& gas, double p, double T) noexcept {
 template <GasProperty P>
 double property_of(const Mixture& gas, double p, double t) noexcept {
   if (!pressure_usable(p) || !temperature_usable(gas, t)) return kNaN;
-  return property_at<P>(gas, p, kelvin(t));
+  return property_at<P>(gas, p, kelvin(t), dissociating());
 }
 
 // MM and GC name no state: in chemical equilibrium they are those of the
@@ -232,10 +234,12 @@ double inverse_in_t(const Mixture& gas, double p, double given, const char* what
     if (std::isnan(value)) unsolved = true;
     return value;
   };
+  const bool in_equilibrium = dissociating();
   const double found = rising_root(
-      given, low, high, [&](double T) { return checked(property_at<Value>(gas, p, T)); },
+      given, low, high,
+      [&](double T) { return checked(property_at<Value>(gas, p, T, in_equilibrium)); },
       [&](double T) {
-        const double c = checked(property_at<GasProperty::CP>(gas, p, T));
+        const double c = checked(property_at<GasProperty::CP>(gas, p, T, in_equilibrium));
         return Value == GasProperty::S ? c / T : c;
       },
       what, given);

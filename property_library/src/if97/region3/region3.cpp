@@ -30,17 +30,23 @@ double outer_start_density(double p, double T) {
   return liquid_like ? kDenseStart : 1e3 * p / (kGasConstant * T);
 }
 
-// phi is n1 ln delta plus the series; the wanted members only.
+// phi is n1 ln delta plus the series; the wanted members only. log_delta:
+// ln delta, where the caller has it already.
 template <Wanted W>
-HelmholtzDerivatives with_logarithmic_term(double delta, const SeriesDerivatives& d) {
+HelmholtzDerivatives with_logarithmic_term(double delta, double log_delta,
+                                           const SeriesDerivatives& d) {
   HelmholtzDerivatives phi{};
-  if constexpr (W.f) phi.f = kLogCoefficient * std::log(delta) + d.f;
+  if constexpr (W.f) phi.f = kLogCoefficient * log_delta + d.f;
   if constexpr (W.x) phi.f_d = kLogCoefficient / delta + d.f_x;
   if constexpr (W.xx) phi.f_dd = -kLogCoefficient / (delta * delta) + d.f_xx;
   phi.f_t = d.f_y;
   phi.f_tt = d.f_yy;
   phi.f_dt = d.f_xy;
   return phi;
+}
+template <Wanted W>
+HelmholtzDerivatives with_logarithmic_term(double delta, const SeriesDerivatives& d) {
+  return with_logarithmic_term<W>(delta, W.f ? std::log(delta) : 0.0, d);
 }
 
 // A Newton step on p(rho) needs phi_delta and phi_deltadelta alone.
@@ -107,6 +113,7 @@ std::optional<State> iterate_pressure_and(double p, double y, double rho, double
   double previous_d_T = std::numeric_limits<double>::infinity();
   int steps = 0;
   SeriesDerivatives d{};  // the series at the last point
+  double log_delta = 0.0;  // and ln delta there, where the entropy needs it
   const auto sample = [&](double rho_at, double T_at) noexcept {
     const double delta = rho_at / kReducingDensity;
     const double tau = region3_data::kReducingTemperature / T_at;
@@ -127,7 +134,8 @@ std::optional<State> iterate_pressure_and(double p, double y, double rho, double
     if (!(p_rho > 0.0)) return tulkvr6::solvers::no_pair_value();
     double residual_y, y_rho, y_T;
     if constexpr (kByEntropy) {
-      residual_y = kGasConstant * (tau * d.f_y - kLogCoefficient * std::log(delta) - d.f) - y;
+      log_delta = std::log(delta);
+      residual_y = kGasConstant * (tau * d.f_y - kLogCoefficient * log_delta - d.f) - y;
       y_rho = -kGasConstant * (a - c) / rho_at;
       y_T = -kGasConstant * e / T_at;
     } else {
@@ -154,8 +162,10 @@ std::optional<State> iterate_pressure_and(double p, double y, double rho, double
   if (root.outcome != tulkvr6::solvers::Outcome::converged) return std::nullopt;
   const double delta = root.x / kReducingDensity;
   const double tau = region3_data::kReducingTemperature / root.y;
-  return state_from_helmholtz<Order::second>(
-      root.x, root.y, delta, tau, with_logarithmic_term<kUpToSecondDerivatives>(delta, d));
+  if constexpr (!kByEntropy) log_delta = std::log(delta);
+  const HelmholtzDerivatives phi =
+      with_logarithmic_term<kUpToSecondDerivatives>(delta, log_delta, d);
+  return state_from_helmholtz<Order::second>(root.x, root.y, delta, tau, phi);
 }
 
 }  // namespace
