@@ -39,15 +39,38 @@ if [ -z "$programs" ]; then
   exit 1
 fi
 
+# The property library a tree's programs load, from the first program that
+# loads one.
+library_of() {
+  for path in "$1"/bin/*benchmark*; do
+    [ -x "$path" ] || continue
+    found=$(ldd "$path" 2>/dev/null | awk '$1 == "libTULKVR6.so" { print $3; exit }')
+    if [ -n "$found" ]; then echo "$found"; return; fi
+  done
+}
+before_library=$(library_of "$before")
+after_library=$(library_of "$after")
+
 round=1
 while [ "$round" -le "$rounds" ]; do
   if [ $((round % 2)) -eq 1 ]; then order="before after"; else order="after before"; fi
+  # Each round loads a fresh copy of each side's library: on this kind of
+  # virtual machine the same bytes run a tenth slower or faster, and some
+  # cases more, depending on the memory that the file's pages happen to
+  # occupy, which a copy draws anew.
+  for side in before after; do
+    if [ "$side" = before ]; then library=$before_library; else library=$after_library; fi
+    mkdir -p "$work/lib.$side"
+    rm -f "$work/lib.$side/libTULKVR6.so"
+    if [ -n "$library" ]; then cp "$library" "$work/lib.$side/libTULKVR6.so"; fi
+  done
   for program in $programs; do
     for side in $order; do
       if [ "$side" = before ]; then tree=$before; else tree=$after; fi
       [ -x "$tree/bin/$program" ] || continue
       out="$work/$side.$program.$round.json"
-      if ! "$tree/bin/$program" --benchmark_min_time="$min_time" --benchmark_repetitions=3 \
+      if ! LD_LIBRARY_PATH="$work/lib.$side${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" \
+             "$tree/bin/$program" --benchmark_min_time="$min_time" --benchmark_repetitions=3 \
              --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
              --benchmark_format=json >"$out" 2>/dev/null; then
         echo "$0: $tree/bin/$program failed in round $round" >&2
