@@ -25,6 +25,9 @@ int affinity_count() {
   return std::clamp(CPU_COUNT(&set), 1, max_element_threads);
 }
 
+// The cores the process may run on, as at load.
+const int g_cores = affinity_count();
+
 int count_at_load() {
   const char* text = std::getenv(element_threads_variable);
   if (text != nullptr && *text != '\0') {
@@ -32,12 +35,10 @@ int count_at_load() {
     const long value = std::strtol(text, &end, 10);
     if (*end == '\0' && value >= 1 && value <= max_element_threads) return static_cast<int>(value);
   }
-  return affinity_count();
+  return g_cores;
 }
 
 std::atomic<int> g_threads{count_at_load()};
-// The cores the process may run on, as at load.
-const int g_cores = affinity_count();
 
 // The chunks one thread of a job takes first: a run of consecutive chunks,
 // claimed from its front. On a cache line of its own: its cursor moves
@@ -153,7 +154,6 @@ class WorkerPool {
     job.share_out();
     job_ = &job;
     running_.store(static_cast<int>(helpers), std::memory_order_relaxed);
-    crowded_.store(static_cast<int>(helpers) + 1 >= g_cores, std::memory_order_relaxed);
     {
       // Under the lock, so that a sleeping worker cannot miss it.
       std::lock_guard lock(mutex_);
@@ -164,7 +164,7 @@ class WorkerPool {
     work_on(job, 0);
     // The workers' results are this thread's to read once it sees none running.
     const auto finished = [&] { return running_.load(std::memory_order_acquire) == 0; };
-    if (!spin_until(finished, crowded_.load(std::memory_order_relaxed))) {
+    if (!spin_until(finished, takes_every_core(helpers))) {
       std::unique_lock lock(mutex_);
       done_.wait(lock, finished);
     }
@@ -221,7 +221,7 @@ class WorkerPool {
   void serve(std::size_t index, std::uint64_t seen) {
     const auto announced = [&] { return announcement_.load(std::memory_order_acquire) != seen; };
     for (;;) {
-      if (!spin_until(announced, crowded_.load(std::memory_order_relaxed))) {
+      if (!spin_until(announced, takes_every_core(seen & kHelperMask))) {
         std::unique_lock lock(mutex_);
         wake_.wait(lock, [&] { return index >= stop_from_ || announced(); });
         if (index >= stop_from_) return;
@@ -234,6 +234,12 @@ class WorkerPool {
         done_.notify_one();
       }
     }
+  }
+
+  // Whether a job with these helpers, and the calling thread, takes every
+  // core the process may use (spin_until).
+  static bool takes_every_core(std::uint64_t helpers) {
+    return helpers + 1 >= static_cast<std::uint64_t>(g_cores);
   }
 
   std::mutex busy_;  // held by the call that uses the workers
@@ -250,8 +256,6 @@ class WorkerPool {
   static_assert(max_element_threads <= kHelperMask);
   alignas(64) std::atomic<std::uint64_t> announcement_{0};
   alignas(64) std::atomic<int> running_{0};  // helpers not yet done with the job
-  // Whether the latest job takes every core (spin_until).
-  std::atomic<bool> crowded_{false};
   alignas(64) Job* job_ = nullptr;
   std::size_t stop_from_ = SIZE_MAX;
   // One per thread of a job, the calling thread's first; used by one job at
