@@ -36,6 +36,12 @@ consteval bool property_row(const CatalogRow& row, Form form, std::string_view a
          property_of_code(row.property).has_value();
 }
 
+// The qualifiers of the (h, s) entries: the region found, or region 1, 2, 3
+// or 5 (the (h, s) entries name no subregions).
+consteval bool is_hs_qualifier(std::string_view q) {
+  return q == "" || q == "1" || q == "2" || q == "3" || q == "5";
+}
+
 consteval Property property_of(Function function) {
   return *property_of_code(catalog_row(function).property);
 }
@@ -67,9 +73,7 @@ struct ByPressureGiven {
 // (h, s), by the region found or by the qualifier's region (no subregions).
 struct ByHs {
   static consteval bool reads(const CatalogRow& row) {
-    const std::string_view q = row.qualifier;
-    return property_row(row, Form::d_dd, "HS") &&
-           (q == "" || q == "1" || q == "2" || q == "3" || q == "5");
+    return property_row(row, Form::d_dd, "HS") && is_hs_qualifier(row.qualifier);
   }
   template <Function R>
   static constexpr auto kEntry =
@@ -160,9 +164,8 @@ struct PropertySetPt {
 // p and t of (h, s), by the region found or by the qualifier's region.
 struct PressureTemperatureHs {
   static consteval bool reads(const CatalogRow& row) {
-    const std::string_view q = row.qualifier;
     return row.form == Form::d_ddpp && is(row.property, "PT") && is(row.arguments, "HS") &&
-           is(row.given, "") && (q == "" || q == "1" || q == "2" || q == "3" || q == "5");
+           is(row.given, "") && is_hs_qualifier(row.qualifier);
   }
   template <Function R>
   static constexpr auto kEntry =
